@@ -16,7 +16,8 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
-#include "widgets/tabs/UI_ToggleMenu.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/layout/StretchBox.h"
 #include "widgets/time/UI_RemainTime.h"
 #include <algorithm>
 
@@ -24,7 +25,8 @@ namespace {
 
 using Popup = UI_FullPopupManageHero;
 
-constexpr float kRentalRowGap = 4;
+constexpr float kMarkY = 12;
+constexpr float kBandMargin = 8;
 
 } // namespace
 
@@ -39,31 +41,32 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
     const std::int64_t left = g_Country->getRemainTimeForEquipExperience();
     if (left <= 0 && !UI_SetEquipContents::isRentalOffered())
         return;
-    // The mark, the time left after its caption, and the button that extends it, in that order. The title bar has
-    // room for them in two rows: the mark above, and below it the caption, the time and the button, which read as one.
+    // One row: the mark, the time left after its caption, and the button that extends it.
     Node* line = makeNode();
     if (g_Country->getEquipmentRentalStatus() != RentalStatus::None) {
-        auto* time = UI_RemainTime_HHMMSS::allocUI_RemainTime(std::max<std::int64_t>(left, 0));
-        UI_Button* apply =
-            UI_Common::addButton(line, "ui_apply_Btn", {this, &Popup::selectorExtendEquipExperience}, kAnchorLeft, {});
-        const float lower = heightOf(apply) / 2;
-        const float upper = heightOf(apply) + kRentalRowGap;
         const ExLabelTTF* mark = UI_Common::addLabel(line, getStringForIPhone("tString_EquipmentRentalMark"),
-                                                     kAnchorBottomLeft, {0, upper}, {.size = 18});
-        const ExLabelTTF* caption =
-            UI_Common::addLabel(line, getStringForIPhoneWithColon("tRemain"), kAnchorLeft, {0, lower}, {.size = 18});
+                                                     kAnchorBottomLeft, {0, kMarkY}, {.size = 18});
+        const float row = kMarkY + heightOf(mark) / 2;
+        const ExLabelTTF* caption = UI_Common::addLabel(line, getStringForIPhoneWithColon("tRemain"), kAnchorLeft,
+                                                        {rightOf(mark) + 4, row}, {.size = 18});
+        auto* time = UI_RemainTime_HHMMSS::allocUI_RemainTime(std::max<std::int64_t>(left, 0));
         time->setAnchor(kAnchorLeft);
-        time->setPosition({rightOf(caption) + 8, lower});
+        time->setPosition({rightOf(caption) + 8, row});
         if (heightOf(caption) > 0 && heightOf(caption) < time->contentHeight())
             time->setScale(heightOf(caption) / time->contentHeight());
-        apply->setPosition({rightOf(time) + 8, lower});
+        UI_Button* apply = UI_Common::addButton(line, "ui_apply_Btn", {this, &Popup::selectorExtendEquipExperience},
+                                                kAnchorLeft, {rightOf(time) + 8, row});
         line->addChild(time, 1);
         rentalTime_ = time;
         if (left > 0)
             registActionForRefreshEquipExperienceRemainTime();
         else
             time->setColor(kSoftRed);
-        line->setContentSize({std::max(rightOf(mark), rightOf(apply)), topOf(mark)});
+        line->setContentSize({rightOf(apply), heightOf(apply)});
+        // The line rises above the title bar, over the resource bar: a dark band behind it keeps it readable.
+        place(line,
+              UI_Common::makeHorizonBox("black_resource_result_smallsize", rightOf(apply) + 2 * kBandMargin, kMirrored),
+              kAnchorLeft, {-kBandMargin, row}, -1);
         constexpr std::int64_t kNoticeSeconds = 10800;
         if (g_Country->getEquipmentRentalStatus() == RentalStatus::Running && left < kNoticeSeconds) {
             const OM_EquipmentRental* rental = g_Country->equipmentRental.get();
@@ -76,19 +79,8 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
                                            ToastStyle::FromTop, 2.0);
         }
     }
-    // Inside the title bar, beside the tabs: in the left column against them, or right of them where the city's badge
-    // holds the left column; made smaller where the room is narrow, so that it covers neither tabs nor resources.
-    const UI_ToggleMenu* tabs = tabs_.get();
-    const bool leftColumn = !showsCityBadge();
-    const float from =
-        leftColumn ? bar->getButtonX_LeftAlign() + 3 * kRentalRowGap : (tabs ? rightOf(tabs) : 0) + kRentalRowGap;
-    const float to = leftColumn ? (tabs ? leftOf(tabs) : bar->contentWidth() / 2) - kRentalRowGap
-                                : bar->getButtonX_RightAlign() - kRentalRowGap;
-    if (line->contentWidth() > 0 && to > from)
-        line->setScale(std::min(
-            1.0f, std::min((to - from) / line->contentWidth(), (bar->contentHeight() - 4) / line->contentHeight())));
-    line->setAnchor({leftColumn ? 1.0f : 0.0f, 0.5f});
-    line->setPosition({leftColumn ? to : from, bar->getButtonCY()});
+    line->setAnchor({1, 0});
+    line->setPosition({bar->getButtonX_RightAlignOrigin(), bar->getButtonTY() + (gbIPad ? 8 : 6)});
     bar->addChild(line, 2);
     rentalLine_ = line;
 }

@@ -1,4 +1,5 @@
 // The hero popup's line of the kingdom's rented set: what is lent, the time left, and the button that extends it.
+#include "core/Globals.h"
 #include "core/Texts.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -38,8 +39,9 @@ Rect boxOf(std::string_view picture = {}) {
     return {};
 }
 
-// The caption reads with the time it names, and the mark stands apart from it, not as one phrase with it.
-TEST_P(RentedSetLine, TheCaptionReadsWithItsTimeAndTheMarkStandsApart) {
+// One row: the mark, its caption just after it, the time after the caption and the button after the time, the row's
+// right end where the title bar's help button ends.
+TEST_P(RentedSetLine, TheMarkCaptionTimeAndButtonStandOnOneRow) {
     game_.play("enter-city\n"
                "tap-picture ui_basic_menu_1D_manage.png\n"
                "tap-picture ui_basic_menu_2D_herose.png\n"
@@ -51,16 +53,21 @@ TEST_P(RentedSetLine, TheCaptionReadsWithItsTimeAndTheMarkStandsApart) {
     const Rect caption = boxOfText(getStringForIPhoneWithColon("tRemain"));
     const Rect time = boxOf<UI_RemainTime_HHMMSS>();
     const Rect apply = boxOf<Sprite>("ui_apply_Btn.png");
+    const Rect help = boxOf<Sprite>("ui_2Dpop_topBtn_help.png");
     ASSERT_GT(mark.width, 0);
     ASSERT_GT(caption.width, 0);
     ASSERT_GT(time.width, 0);
     ASSERT_GT(apply.width, 0);
+    ASSERT_GT(help.width, 0);
 
-    EXPECT_NEAR(time.centre().y, caption.centre().y, 1) << "on the caption's row";
-    EXPECT_GT(time.x, caption.right()) << "after the caption";
-    EXPECT_LT(time.x - caption.right(), caption.height) << "close after it";
-    EXPECT_GT(apply.x, time.right()) << "the button after the time";
-    EXPECT_GE(mark.y, caption.top() - 0.5f) << "the mark above the caption, not before it on its row";
+    const float s = gfMultiply;
+    EXPECT_NEAR(caption.centre().y, mark.centre().y, 1) << "the caption on the mark's row";
+    EXPECT_NEAR(caption.x, mark.right() + 4 * s, 1) << "just after the mark";
+    EXPECT_NEAR(time.centre().y, caption.centre().y, 1) << "the time on the caption's row";
+    EXPECT_NEAR(time.x, caption.right() + 8 * s, 1) << "after the caption";
+    EXPECT_NEAR(apply.centre().y, caption.centre().y, 1) << "the button on that row";
+    EXPECT_NEAR(apply.x, time.right() + 8 * s, 1) << "after the time";
+    EXPECT_NEAR(apply.right(), help.right(), 1) << "the row ends where the help button does";
     EXPECT_THAT(game_.takeFaults(), testing::IsEmpty());
 }
 
