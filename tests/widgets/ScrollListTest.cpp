@@ -139,6 +139,46 @@ TEST_F(ScrollListTest, AHorizontalListKeepsNarrowContentAtTheLeft) {
     }
 }
 
+// The horizontal clamp keeps narrow content at the window's left end, whichever list asks for it; a vertical list's
+// own clamp keeps it at the right.
+TEST_F(ScrollListTest, TheHorizontalClampHoldsNarrowContentAtTheLeft) {
+    for (const bool horizontal : {false, true}) {
+        ExClippingScrollLayer* list = ExClippingScrollLayer::allocExClippingScrollLayer();
+        if (horizontal)
+            list->setHorizonScrollMode();
+        list->setContentSize({200, kView.height});
+        list->setBoundaryRect(kView);
+        list->setPosition({kView.x + 40, kView.y});
+        list->fixPosition();
+        EXPECT_EQ(leftOf(list), horizontal ? kView.x : kView.right() - 200) << horizontal;
+        list->setPosition({kView.x + 40, kView.y});
+        list->fixPositionHorizon();
+        EXPECT_EQ(leftOf(list), kView.x) << horizontal;
+    }
+}
+
+// A horizontal list glides along x by the same steps as a vertical one along y, each one an updateHorizon.
+TEST_F(ScrollListTest, AHorizontalListGlidesStepByStep) {
+    ExClippingScrollLayer* list = ExClippingScrollLayer::allocExClippingScrollLayer();
+    list->setHorizonScrollMode();
+    list->setContentSize({2000, kView.height});
+    list->setBoundaryRect(kView);
+    list->scrollToStart();
+    scene->addChild(list);
+
+    Point finger{350, 300};
+    press(finger);
+    for (const float move : {-40.0f, -30.0f})
+        drag(finger += Point(move, 0));
+    lift(finger);
+    EXPECT_NEAR(leftOf(list), kView.x - 70, 0.01);
+    list->updateHorizon(0);
+    EXPECT_NEAR(leftOf(list), kView.x - 90, 0.01) << "the first step is capped at 20";
+    EXPECT_NEAR(topOf(list), kView.top(), 0.01);
+    wait(2);
+    EXPECT_NEAR(leftOf(list), kView.x - 70 - (6 * 20 + 90), 0.01);
+}
+
 TEST_F(ScrollListTest, TheClipMovesWithAPopupThatPassesTheOffsetOn) {
     struct Popup : ExLayer_ForClip {
         void moveClippingRect(Point offset) override { list->moveClippingRect(offset); }

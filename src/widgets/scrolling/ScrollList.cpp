@@ -88,9 +88,19 @@ void ScrollList::setMenuScrollMode(bool menuScroll, bool itemTracking) {
 // The top right corner is what gets clamped. Content smaller than the window sits at its top, and at its right end
 // (the left one in a horizontal list).
 void ScrollList::fixPosition() {
+    if (horizontal_)
+        fixPositionHorizon();
+    else
+        clampCorner(std::max(boundary_.width, boundingBox().width));
+}
+
+void ScrollList::fixPositionHorizon() {
+    clampCorner(boundingBox().width);
+}
+
+void ScrollList::clampCorner(double reachX) {
     if (hasBoundary()) {
         const Rect box = boundingBox();
-        const double reachX = horizontal_ ? box.width : std::max(boundary_.width, box.width);
         const double reachY = std::max(boundary_.height, box.height);
         const double right = bounded(box.right(), boundary_.right(), boundary_.x + reachX);
         const double top = bounded(box.top(), boundary_.top(), boundary_.y + reachY);
@@ -232,25 +242,32 @@ void ScrollList::endDrag() {
     if (!moved_)
         return;
     glideStarting_ = true;
-    schedule(kGlideSchedule, kGlideInterval, [this](float) { glide(); });
+    if (horizontal_)
+        schedule(kGlideSchedule, kGlideInterval, [this](float frameTime) { updateHorizon(frameTime); });
+    else
+        schedule(kGlideSchedule, kGlideInterval, [this](float) { glide(false); });
+}
+
+void ScrollList::updateHorizon(float /*frameTime*/) {
+    glide(true);
 }
 
 // The glide starts as fast as the last move was long, and slows by a fixed amount each step.
-void ScrollList::glide() {
+void ScrollList::glide(bool horizontally) {
     if (touching_) {
         unschedule(kGlideSchedule);
         return;
     }
     if (std::exchange(glideStarting_, false)) {
         const Point lastMove = position() - previous_;
-        velocity_ = horizontal_ ? lastMove.x : lastMove.y;
+        velocity_ = horizontally ? lastMove.x : lastMove.y;
         direction_ = velocity_ > 0 ? 1 : -1;
     }
 
     const double speed = velocity_ * direction_;
     if (speed > 0) {
         const double step = std::min(speed, kGlideMaxStep) * direction_;
-        setPosition(position() + (horizontal_ ? Point(step, 0) : Point(0, step)));
+        setPosition(position() + (horizontally ? Point(step, 0) : Point(0, step)));
         velocity_ -= kGlideDecay * direction_;
     } else {
         velocity_ = 0;

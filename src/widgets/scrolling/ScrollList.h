@@ -31,8 +31,12 @@ public:
     void setScrollLock(bool locked) { locked_ = locked; }
     bool isScrollLocked() const { return locked_; }
 
-    // Clamps the content so that no gap shows at either end.
+    // Clamps the content so that no gap shows at either end; a horizontal list clamps through fixPositionHorizon.
     void fixPosition();
+    // The clamp of a horizontal list, which keeps content narrower than the window at its left end.
+    void fixPositionHorizon();
+    // One step of a horizontal list's glide, which runs in place of the vertical one in that mode.
+    void updateHorizon(float frameTime);
     // Shows the first row: the top of a vertical list, the left end of a horizontal one.
     void scrollToStart();
     void setPrevPosition() { previous_ = position(); }
@@ -71,7 +75,9 @@ private:
     bool hasBoundary() const { return !boundary_.isZero(); }
     Rect boundaryInScene() const;
     void releasePressedRow(const Touch& touch);
-    void glide();
+    // Moves the top right corner into the boundary, as far to the right as the reach allows.
+    void clampCorner(double reachX);
+    void glide(bool horizontally);
 
     Rect boundary_;
     Rect region_;
