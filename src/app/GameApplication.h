@@ -63,6 +63,10 @@ public:
     void setNeedDownload(bool need);
     void setNeedDownloadEvent(bool need);
     void updateFromInternet();
+    // A retried content pack: not without a network.
+    void checkUpdateFromInternet();
+    // The event pictures come with the content pack.
+    void updateEventFromInternet();
     void connection(int received, int total);
     void connection(std::string_view error);
     void connectionDidFinishLoading();

@@ -103,6 +103,18 @@ void GameApplication::updateFromInternet() {
     downloadWebFileJNI(g_User->getUpdateContentsURL(), appFileDir_, "");
 }
 
+void GameApplication::checkUpdateFromInternet() {
+    if (isReachable())
+        updateFromInternet();
+    else if (g_CurrentScene)
+        showInternetConnectionLost_ForStartULM();
+}
+
+void GameApplication::updateEventFromInternet() {
+    setNeedDownloadEvent(true);
+    updateFromInternet();
+}
+
 void GameApplication::connection(int received, int total) {
     if (g_nVersionCheckMode != VersionCheckMode::ContentPack)
         return;

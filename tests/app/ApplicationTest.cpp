@@ -6,6 +6,7 @@
 #include "core/MsgTimers.h"
 #include "core/MyGame.h"
 #include "core/Strings.h"
+#include "core/Texts.h"
 #include "engine/Director.h"
 #include "engine/system/NotificationCentre.h"
 #include "engine/system/Resources.h"
@@ -175,6 +176,38 @@ TEST_F(ApplicationTest, DownloadProgress) {
     g_nVersionCheckMode = VersionCheckMode::AtStart;
     nativeOnconnectionStatus(1, 1);
     EXPECT_EQ(g_nDownloadPercent, 10);
+}
+
+// A retried content pack is fetched again only where there is a network; the event pictures come with the pack, and
+// ask for it to be needed.
+TEST_F(ApplicationTest, TheRetriedDownloadsFetchTheContentPack) {
+    g_User->setUpdateContentsURL("http://pack/contents.zip");
+    const auto fetches = [this] {
+        return std::ranges::count(host.calls, std::string("download http://pack/contents.zip"));
+    };
+
+    host.networkType = 0;
+    application().checkUpdateFromInternet();
+    g_CurrentScene->selectorTryAgainCheckUpdateFromInternet();
+    EXPECT_EQ(fetches(), 0);
+    EXPECT_NE(findLabel(TextPattern::literal(getStringForIPhone("tStringNetwork_NotReachable"))), nullptr);
+
+    host.networkType = 1;
+    application().checkUpdateFromInternet();
+    g_CurrentScene->selectorTryAgainCheckUpdateFromInternet();
+    EXPECT_EQ(fetches(), 2);
+    EXPECT_EQ(g_nVersionCheckMode, VersionCheckMode::ContentPack);
+
+    using Fetch = void (*)();
+    for (const Fetch fetch :
+         {+[] { application().updateEventFromInternet(); }, +[] { g_CurrentScene->downloadEventBy3G(); }}) {
+        const auto before = fetches();
+        application().setNeedDownloadEvent(false);
+        fetch();
+        EXPECT_EQ(fetches(), before + 1);
+        EXPECT_TRUE(g_bNeedEventUpdate);
+        EXPECT_EQ(g_nDownloadPercent, 0);
+    }
 }
 
 TEST_F(ApplicationTest, WithoutAnAddressConnectingOnlyForgetsTheCountry) {

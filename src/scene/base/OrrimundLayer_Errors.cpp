@@ -323,7 +323,7 @@ void OrrimundLayer::selectorTryAgainCheckVersionInfo() {
 
 void OrrimundLayer::selectorTryAgainCheckUpdateFromInternet() {
     hideAlert();
-    application().updateFromInternet();
+    application().checkUpdateFromInternet();
 }
 
 void OrrimundLayer::downloadBy3G() {
@@ -331,10 +331,9 @@ void OrrimundLayer::downloadBy3G() {
     application().updateFromInternet();
 }
 
-// The event pictures come with the content pack.
 void OrrimundLayer::downloadEventBy3G() {
-    application().setNeedDownloadEvent(true);
-    downloadBy3G();
+    hideAlert();
+    application().updateEventFromInternet();
 }
 
 void OrrimundLayer::selectorTryAgainDownloadContents() {
