@@ -483,6 +483,7 @@ public:
     void refreshFullPopupPvpListFromSortByMenu();
     void refreshDungeonCompetitionInfoWithDungeonType(int dungeonType);
     void refreshNewLandMenuFullPopupBattle();
+    void refreshMonsterInfoFullPopupBattle();
     void refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold);
     void refreshFullPopupReport(int tab);
 

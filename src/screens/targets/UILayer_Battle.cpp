@@ -215,3 +215,8 @@ void UILayer::refreshNewLandMenuFullPopupBattle() {
     if (popup && popup->getCurrentPage() == BattlePage::NewLands)
         popup->refreshNewLandMenuFullPopupBattle();
 }
+
+void UILayer::refreshMonsterInfoFullPopupBattle() {
+    if (isFullPopupOpen(FullPopupKind::Battle))
+        callIf(battlePopup(), &UI_FullPopupBattle::refreshMonsterInfoFullPopupBattle);
+}

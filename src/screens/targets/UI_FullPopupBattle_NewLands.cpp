@@ -483,7 +483,13 @@ void UI_FullPopupBattle::refreshNewLandMenuFullPopupBattle() {
 }
 
 void UI_FullPopupBattle::refreshNewLandMonsterInfo(int cityType) {
-    if (cityType != regenLandType_ || !landPanel_ || !g_Country)
+    if (cityType == regenLandType_)
+        refreshMonsterInfoFullPopupBattle();
+}
+
+// The dungeons' frames show only what the tables say; the lands' monsters change with every answer about them.
+void UI_FullPopupBattle::refreshMonsterInfoFullPopupBattle() {
+    if (page_ != BattlePage::NewLands || !landPanel_ || !g_Country)
         return;
     showSelectedLandUI(nullptr);
     ExEllipseLoopingMenu* menu = loopingMenu_.get();

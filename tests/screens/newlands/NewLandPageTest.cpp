@@ -11,7 +11,9 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/Translations.h"
 #include "model/OM_City.h"
+#include "model/OM_Country.h"
 #include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
 #include "screens/newlands/UI_NewLand.h"
 #include "screens/shared/battles/UI_FullPopupBattle.h"
 #include "tables/OM_BaseTable.h"
@@ -127,6 +129,23 @@ TEST(NewLandPage, TheWaveIsNamedInThePlayersLanguageOnOneLine) {
         EXPECT_EQ(shown->lineCount(), 1) << "the box is as wide as the gauge, and the word stays whole on it";
         EXPECT_THAT(game.takeFaults(), IsEmpty());
     }
+}
+
+// The land in front shows its monsters anew when the HUD is asked to, and not before: here the threat has fallen to
+// half, which is the third wave.
+TEST(NewLandPage, TheLandInFrontShowsItsMonstersAnewWhenAsked) {
+    HeadlessGame game;
+    game.play(kOpenFirstLand);
+    ASSERT_NE(landPage(), nullptr);
+    OM_City* land = g_Country->getCityByCityType(static_cast<CityType>(landPage()->getSelectedNewLandType()));
+    ASSERT_NE(land, nullptr);
+    land->threat = 50;
+    game.wait(1);
+    game.play("expect \"Wave 1\"");
+    g_GameScene->getuiLayer()->refreshMonsterInfoFullPopupBattle();
+    game.wait(1);
+    game.play("expect \"Wave 3\"\n expect-no \"Wave 1\"");
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
 TEST(NewLandMap, ABaseLineWithoutACardIsChosenAtOnceAndLeavesTheCardsFree) {

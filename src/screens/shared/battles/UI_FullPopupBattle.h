@@ -61,7 +61,10 @@ public:
     // The city type of the land in front on the new-land page.
     int getSelectedNewLandType() const;
     void goAheadAttackNewLand(int cityType);
+    // The land's monster information drawn anew, when it is the land whose regrowth the page counts down.
     void refreshNewLandMonsterInfo(int cityType);
+    // The monsters of the page on show drawn anew: those of the land in front.
+    void refreshMonsterInfoFullPopupBattle();
     void refreshNewLandMenuFullPopupBattle();
     void selBaseLineForNewLandUI(int index);
     ExEllipseLoopingMenu* getLoopingMenu() const;
