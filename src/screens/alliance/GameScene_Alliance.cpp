@@ -81,7 +81,7 @@ void GameScene::showFullPopupCreateAlliance() {
 }
 
 void GameScene::hideFullPopupCreateAlliance() {
-    callIf(::getuiLayer(), &UILayer::hideFullPopupCreateAlliance);
+    callIf(hud_, &UILayer::hideFullPopupCreateAlliance);
 }
 
 void GameScene::showFullPopupJoinAlliance() {
@@ -93,7 +93,7 @@ void GameScene::showFullPopupAllianceInformation(int mode) {
 }
 
 void GameScene::hideFullPopupAllianceInformation() {
-    callIf(::getuiLayer(), &UILayer::hideFullPopupAllianceInformation);
+    callIf(hud_, &UILayer::hideFullPopupAllianceInformation);
 }
 
 void GameScene::showFullPopupAllianceEditDiscription(const std::string& text) {
@@ -140,15 +140,15 @@ void GameScene::showFullPopupAllianceForum() {
 }
 
 void GameScene::showAllianceOfficeBuildingPopup() {
-    callIf(::getuiLayer(), &UILayer::showAllianceOfficeBuildingPopup);
+    callIf(hud_, &UILayer::showAllianceOfficeBuildingPopup);
 }
 
 // --- Rankings ---
 
 void GameScene::showFullPopupRank(int tab) {
-    callIf(::getuiLayer(), &UILayer::showFullPopupRank, tab);
+    callIf(hud_, &UILayer::showFullPopupRank, tab);
 }
 
 void GameScene::refreshRanking(int tab, int page) {
-    callIf(::getuiLayer(), &UILayer::refreshRanking, tab, page);
+    callIf(hud_, &UILayer::refreshRanking, tab, page);
 }

@@ -2,7 +2,6 @@
 #include "model/OM_Country.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "scene/Navigation.h"
 #include "screens/chat/ChatDoor.h"
 #include "screens/hud/UILayer.h"
 
@@ -26,11 +25,11 @@ void GameScene::showNewChat(int page) {
 }
 
 void GameScene::refreshNewChatBadge(int count) {
-    callIf(::getuiLayer(), &UILayer::refreshNewChatBadge, count);
+    callIf(hud_, &UILayer::refreshNewChatBadge, count);
 }
 
 void GameScene::refreshNewWorldChatBadge(int count) {
-    callIf(::getuiLayer(), &UILayer::refreshNewWorldChatBadge, count);
+    callIf(hud_, &UILayer::refreshNewWorldChatBadge, count);
 }
 
 void GameScene::hideChattingViewNoAnimation() {
@@ -50,7 +49,7 @@ void GameScene::hideWorldChatPreview() {
 }
 
 void GameScene::showTapVertical() {
-    callIf(::getuiLayer(), &UILayer::showTapVertical);
+    callIf(hud_, &UILayer::showTapVertical);
 }
 
 Point GameScene::getChatTabVerticalPosition() {
@@ -74,7 +73,7 @@ void GameScene::cleanChat() {
 }
 
 void GameScene::showChatUIForShareBattle() {
-    callIf(::getuiLayer(), &UILayer::showChatUIForShareBattle);
+    callIf(hud_, &UILayer::showChatUIForShareBattle);
 }
 
 void GameScene::refreshChatBadge() {
@@ -82,5 +81,5 @@ void GameScene::refreshChatBadge() {
 }
 
 void GameScene::sendBattleShare(const std::string& text) {
-    callIf(::getuiLayer(), &UILayer::sendBattleShare, text);
+    callIf(hud_, &UILayer::sendBattleShare, text);
 }

@@ -80,39 +80,39 @@ bool GameScene::requestCompInfoDungeon2(int dungeonNo) {
 // --- The HUD's panels ---
 
 void GameScene::refreshCompetitionRemainTime() {
-    callIf(::getuiLayer(), &UILayer::refreshCompetitionRemainTime);
+    callIf(hud_, &UILayer::refreshCompetitionRemainTime);
 }
 
 void GameScene::resetCurrentCompetition() {
-    callIf(::getuiLayer(), &UILayer::resetCurrentCompetition);
+    callIf(hud_, &UILayer::resetCurrentCompetition);
 }
 
 void GameScene::refreshCompetitionProgress() {
-    callIf(::getuiLayer(), &UILayer::refreshCompetitionProgress);
+    callIf(hud_, &UILayer::refreshCompetitionProgress);
 }
 
 void GameScene::registRequestCompRefreshAction() {
-    callIf(::getuiLayer(), &UILayer::registRequestCompRefreshAction);
+    callIf(hud_, &UILayer::registRequestCompRefreshAction);
 }
 
 void GameScene::stopRequestCompRefreshAction() {
-    callIf(::getuiLayer(), &UILayer::stopRequestComPrefreshAction);
+    callIf(hud_, &UILayer::stopRequestComPrefreshAction);
 }
 
 void GameScene::stopActionToggleAniCompetitionUI() {
-    callIf(::getuiLayer(), &UILayer::stopActionToggleAniCompetitionUI);
+    callIf(hud_, &UILayer::stopActionToggleAniCompetitionUI);
 }
 
 void GameScene::showCompetitionUI(bool resetSides) {
-    callIf(::getuiLayer(), &UILayer::showCompetitionUI, resetSides);
+    callIf(hud_, &UILayer::showCompetitionUI, resetSides);
 }
 
 void GameScene::resetCompetitionUI(bool resetSides) {
-    callIf(::getuiLayer(), &UILayer::resetCompetitionUI, resetSides);
+    callIf(hud_, &UILayer::resetCompetitionUI, resetSides);
 }
 
 void GameScene::refreshDungeonCompetitionInfoWithDungeonType(int dungeonType) {
-    callIf(::getuiLayer(), &UILayer::refreshDungeonCompetitionInfoWithDungeonType, dungeonType);
+    callIf(hud_, &UILayer::refreshDungeonCompetitionInfoWithDungeonType, dungeonType);
 }
 
 // --- The equipment's dungeon bonus ---

@@ -70,7 +70,7 @@ void OrrimundLayer::showCompetitionDetailAni() {
 }
 
 void OrrimundLayer::showCompetitionDetailWithPannel(int panel) {
-    callIf(::getuiLayer(), &UILayer::showCompetitionDetailWithPannel, panel);
+    callIf(getuiLayer(), &UILayer::showCompetitionDetailWithPannel, panel);
 }
 
 void OrrimundLayer::showCompetitionAllianceDetail(int kind, Rows allianceRows, Rows memberRows) {

@@ -36,7 +36,7 @@ void GameScene::refreshFullPopupManageEquipment() {
 }
 
 void GameScene::showFullPopupSynthesisEquip(OM_Equipment* equipment) {
-    callIf(::getuiLayer(), &UILayer::showFullPopupSynthesisEquip, equipment);
+    callIf(hud_, &UILayer::showFullPopupSynthesisEquip, equipment);
 }
 
 void GameScene::refreshEquipmentList() {
@@ -73,7 +73,7 @@ void GameScene::refreshBlacksmithIntensify(OM_Equipment* equipment) {
 }
 
 void GameScene::hideFullPopupBlacksmith() {
-    callIf(::getuiLayer(), &UILayer::hideFullPopupBlacksmith);
+    callIf(hud_, &UILayer::hideFullPopupBlacksmith);
 }
 
 void GameScene::sendEquipSynthesis(OM_Equipment* base, OM_Equipment* material) {

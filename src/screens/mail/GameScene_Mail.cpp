@@ -1,7 +1,6 @@
 // The scene's part of the mail box's road: each of its names stands for a step of MailDoor.h.
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
 #include "screens/mail/MailDoor.h"
 
@@ -32,7 +31,7 @@ void GameScene::refreshFullPopupMail(int folder) {
 }
 
 void GameScene::hideFullPopupMail() {
-    callIf(::getuiLayer(), &UILayer::hideFullPopupMail);
+    callIf(hud_, &UILayer::hideFullPopupMail);
 }
 
 void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
@@ -40,7 +39,7 @@ void GameScene::showFullPopupMailDetail(OM_Mail* mail) {
 }
 
 void GameScene::showFullPopupMailDetailForShareBattle(OM_Mail* mail, int mode) {
-    callIf(::getuiLayer(), &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
+    callIf(hud_, &UILayer::showFullPopupMailDetailForShareBattle, mail, mode);
 }
 
 void GameScene::refreshFullPopupMailDetailReport(int part) {
@@ -48,7 +47,7 @@ void GameScene::refreshFullPopupMailDetailReport(int part) {
 }
 
 void GameScene::hideFullPopupMailDetail() {
-    callIf(::getuiLayer(), &UILayer::hideFullPopupMailDetail);
+    callIf(hud_, &UILayer::hideFullPopupMailDetail);
 }
 
 void GameScene::showFullPopupNoticeDetail(OM_Notice* notice) {
@@ -60,7 +59,7 @@ void GameScene::showFullPopupComposeMail(const std::string& recipientName, int64
 }
 
 void GameScene::refreshNewMailBadge() {
-    callIf(::getuiLayer(), &UILayer::refreshNewMailBadge);
+    callIf(hud_, &UILayer::refreshNewMailBadge);
 }
 
 bool GameScene::isChangeMailCount() const {

@@ -3,7 +3,6 @@
 #include "model/market/OM_ResourceMarket.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
 #include "screens/market/MarketDoor.h"
 
@@ -22,7 +21,7 @@ void GameScene::sendRequestCityInfoMarketForMarketOpenTimer() {
 }
 
 void GameScene::requestMarketTrade() {
-    callIf(::getuiLayer(), &UILayer::requestMarketTrade);
+    callIf(hud_, &UILayer::requestMarketTrade);
 }
 
 void GameScene::requestExpandMarketSlot(int kind, PayKind pay) {
@@ -71,5 +70,5 @@ void GameScene::refreshMySaleListInventory() {
 }
 
 void GameScene::resetRemainTradeCount() {
-    callIf(::getuiLayer(), &UILayer::resetRemainTradeCount);
+    callIf(hud_, &UILayer::resetRemainTradeCount);
 }

@@ -101,11 +101,11 @@ void GameScene::refreshNewLandThreatGage(int cityType) {
 }
 
 void GameScene::startRefreshTimeForRegen() {
-    callIf(::getuiLayer(), &UILayer::startRefreshTimeForRegen);
+    callIf(hud_, &UILayer::startRefreshTimeForRegen);
 }
 
 void GameScene::stopRefreshTimeForRegen() {
-    callIf(::getuiLayer(), &UILayer::stopRefreshTimeForRegen);
+    callIf(hud_, &UILayer::stopRefreshTimeForRegen);
 }
 
 void GameScene::refreshRemainTimeForRegenOfCountryPannel() {

@@ -15,15 +15,15 @@ constexpr double kScriptedBattleFollowUp = 0.2;
 } // namespace
 
 void GameScene::showAnimationAttack(OM_BattleInfo* battle, int switchId) {
-    callIf(::getuiLayer(), &UILayer::showAnimationAttack, battle, switchId);
+    callIf(hud_, &UILayer::showAnimationAttack, battle, switchId);
 }
 
 void GameScene::showAnimationAttackWithMail(OM_Mail* mail) {
-    callIf(::getuiLayer(), &UILayer::showAnimationAttackWithMail, mail);
+    callIf(hud_, &UILayer::showAnimationAttackWithMail, mail);
 }
 
 void GameScene::setUIAnimationAttack(UI_AnimationAttack* replay) {
-    callIf(::getuiLayer(), &UILayer::setUIAnimationAttack, replay);
+    callIf(hud_, &UILayer::setUIAnimationAttack, replay);
 }
 
 bool GameScene::isAnimationAttack() {
@@ -35,7 +35,7 @@ bool GameScene::isOnAnimationAttack() {
 }
 
 void GameScene::endAnimationAttack(int mode) {
-    callIf(::getuiLayer(), &UILayer::endAnimationAttack, mode);
+    callIf(hud_, &UILayer::endAnimationAttack, mode);
 }
 
 // A scripted battle plays on the tutorial's overlay. Its end moves the first tutorial on by itself; any other script

@@ -1,7 +1,6 @@
 // The scene's part of the reports' road: each name stands for a step of ReportDoor.h.
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
 #include "screens/reports/ReportDoor.h"
 
@@ -14,11 +13,11 @@ void GameScene::refreshFullPopupReport(int part) {
 }
 
 void GameScene::hideFullPopupReport() {
-    callIf(::getuiLayer(), &UILayer::hideFullPopupReport);
+    callIf(hud_, &UILayer::hideFullPopupReport);
 }
 
 void GameScene::refreshDungeonSpeedupStatus() {
-    callIf(::getuiLayer(), &UILayer::refreshDungeonSpeedupStatus);
+    callIf(hud_, &UILayer::refreshDungeonSpeedupStatus);
 }
 
 void GameScene::startEarnedEquipAniNode() {

@@ -14,7 +14,6 @@
 #include "model/social/OM_FBRewards.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
-#include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
 #include "screens/social/SocialDoor.h"
@@ -234,27 +233,27 @@ void GameScene::showNewGiftBoxList() {
 }
 
 void GameScene::refreshNewGiftBoxList() {
-    callIf(::getuiLayer(), &UILayer::refreshNewGiftBoxList);
+    callIf(hud_, &UILayer::refreshNewGiftBoxList);
 }
 
 void GameScene::showNewFacebookPopup() {
-    callIf(::getuiLayer(), &UILayer::showNewFacebookPopup);
+    callIf(hud_, &UILayer::showNewFacebookPopup);
 }
 
 void GameScene::hideNewFacebookPopup() {
-    callIf(::getuiLayer(), &UILayer::hideNewFacebookPopup);
+    callIf(hud_, &UILayer::hideNewFacebookPopup);
 }
 
 void GameScene::refreshThumbnailImageForNewFacebookPopup(const std::string& friendId) {
-    callIf(::getuiLayer(), &UILayer::refreshThumbnailImageForNewFacebookPopup, friendId);
+    callIf(hud_, &UILayer::refreshThumbnailImageForNewFacebookPopup, friendId);
 }
 
 void GameScene::refreshFBGiftInfoForNewFacebookPopup() {
-    callIf(::getuiLayer(), &UILayer::refreshFBGiftInfoForNewFacebookPopup);
+    callIf(hud_, &UILayer::refreshFBGiftInfoForNewFacebookPopup);
 }
 
 void GameScene::resetFacebookBtn() {
-    callIf(::getuiLayer(), &UILayer::resetFacebookBtn);
+    callIf(hud_, &UILayer::resetFacebookBtn);
 }
 
 void GameScene::showHelpForShareMoment(Node* sender) {

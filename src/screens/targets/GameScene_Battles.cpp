@@ -107,11 +107,11 @@ void GameScene::showFullPopupBattle(BattlePage page, bool useStoredTarget) {
 }
 
 void GameScene::showFullPopupBattle_ForRevenge() {
-    callIf(::getuiLayer(), &UILayer::showFullPopupBattle_ForRevenge);
+    callIf(hud_, &UILayer::showFullPopupBattle_ForRevenge);
 }
 
 void GameScene::hideFullPopupBattle() {
-    callIf(::getuiLayer(), &UILayer::hideFullPopupBattle);
+    callIf(hud_, &UILayer::hideFullPopupBattle);
 }
 
 void GameScene::refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold) {
@@ -119,7 +119,7 @@ void GameScene::refreshKingdomListFullPopupBattle(int64_t countryId, bool unfold
 }
 
 void GameScene::refreshFullPopupPvpListFromSortByMenu() {
-    callIf(::getuiLayer(), &UILayer::refreshFullPopupPvpListFromSortByMenu);
+    callIf(hud_, &UILayer::refreshFullPopupPvpListFromSortByMenu);
 }
 
 void GameScene::selectorAttackDungeon() {
