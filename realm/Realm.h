@@ -77,6 +77,8 @@ struct Options {
     bool skipFirstTutorial = false;
     // Such a kingdom begins the later tutorials at their first chapter, as the first tutorial's end would.
     bool beginLaterTutorials = false;
+    // A new kingdom's first hero is a veteran at the head of R_VeteranArmy's army, in command of it all.
+    bool veteranHero = false;
 };
 
 enum class ServerKind { Entry, Game };

@@ -35,6 +35,8 @@ Rule a kingdom. Click and drag as a finger would; the wheel scrolls a list or zo
   --notice TEXT       a notice that the practice realm shows every player
   --jewels COUNT      the jewels that a new practice kingdom starts with
   --skip-tutorial     a new practice kingdom begins past the first tutorial
+  --veteran           a new practice kingdom's first hero is a veteran who leads an army strong enough for the
+                      Shrouded Isle
   --help, --version
 
 For tests:
@@ -64,6 +66,7 @@ struct Settings {
     bool tutorial = false;
     bool skipTutorial = false;
     bool chapters = false;
+    bool veteran = false;
     std::filesystem::path frameCount;
 
     // The practice realm's, when there is one.
@@ -81,7 +84,8 @@ struct Settings {
                 .jewels = jewels,
                 // A new player begins with the tutorial; a script only where it asks for it.
                 .skipFirstTutorial = skipTutorial || (!script.empty() && !tutorial),
-                .beginLaterTutorials = chapters};
+                .beginLaterTutorials = chapters,
+                .veteranHero = veteran};
     }
 
     void setServer(const std::string& text) {
@@ -177,6 +181,8 @@ bool takePracticeRealmOption(realm::CommandLine& arguments, Settings& settings) 
         settings.skipTutorial = true;
     else if (arguments.accept("--chapters"))
         settings.chapters = true;
+    else if (arguments.accept("--veteran"))
+        settings.veteran = true;
     else
         return false;
     return true;

@@ -28,7 +28,8 @@ void HeadlessGame::launch() {
                                                                     .secret = realm::kOwnRealmSecret,
                                                                     .jewels = options_.jewels,
                                                                     .skipFirstTutorial = !options_.firstTutorial,
-                                                                    .beginLaterTutorials = options_.laterTutorials});
+                                                                    .beginLaterTutorials = options_.laterTutorials,
+                                                                    .veteranHero = options_.veteranHero});
     // What the last quit could not write (a full disk) is the game's still, and is written at this launch's quit.
     if (unwritten_) {
         host_->preferences() = std::move(*unwritten_);

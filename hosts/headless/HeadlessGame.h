@@ -20,6 +20,7 @@ struct HeadlessOptions {
     bool events = false;
     bool firstTutorial = false;  // a new kingdom plays the first tutorial, which tests otherwise skip
     bool laterTutorials = false; // a new kingdom that skips it begins the later tutorials
+    bool veteranHero = false;    // a new kingdom's first hero leads a veteran's army
     int language = 0;            // the phone's, which a new player's game speaks
 };
 

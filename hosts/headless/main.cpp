@@ -33,6 +33,7 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --events         the realm runs its events, which the player is told of on entering the game
   --tutorial       a new kingdom plays the first tutorial, which is otherwise taken as done
   --chapters       a new kingdom begins the later tutorials, as when the first one has just ended
+  --veteran        a new kingdom's first hero is a veteran who leads an army strong enough for the Shrouded Isle
   --language CODE  the phone's language (en, ko, ja, ...), which a new kingdom's game speaks; the script's quoted
                    English texts stand for their translations in it
   --shots DIR      where screenshots go (default: here)
@@ -79,6 +80,8 @@ bool takePracticeRealmOption(realm::CommandLine& arguments, Settings& settings) 
         options.firstTutorial = true;
     else if (forRealm("--chapters"))
         options.laterTutorials = true;
+    else if (forRealm("--veteran"))
+        options.veteranHero = true;
     else
         return false;
     return true;

@@ -81,12 +81,28 @@ Names namesOfNewKingdom(const Call& call) {
             rows.front().text("city")};
 }
 
+// A veteran leads the army of the realm's table in place of the few who march with a new hero, and commands as many
+// as it takes to lead it.
+void leadVeteranArmy(const Call& call, Hero& hero) {
+    enum Stat { Command };
+    hero.troops.clear();
+    int command = 0;
+    for (const content::Record& row : call.tables["R_VeteranArmy"].records()) {
+        const int count = std::max(0, row["count"]);
+        hero.troops.push_back({.line = row["line"], .soldierType = row["soldier"], .count = count});
+        command += count * call.tables["B_SoldierType"].find(row["soldier"])["lds"];
+    }
+    hero.stats[Command] = std::max(hero.stats[Command], command);
+}
+
 // The hero who answers a new ruler's call, with a few soldiers marching with him, so that his first battle is fought,
 // and the set of equipment that a young kingdom is lent.
 void hireFirstHero(const Call& call, City& city) {
     Hero& hero = city.heroes.emplace_back(Hero{
         .id = call.realm.world.newId(), .name = "Aldric", .portrait = kFirstPortrait, .stats = {12, 9, 8, 5, 7, 6}});
     hero.troops = {{.line = 0, .soldierType = kFootman, .count = 3}, {.line = 2, .soldierType = kArcher, .count = 2}};
+    if (call.realm.options.veteranHero)
+        leadVeteranArmy(call, hero);
     city.equipment = starterEquipment(call);
 }
 

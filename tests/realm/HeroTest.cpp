@@ -554,3 +554,31 @@ TEST(RealmHeroes, AMergedAwayHeroGivesTheRentedSetBack) {
 }
 
 } // namespace
+
+// Under the veteran option a new kingdom's first hero leads the realm's table of a veteran's army, in command of all
+// of it; otherwise the few soldiers of a young kingdom march with him.
+TEST(RealmHeroes, AVeteranFirstHeroLeadsTheTablesArmyAndCommandsItAll) {
+    for (const bool veteran : {false, true}) {
+        SCOPED_TRACE(veteran ? "veteran" : "usual");
+        Options options = realmOptions();
+        options.veteranHero = veteran;
+        Realm world{options};
+        Client player{world};
+        player.logIn();
+        const Hero& hero = player.city().heroes.front();
+        std::vector<TroopLine> expected{{.line = 0, .soldierType = 1, .count = 3},
+                                        {.line = 2, .soldierType = 2, .count = 2}};
+        int leadership = 0;
+        if (veteran) {
+            expected.clear();
+            for (const content::Record& row : world.tables["R_VeteranArmy"].records()) {
+                expected.push_back({.line = row["line"], .soldierType = row["soldier"], .count = row["count"]});
+                leadership += row["count"] * world.tables["B_SoldierType"].find(row["soldier"])["lds"];
+            }
+            ASSERT_FALSE(expected.empty());
+        }
+        EXPECT_EQ(hero.troops, expected);
+        EXPECT_EQ(hero.stats.at(0), veteran ? leadership : 12);
+        EXPECT_EQ(player.kingdom().jewels, world.options.jewels.value_or(5000));
+    }
+}
