@@ -47,31 +47,60 @@ float coverScale(const Node& layer, const Node& picture) {
 
 } // namespace
 
-void UI_AnimationPVPIntro::doAnimation(UI_AnimationControlBase& layer) {
-    if (layer.stepIndex == kFirstTick)
-        layer.startWaitAction();
-    const int tick = ++layer.stepIndex;
-    layer.setOpacity(kPvpOpacity);
+UI_AnimationPVPIntro* UI_AnimationPVPIntro::allocUI_Animation(const AnimationSetup& setup) {
+    auto* intro = make<UI_AnimationPVPIntro>();
+    intro->initUI_Animation(setup);
+    return intro;
+}
+
+void UI_AnimationPVPIntro::initUI_Animation(const AnimationSetup& setup) {
+    UI_AnimationControlBase::initUI_Animation(setup, TouchPriority::Overlay);
+    setTouchEnabled(true);
+    stepIndex = kFirstTick;
+}
+
+void UI_AnimationPVPIntro::onEnter() {
+    startAction({this, &UI_AnimationPVPIntro::doAnimation});
+    UI_AnimationControlBase::onEnter();
+}
+
+void UI_AnimationPVPIntro::doAnimation() {
+    if (stepIndex == kFirstTick)
+        startWaitAction();
+    const int tick = ++stepIndex;
+    setOpacity(kPvpOpacity);
     int frame = tick - 1;
     if (frame > kFirstTick - 1) {
         frame = kFirstTick + (tick - kFirstTick - 1) % kLoopFrames;
         if (tick > kWaitFromTick)
-            layer.finished = true;
+            finished = true;
     }
 
-    const std::string path = formatText("Scene/pvpIntro/%s", formatText("PVP_Enter%02d.png", frame));
-    if (Node* old = layer.childByTag(kPictureTag))
-        old->removeFromParent();
-    Sprite* picture = Sprite::fromFile(path);
+    dropPicture();
+    Sprite* picture = Sprite::fromFile(formatText("Scene/pvpIntro/%s", formatText("PVP_Enter%02d.png", frame)));
     if (!picture)
         return;
-    const Size window = layer.contentSize();
+    const Size window = contentSize();
     const auto base = mapPictureScale();
     const bool wide = window.width > kNarrowWidth;
     picture->setScale(wide ? base * window.width / kNarrowWidth : base);
     picture->setTag(kPictureTag);
-    place(&layer, picture, kAnchorCentre,
+    place(this, picture, kAnchorCentre,
           {window.width / 2, window.height / 2 - static_cast<float>((wide ? 30 : 20) * gfMultiply)});
+}
+
+void UI_AnimationPVPIntro::selectorWaitForResult() {
+    if (waitEnd() != WaitEnd::None)
+        dropPicture();
+    UI_AnimationControlBase::selectorWaitForResult();
+}
+
+void UI_AnimationPVPIntro::dropPicture() {
+    auto* picture = dynamic_cast<Sprite*>(childByTag(kPictureTag));
+    if (!picture)
+        return;
+    textureCache().remove(picture->texture());
+    picture->removeFromParent();
 }
 
 void UI_AnimationDungeonIntro::doAnimation(UI_AnimationControlBase& layer) {

@@ -3,12 +3,26 @@
 // lands while the territories are fetched; and the unlock of a land, which breaks its locks.
 #pragma once
 
-class UI_AnimationControlBase;
+#include "screens/shared/animation/UI_AnimationControlBase.h"
 
-struct UI_AnimationPVPIntro {
+// Its pictures are files of their own, each freed as the next one shows and the last as the wait ends.
+class UI_AnimationPVPIntro final : public UI_AnimationControlBase {
+public:
     // The tick counter starts here, so that the wait begins at the first step.
     static constexpr int kFirstTick = 23;
-    static void doAnimation(UI_AnimationControlBase& layer);
+
+    static UI_AnimationPVPIntro* allocUI_Animation(const AnimationSetup& setup);
+    // The steps begin only once the intro is in the scene.
+    void initUI_Animation(const AnimationSetup& setup);
+    void doAnimation();
+
+    void onEnter() override;
+
+protected:
+    void selectorWaitForResult() override;
+
+private:
+    void dropPicture();
 };
 
 struct UI_AnimationDungeonIntro {

@@ -105,10 +105,8 @@ void UILayer::startBattleIntro(BattlePage page) {
 }
 
 void UILayer::showAnimationPVPIntro(int switchId) {
-    UI_AnimationControlBase* intro = UI_AnimationControlBase::allocUI_Animation(
-        UI_AnimationPVPIntro::doAnimation,
+    UI_AnimationPVPIntro* intro = UI_AnimationPVPIntro::allocUI_Animation(
         {kPvpIntroColour, kPvpIntroInterval, switchId, {this, &UILayer::showPVPBattle}});
-    intro->stepIndex = UI_AnimationPVPIntro::kFirstTick;
     intro->setContentSize(windowSize());
     presentAnimation(intro);
 }

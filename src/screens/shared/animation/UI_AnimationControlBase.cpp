@@ -54,16 +54,26 @@ bool UI_AnimationControlBase::isRequestOver() const {
     return status != MsgSwitchStatus::Free && status != MsgSwitchStatus::Started;
 }
 
-void UI_AnimationControlBase::selectorWaitForResult() {
+UI_AnimationControlBase::WaitEnd UI_AnimationControlBase::waitEnd() const {
     const MsgSwitchStatus status = statusOf(msgSwitchId_);
-    if (finished && status == MsgSwitchStatus::Finished) {
+    if (finished && status == MsgSwitchStatus::Finished)
+        return WaitEnd::Answered;
+    if (status == MsgSwitchStatus::EmergencyCancel || (finished && status == MsgSwitchStatus::Timeout))
+        return WaitEnd::Dropped;
+    return WaitEnd::None;
+}
+
+void UI_AnimationControlBase::selectorWaitForResult() {
+    switch (waitEnd()) {
+    case WaitEnd::Answered:
         endWait();
         selectorStopAllAction();
-    } else if (status == MsgSwitchStatus::EmergencyCancel || (finished && status == MsgSwitchStatus::Timeout)) {
+        break;
+    case WaitEnd::Dropped:
         hideAnimation();
         endWait();
-    } else {
-        waiting_ = true;
+        break;
+    case WaitEnd::None: waiting_ = true; break;
     }
 }
 

@@ -44,6 +44,9 @@ protected:
     void startAction(NodeCallback step);
     // One poll; it leaves waiting_ set when another is needed.
     virtual void selectorWaitForResult();
+    // What the next poll will do: wait on, end with the close callback, or end without it.
+    enum class WaitEnd { None, Answered, Dropped };
+    WaitEnd waitEnd() const;
     void endWait();
 
     Point centre() const { return contentSize().centre(); }

@@ -1,0 +1,47 @@
+// The intro that plays while the kingdom list is fetched.
+#include "core/Format.h"
+#include "engine/Director.h"
+#include "engine/render/PictureCaches.h"
+#include "hosts/headless/HeadlessGame.h"
+#include "scene/GameScene.h"
+#include "screens/shared/battles/UI_FullPopupBattle.h"
+#include "screens/targets/BattleIntros.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+namespace {
+
+int introsOnScreen() {
+    int count = 0;
+    for (Node* node : director().runningScene()->descendants())
+        count += dynamic_cast<UI_AnimationPVPIntro*>(node) != nullptr;
+    return count;
+}
+
+bool anyPictureCached() {
+    for (int frame = UI_AnimationPVPIntro::kFirstTick; frame < UI_AnimationPVPIntro::kFirstTick + 5; ++frame)
+        if (textureCache().find(formatText("Scene/pvpIntro/PVP_Enter%02d.png", frame)))
+            return true;
+    return false;
+}
+
+// It plays until the list has come and it has shown long enough, then the list's page opens in its place, and none of
+// its pictures stays behind in the cache.
+TEST(PvpIntro, PlaysFromItsEntranceUntilTheListOpensAndLeavesNoPictureBehind) {
+    HeadlessGame game;
+    game.play("enter-city");
+    game.play("tap-picture ui_basic_menu_1D_battle\n tap-picture ui_basic_menu_2D_emperors\n wait 0.5");
+    ASSERT_EQ(introsOnScreen(), 1);
+    EXPECT_TRUE(anyPictureCached());
+    game.wait(3);
+    EXPECT_EQ(introsOnScreen(), 0);
+    const auto* popup = dynamic_cast<UI_FullPopupBattle*>(g_GameScene->getUIFullPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getCurrentPage(), BattlePage::Kingdoms);
+    EXPECT_FALSE(anyPictureCached());
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+} // namespace
