@@ -1,5 +1,6 @@
 #include "widgets/text/TextInput.h"
 
+#include "core/Assert.h"
 #include "core/Globals.h"
 #include "engine/text/Strings.h"
 #include "host/HostCalls.h"
@@ -27,6 +28,17 @@ KeyboardNotificationLayer::KeyboardNotificationLayer(Size area) {
     listenForTouch(TouchPriority::Control, Swallow::No);
 }
 
+std::optional<std::string> KeyboardNotificationLayer::getCurrentText() const {
+    return trackedNode_ ? std::optional(trackedNode_->value()) : std::nullopt;
+}
+
+void KeyboardNotificationLayer::setCurrentText(std::optional<std::string_view> text) {
+    if (!trackedNode_)
+        initData();
+    if (trackedNode_)
+        trackedNode_->setValue(text.value_or(""));
+}
+
 UI_TextField* KeyboardNotificationLayer::owner() const {
     return nearestAncestor<UI_TextField>();
 }
@@ -48,9 +60,9 @@ void KeyboardNotificationLayer::liftBy(float distance) {
 }
 
 bool KeyboardNotificationLayer::onTouchBegan(const Touch& touch) {
-    const Rect visible = owner() ? owner()->getVisibleRect() : Rect();
-    if (!isVisibleInTree() || !containsWorldPoint(touch.location))
+    if (!trackedNode_ || !isVisibleInTree() || !containsWorldPoint(touch.location))
         return false;
+    const Rect visible = owner() ? owner()->getVisibleRect() : Rect();
     if (!visible.isZero() && !visible.contains(touch.location))
         return false;
     g_bKeyboardTouch = true;
@@ -59,6 +71,8 @@ bool KeyboardNotificationLayer::onTouchBegan(const Touch& touch) {
 
 void KeyboardNotificationLayer::onTouchEnded(const Touch& touch) {
     g_bKeyboardTouch = false;
+    if (!trackedNode_)
+        return;
     const Point travel = touch.location - touch.startLocation;
     if (std::abs(travel.x) <= kTapSlack && std::abs(travel.y) <= kTapSlack)
         onClickTrackNode(containsWorldPoint(touch.location));
@@ -74,45 +88,54 @@ void KeyboardNotificationLayer::onExit() {
     Layer::onExit();
 }
 
-TextInput* TextInput::createTextInput(Size area, float fontSize, TextAlign align) {
-    return make<TextInput>(area, fontSize, align);
+// --- The keyboard layer ---
+
+TextFieldTTFDefault::TextFieldTTFDefault(Size area, float fontSize, TextAlign align)
+    : KeyboardNotificationLayer(area), fontSize_(fontSize), align_(align) {
+    initData();
 }
 
-TextInput::TextInput(Size area, float fontSize, TextAlign align)
-    : KeyboardNotificationLayer(area), text_(make<TextField>("", fontSize, area, align)) {
-    text_->setColor(kBlack);
-    text_->setDelegate(this);
-    setMultiLine(false);
-    place(this, text_.get(), kAnchorBottomLeft, {});
+void TextFieldTTFDefault::initData() {
+    auto* node = make<TextField>("", fontSize_, contentSize(), align_);
+    node->setColor(kBlack);
+    node->setDelegate(this);
+    place(this, node, kAnchorBottomLeft, {});
+    track(node);
+    setMultiLine(multiLine_);
 }
 
-void TextInput::setMultiLine(bool multiLine) {
-    text_->setVerticalAlignment(multiLine ? VerticalAlign::Top : VerticalAlign::Centre);
+void TextFieldTTFDefault::setMultiLine(bool multiLine) {
+    multiLine_ = multiLine;
+    if (TextField* node = trackedNode())
+        node->setVerticalAlignment(multiLine ? VerticalAlign::Top : VerticalAlign::Centre);
 }
 
-void TextInput::showToastMsg() const {
-    if (!toast_.empty())
-        showToastMessageJNI(toast_);
+void TextFieldTTFDefault::showToastMsg() const {
+    if (!getToastMsg().empty())
+        showToastMessageJNI(getToastMsg());
 }
 
-void TextInput::onClickTrackNode(bool clicked) {
+void TextFieldTTFDefault::onClickTrackNode(bool clicked) {
+    TextField* node = trackedNode();
+    if (!node)
+        return;
     if (!clicked) {
-        text_->closeEditor();
+        node->closeEditor();
         return;
     }
     // A tap on another field while one is being typed into takes the editor over, so the keys follow the tap.
     const UI_TextField* field = owner();
     if (!field || (isEditing() && isTextFieldVisibleJNI()))
         return;
-    text_->openEditor(editorRequest(*field));
+    node->openEditor(editorRequest(*field));
 }
 
-TextEditorRequest TextInput::editorRequest(const UI_TextField& field) const {
+TextEditorRequest TextFieldTTFDefault::editorRequest(const UI_TextField& field) const {
     TextEditorRequest request;
     request.inputMode = static_cast<int>(field.getMode());
     request.maxLength = field.getMaxLength();
     request.frame = worldBox();
-    request.fontSize = text_->fontSize();
+    request.fontSize = fontSize_;
     request.hint = field.getHint();
     request.singleLine = field.getSingleline();
     request.defaultText = field.getDefaultString();
@@ -121,25 +144,25 @@ TextEditorRequest TextInput::editorRequest(const UI_TextField& field) const {
 
 // The editor is given the text as well, or the next key would bring back what it held: a chat line that was sent
 // and emptied while the keyboard stayed up.
-void TextInput::replaceText(std::string_view text) {
-    setText(text);
+void TextFieldTTFDefault::reopenEditor() {
     if (const UI_TextField* field = owner(); field && isEditing())
-        text_->openEditor(editorRequest(*field));
+        trackedNode()->openEditor(editorRequest(*field));
 }
 
 // A field that does not want the keyboard's moves (during a tutorial) can still be typed into.
-bool TextInput::onTextFieldAttachWithIME(TextField*) {
+bool TextFieldTTFDefault::onTextFieldAttachWithIME(TextField* node) {
     if (UI_TextField* field = owner()) {
         field->textFieldShouldBeginEditing();
         field->keyboardWillShow();
         showToastMsg();
         field->showDefaultString(false);
     }
-    showTextViewStatusJNI(text_->isSecure() ? std::string(utf8Length(getText()), '*') : getText());
+    const std::string& text = node->value();
+    showTextViewStatusJNI(node->isSecure() ? std::string(utf8Length(text), '*') : text);
     return true;
 }
 
-bool TextInput::onTextFieldDetachWithIME(TextField*) {
+bool TextFieldTTFDefault::onTextFieldDetachWithIME(TextField*) {
     hideTextViewStatusJNI();
     if (UI_TextField* field = owner()) {
         field->textFieldDidEndEditing();
@@ -149,27 +172,102 @@ bool TextInput::onTextFieldDetachWithIME(TextField*) {
 }
 
 // The text is taken over here and the insert then declined, so that what a change handler makes of it stands.
-bool TextInput::onTextFieldInsertText(TextField*, const std::string& text) {
+bool TextFieldTTFDefault::onTextFieldInsertText(TextField* node, const std::string& text) {
     if (text == "\n")
         return onReturnKey();
-    setText(text);
+    node->setValue(text);
     if (UI_TextField* field = owner())
         field->textFieldChange();
     return false;
 }
 
-bool TextInput::onReturnKey() {
+bool TextFieldTTFDefault::onReturnKey() {
     UI_TextField* field = owner();
     if (!field)
         return false;
     if (field->getMode() == InputMode::ChatLine) {
-        field->setDefaultString(chatPreview(getText()));
+        field->setDefaultString(chatPreview(getCurrentText().value_or("")));
         field->showDefaultString(true);
     }
     return !field->textFieldShouldReturn();
 }
 
-void TextInput::reflashTextField(TextField*) {
+void TextFieldTTFDefault::reflashTextField(TextField*) {
     if (UI_TextField* field = owner())
         field->textFieldDidEndEditing();
+}
+
+// --- The input ---
+
+TextInput* TextInput::createTextInput(Size area, float fontSize, TextAlign align) {
+    return make<TextInput>(area, fontSize, align);
+}
+
+TextInput::TextInput(Size area, float fontSize, TextAlign align) {
+    Layer::setContentSize(area);
+    addKeyboardNotificationLayer(make<TextFieldTTFDefault>(area, fontSize, align));
+}
+
+void TextInput::addKeyboardNotificationLayer(TextFieldTTFDefault* layer) {
+    if (keyboardLayer_)
+        removeChild(keyboardLayer_);
+    keyboardLayer_ = layer;
+    if (!layer)
+        return;
+    layer->setContentSize(contentSize());
+    place(this, layer, kAnchorBottomLeft, {});
+}
+
+TextField* TextInput::textNode() const {
+    return keyboardLayer_ ? keyboardLayer_->trackedNode() : nullptr;
+}
+
+std::string TextInput::getText() const {
+    return keyboardLayer_ ? keyboardLayer_->getCurrentText().value_or("") : std::string();
+}
+
+void TextInput::setText(std::string_view text) {
+    if (keyboardLayer_)
+        keyboardLayer_->setCurrentText(text);
+}
+
+void TextInput::replaceText(std::string_view text) {
+    setText(text);
+    if (keyboardLayer_)
+        keyboardLayer_->reopenEditor();
+}
+
+void TextInput::setTextColor(Color3B colour) {
+    if (TextField* node = textNode())
+        node->setColor(colour);
+}
+
+void TextInput::setTextVisible(bool visible) {
+    if (TextField* node = textNode())
+        node->setVisible(visible);
+}
+
+void TextInput::setPasswordMode(bool on) {
+    if (TextField* node = textNode())
+        node->setSecure(on);
+}
+
+void TextInput::setMultiLine(bool multiLine) {
+    if (keyboardLayer_)
+        keyboardLayer_->setMultiLine(multiLine);
+}
+
+void TextInput::setTouchEnabled(bool enabled) {
+    if (keyboardLayer_)
+        keyboardLayer_->setTouchEnabled(enabled);
+}
+
+void TextInput::setToastMsg(std::string_view text) {
+    if (expect(keyboardLayer_.get() != nullptr))
+        keyboardLayer_->setToastMsg(text);
+}
+
+void TextInput::showToastMsg() const {
+    if (expect(keyboardLayer_.get() != nullptr))
+        keyboardLayer_->showToastMsg();
 }
