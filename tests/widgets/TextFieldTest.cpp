@@ -2,8 +2,10 @@
 
 #include "core/Globals.h"
 #include "engine/input/TextField.h"
+#include "engine/system/NotificationCentre.h"
 #include "widgets/layers/Clipping.h"
 #include "widgets/layout/NodeTree.h"
+#include "widgets/text/TextInput.h"
 #include "widgets/text/UI_CommonTextFieldBox.h"
 #include "widgets/text/UI_CommonTextViewBox.h"
 #include "widgets/text/UI_TextField.h"
@@ -258,6 +260,39 @@ TEST_F(TextFieldTest, ABoxKeepsTheTextOfTheFieldThatEndedEditing) {
     check(
         line, [line](Node* sender) { line->changedTextField(sender); },
         [&] { line->setViewControlTargetForTextField(pane); });
+}
+
+// A field hears of its own input's changes through the notification, from its set-up until it stops listening:
+// another input's change, or one that it no longer hears, leaves its label and handler alone.
+TEST_F(TextFieldTest, AFieldHearsOnlyItsOwnInputsChangesWhileItListens) {
+    UI_TextField* field = addTextField("");
+    UI_TextField* other = addTextField("");
+    field->setMode(InputMode::LongText);
+    field->setChangeTextFieldInvoke(true);
+    const auto inputOf = [](UI_TextField* owner) {
+        for (Node* node : owner->descendants())
+            if (auto* input = dynamic_cast<TextInput*>(node))
+                return input;
+        return static_cast<TextInput*>(nullptr);
+    };
+    TextInput* input = inputOf(field);
+    ASSERT_NE(input, nullptr);
+
+    input->setText("Dear all");
+    notificationCentre().post(kTextFieldTextDidChange, {}, inputOf(other));
+    EXPECT_THAT(events, IsEmpty());
+    notificationCentre().post(kTextFieldTextDidChange, {}, input);
+    EXPECT_THAT(events, ElementsAre("Dear all"));
+    EXPECT_EQ(field->getDefaultString(), "Dear all");
+
+    field->removeForKeyboardNotifications();
+    input->setText("Dear Sir");
+    notificationCentre().post(kTextFieldTextDidChange, {}, input);
+    EXPECT_EQ(field->getDefaultString(), "Dear all");
+    field->registerForKeyboardNotifications();
+    notificationCentre().post(kTextFieldTextDidChange, {}, input);
+    EXPECT_EQ(field->getDefaultString(), "Dear Sir");
+    EXPECT_THAT(events, ElementsAre("Dear all", "Dear Sir"));
 }
 
 } // namespace

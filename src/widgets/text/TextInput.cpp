@@ -2,6 +2,7 @@
 
 #include "core/Assert.h"
 #include "core/Globals.h"
+#include "engine/system/NotificationCentre.h"
 #include "engine/text/Strings.h"
 #include "host/HostCalls.h"
 #include "widgets/layout/Layout.h"
@@ -176,8 +177,7 @@ bool TextFieldTTFDefault::onTextFieldInsertText(TextField* node, const std::stri
     if (text == "\n")
         return onReturnKey();
     node->setValue(text);
-    if (UI_TextField* field = owner())
-        field->textFieldChange();
+    notificationCentre().post(kTextFieldTextDidChange, {}, nearestAncestor<TextInput>());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "core/GlobalReset.h"
 #include "core/Globals.h"
 #include "engine/Actions.h"
+#include "engine/system/NotificationCentre.h"
 #include "widgets/WidgetListener.h"
 #include "widgets/layers/Clipping.h"
 #include "widgets/layout/Layout.h"
@@ -102,6 +103,7 @@ void UI_TextField::setUp(InputMode mode, TextInput* input, ExLabelTTF* label, in
     keyboardOffset_ = keyboardOffset;
     setMode(mode);
     setSingleline(singleLine_);
+    registerForKeyboardNotifications();
 }
 
 Rect UI_TextField::getTextFieldRect(const Node* box) {
@@ -219,7 +221,18 @@ void UI_TextField::textFieldDidEndEditing() {
     runEndHandler();
 }
 
-void UI_TextField::textFieldChange() {
+void UI_TextField::registerForKeyboardNotifications() {
+    notificationCentre().observe(this, kTextFieldTextDidChange,
+                                 [this](const Notification& note) { textFieldChange(note.sender); });
+}
+
+void UI_TextField::removeForKeyboardNotifications() {
+    notificationCentre().stopObserving(this, kTextFieldTextDidChange);
+}
+
+void UI_TextField::textFieldChange(const RefObject* sender) {
+    if (!sender || sender != input_.get())
+        return;
     if (mode_ == InputMode::LongText || mode_ == InputMode::Account || mode_ == InputMode::ChatLine)
         setDefaultString(getInputString());
     if (invokeOnChange_)
@@ -310,6 +323,7 @@ void UI_TextField::onExit() {
 
 void UI_TextField::onCleanUp() {
     ExLayer::onCleanUp();
+    removeForKeyboardNotifications();
     destroyTextField();
 }
 

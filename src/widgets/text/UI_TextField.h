@@ -10,6 +10,9 @@
 class ExLabelTTF;
 class TextInput;
 
+// What a text input posts whenever its text changes, with itself as the sender.
+inline constexpr std::string_view kTextFieldTextDidChange = "UITextFieldTextDidChangeNotification";
+
 // The host chooses its keyboard by the mode.
 enum class InputMode { Number = 0, Text = 1, LongText = 3, Account = 4, Password = 5, ChatLine = 6 };
 
@@ -83,7 +86,11 @@ public:
     bool textFieldShouldBeginEditing();
     void textFieldDidEndEditing();
     bool textFieldShouldReturn() const { return false; } // the return key is left to close the editor
-    void textFieldChange();
+    // From the field's set-up until it goes, it hears of its input's changes.
+    void registerForKeyboardNotifications();
+    void removeForKeyboardNotifications();
+    // A change of some input's text; only the field's own counts.
+    void textFieldChange(const RefObject* sender);
     void keyboardWillShow();
     void keyboardWillHide();
 
