@@ -209,6 +209,7 @@ SFSDataWrapper create(const Call& call) {
         .name = name,
         .description = description,
         .leader = kingdom.id,
+        .founder = kingdom.id,
         .founded = call.now,
         .members = {{.kingdom = kingdom.id, .manager = true, .joined = call.now}},
         .stirredUntil = call.now,
@@ -280,6 +281,8 @@ SFSDataWrapper handOver(const Call& call) {
     require(standing.leads(), kNoRight);
     AllianceMember& heir = otherMember(standing, call);
     heir.manager = true;
+    // The rivals keep answering the one who founded it.
+    standing.alliance.founder = founderOf(standing.alliance);
     standing.alliance.leader = heir.kingdom;
     return bodyOf(memberRow(call.realm.world, standing.alliance, heir, call.now));
 }

@@ -104,12 +104,15 @@ std::optional<Answer> answerTo(const World& world, const Tables& tables, const A
                       call.at, alliance.admitsFreely);
 }
 
-// A rival's answer to a player's alliance that invites it, drawn for the rival and the alliance's leader rather than
-// the alliance, so that a leader who founds it again hears the same answer again.
+// A rival's answer to a player's alliance that invites it, drawn for the rival and the alliance's founder: not for
+// its leader, whom the alliance may be handed on to, nor for the manager who asks, nor for the alliance, which its
+// founder may found again. So the rival answers the same however often it is asked, and a rival that declined an
+// alliance declines it for good.
 std::optional<Answer> invitationAnswer(const World& world, const Tables& tables, const Alliance& alliance,
                                        const AllianceCall& call) {
     return drawAnswer(tables, "R_InvitationAnswer",
-                      streamOf(world, kInvitationAnswerStream, call.kingdom * 31 + alliance.leader), call.at, false);
+                      streamOf(world, kInvitationAnswerStream, call.kingdom * 31 + founderOf(alliance)), call.at,
+                      false);
 }
 
 // The rivals' alliances answer whoever applied, those that admit freely as well.

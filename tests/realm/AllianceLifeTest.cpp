@@ -83,66 +83,107 @@ TEST_F(AllianceLife, AFreeAllianceTakesAnApplicantWhenItsManagersAnswer) {
     EXPECT_EQ(kept.body().getRow(1).getUtfString(1), findAlliance(realm.world, free)->name);
 }
 
-// A new alliance that invited its zone's rivals who stood alone took them all in at once and ranked first, and did so
-// again when its leader expelled them, left and founded another at once.
-TEST_F(AllianceLife, RivalsAnswerAnInvitationInTheirOwnTimeAndTheSameWayAgain) {
-    const auto found = [&](std::string_view name) {
+// Invites every rival of the zone who stands alone into the alliance, as a manager may, and says who came once every
+// one has answered.
+struct InvitingRivals {
+    explicit InvitingRivals(Time& now, Realm& realm, Client& player) : now(now), realm(realm), player(player) {
+        for (const Kingdom& rival : realm.world.rivals)
+            if (rival.zone == player.kingdom().zone && !allianceOf(realm.world, rival.id))
+                unallied.push_back(rival.id);
+        for (const content::Record& row : realm.tables["R_InvitationAnswer"].records()) {
+            least = std::min<Time>(least, row["after"]);
+            most = std::max<Time>(most, row["afterMost"]);
+        }
+    }
+    Id found(std::string_view name) {
         player.city().resources[resource::Gold] = realm.tables.setting(108);
-        EXPECT_EQ(send("guild.create", {Utf(name), Utf("")}).error(), 0);
+        EXPECT_EQ(player.send("guild.create", {Long(player.kingdomId), Utf(name), Utf("")}).error(), 0);
         return allianceIdOf(realm.world, player.kingdomId);
-    };
-    const auto rivalMembers = [&](Id alliance) {
+    }
+    std::vector<Id> rivalMembers(Id alliance) const {
         std::vector<Id> rivals;
         for (const AllianceMember& member : findAlliance(realm.world, alliance)->members)
-            if (member.kingdom != player.kingdomId)
+            if (isRival(realm.world, member.kingdom))
                 rivals.push_back(member.kingdom);
         std::ranges::sort(rivals);
         return rivals;
-    };
-    std::vector<Id> unallied;
-    for (const Kingdom& rival : realm.world.rivals)
-        if (rival.zone == player.kingdom().zone && !allianceOf(realm.world, rival.id))
-            unallied.push_back(rival.id);
-    ASSERT_GE(unallied.size(), 4U);
-    Time least = std::numeric_limits<Time>::max();
-    Time most = 0;
-    for (const content::Record& row : realm.tables["R_InvitationAnswer"].records()) {
-        least = std::min<Time>(least, row["after"]);
-        most = std::max<Time>(most, row["afterMost"]);
     }
-
-    // Invites them all, and says who came once every one has answered.
-    const auto inviteAll = [&](Id alliance) {
+    std::vector<Id> inviteAll(Client& asker, Id alliance) {
         const Time invited = now;
+        const std::vector<Id> before = rivalMembers(alliance);
         for (const Id rival : unallied)
-            EXPECT_EQ(send("guild.admin.invite", {Long(alliance), Long(rival)}).error(), 0);
-        EXPECT_TRUE(rivalMembers(alliance).empty()) << "none at once";
-        EXPECT_EQ(rankOf(realm.world, *findAlliance(realm.world, alliance)),
-                  std::ssize(rankedAlliances(realm.world, player.kingdom().zone)))
-            << "nor its medals";
+            if (!allianceOf(realm.world, rival))
+                EXPECT_EQ(
+                    asker.send("guild.admin.invite", {Long(asker.kingdomId), Long(alliance), Long(rival)}).error(), 0);
+        EXPECT_EQ(rivalMembers(alliance), before) << "none at once";
         now += least - 1;
-        send("country.info.guild", {Long(alliance)});
-        EXPECT_TRUE(rivalMembers(alliance).empty()) << "too soon";
+        asker.send("country.info.guild", {Long(asker.kingdomId), Long(alliance)});
+        EXPECT_EQ(rivalMembers(alliance), before) << "too soon";
         now = invited + most;
-        send("country.info.guild", {Long(alliance)});
+        asker.send("country.info.guild", {Long(asker.kingdomId), Long(alliance)});
         EXPECT_TRUE(findAlliance(realm.world, alliance)->invitations.empty()) << "every one has answered";
         for (const AllianceMember& member : findAlliance(realm.world, alliance)->members)
-            if (member.kingdom != player.kingdomId)
+            if (std::ranges::find(before, member.kingdom) == before.end() && isRival(realm.world, member.kingdom))
                 EXPECT_GE(member.joined, invited + least);
         return rivalMembers(alliance);
-    };
-    const Id first = found("Lantern Watch");
-    const std::vector<Id> came = inviteAll(first);
+    }
+
+    Time& now;
+    Realm& realm;
+    Client& player;
+    std::vector<Id> unallied;
+    Time least = std::numeric_limits<Time>::max();
+    Time most = 0;
+};
+
+// A new alliance that invited its zone's rivals who stood alone took them all in at once and ranked first, and did so
+// again when its leader expelled them, left and founded another at once.
+TEST_F(AllianceLife, RivalsAnswerAnInvitationInTheirOwnTimeAndTheSameWayAgain) {
+    InvitingRivals rivals(now, realm, player);
+    ASSERT_GE(rivals.unallied.size(), 4U);
+    const Id first = rivals.found("Lantern Watch");
+    EXPECT_EQ(rankOf(realm.world, *findAlliance(realm.world, first)),
+              std::ssize(rankedAlliances(realm.world, player.kingdom().zone)))
+        << "no medals but its founder's";
+    const std::vector<Id> came = rivals.inviteAll(player, first);
     EXPECT_FALSE(came.empty());
-    EXPECT_LT(came.size(), unallied.size() / 2) << "the most turn it down";
+    EXPECT_LT(came.size(), rivals.unallied.size() / 2) << "the most turn it down";
     EXPECT_GT(rankOf(realm.world, *findAlliance(realm.world, first)), 1);
 
     for (const Id rival : came)
         ASSERT_EQ(send("guild.admin.expel", {Long(first), Long(rival)}).error(), 0);
     ASSERT_EQ(send("guild.leave", {Long(first)}).error(), 0);
-    const Id again = found("Second Watch");
+    const Id again = rivals.found("Second Watch");
     ASSERT_NE(again, first);
-    EXPECT_EQ(inviteAll(again), came) << "the same rivals come to the same leader, and no others";
+    EXPECT_EQ(rivals.inviteAll(player, again), came) << "the same rivals come to the same founder, and no others";
+}
+
+// Handing the alliance on, or a manager who asks in the leader's place, drew the rivals' answers anew: one founding's
+// gold brought three rivals in under its founder, six under the next leader and ten under the third, and the
+// alliance ranked first. The rivals answer the alliance's founder, whoever leads it or asks.
+TEST_F(AllianceLife, RivalsWhoDeclinedDeclineWhoeverLeadsOrAsks) {
+    InvitingRivals rivals(now, realm, player);
+    Client second(realm, "device-of-the-second-0002");
+    Client third(realm, "device-of-the-third-00003");
+    second.logIn();
+    third.logIn();
+    const Id alliance = rivals.found("Lantern Watch");
+    for (Client* heir : {&second, &third}) {
+        ASSERT_EQ(heir->send("guild.apply", {Long(heir->kingdomId), Long(alliance)}).error(), 0);
+        ASSERT_EQ(send("guild.admin.invite", {Long(alliance), Long(heir->kingdomId)}).error(), 0);
+        ASSERT_EQ(allianceIdOf(realm.world, heir->kingdomId), alliance);
+    }
+    const std::vector<Id> came = rivals.inviteAll(player, alliance);
+    ASSERT_FALSE(came.empty());
+    const int rank = rankOf(realm.world, *findAlliance(realm.world, alliance));
+
+    ASSERT_EQ(send("guild.admin.owner", {Long(alliance), Long(second.kingdomId)}).error(), 0);
+    EXPECT_EQ(rivals.inviteAll(second, alliance), came) << "its second leader";
+    EXPECT_EQ(rivals.inviteAll(player, alliance), came) << "its founder, a manager now";
+    ASSERT_EQ(second.send("guild.admin.owner", {Long(second.kingdomId), Long(alliance), Long(third.kingdomId)}).error(),
+              0);
+    EXPECT_EQ(rivals.inviteAll(third, alliance), came) << "its third leader";
+    EXPECT_EQ(rankOf(realm.world, *findAlliance(realm.world, alliance)), rank);
 }
 
 // Hour by hour rivals apply to a player's alliance and its rival members leave, the same for one seed, and never
