@@ -137,7 +137,8 @@ SFSDataWrapper oneMember(const Call& call) {
 // Every application waits on the alliance's waiting list for its managers, who answer it in their own time: the game
 // tells the applicant that the application has gone, and learns of a membership when it next asks for it. A kingdom
 // waits on a few lists at once, so that a few cannot fill every list of the zone; and a full list still takes one that
-// waits on no other, its oldest entry giving way.
+// waits on no other, its oldest entry giving way. The one pushed off waits a while before it applies to that alliance
+// again, or it would push the newcomer off in turn at once.
 SFSDataWrapper apply(const Call& call) {
     enum Error { kNoSuchAlliance = 2, kAlreadyMember = 3, kFull = 4, kNoMoreApplications = 5 };
     const Kingdom& kingdom = call.namedKingdom();
@@ -150,12 +151,22 @@ SFSDataWrapper apply(const Call& call) {
     const bool applied = findBy(alliance.applicants, &AllianceCall::kingdom, kingdom.id) != nullptr;
     require(!applied, kNoMoreApplications);
     const int waitsOn = waitingListsOf(call.realm.world, kingdom.id);
+    const content::Record rules = call.tables["R_Application"].find({});
     // None says either that the applicant waits on as many lists as it may: the general error again.
-    require(waitsOn < call.tables["R_Application"].find({})["lists"]);
+    require(waitsOn < rules["lists"]);
+    auto& pushedOff = alliance.pushedOff;
+    std::erase_if(pushedOff,
+                  [&](const AllianceCall& off) { return off.at + Time{rules["pushedOffWait"]} <= call.now; });
+    require(findBy(pushedOff, &AllianceCall::kingdom, kingdom.id) == nullptr, kNoMoreApplications);
     auto& waiting = alliance.applicants;
     if (std::ssize(waiting) >= call.tables.setting(setting::AllianceWaitingList)) {
         require(waitsOn == 0 && !waiting.empty(), kNoMoreApplications);
-        waiting.erase(std::ranges::min_element(waiting, {}, &AllianceCall::at));
+        const auto oldest = std::ranges::min_element(waiting, {}, &AllianceCall::at);
+        pushedOff.push_back({.kingdom = oldest->kingdom, .at = call.now});
+        waiting.erase(oldest);
+        // Kept in the order they were pushed off.
+        if (const int kept = std::max(0, static_cast<int>(rules["pushedOffKept"])); std::ssize(pushedOff) > kept)
+            pushedOff.erase(pushedOff.begin(), pushedOff.end() - kept);
     }
     waiting.push_back({.kingdom = kingdom.id, .at = call.now});
     return bodyOf(SFSArray{});

@@ -53,6 +53,8 @@ struct Alliance {
     std::vector<AllianceMember> members; // the leader first
     std::vector<AllianceCall> applicants;
     std::vector<AllianceCall> invitations;
+    // Applicants pushed off the full waiting list by a newcomer lately, and when: they wait before they apply again.
+    std::vector<AllianceCall> pushedOff;
     bool rivalsApplied = false;    // a player's alliance hears from the unallied rivals once
     std::int64_t stirredUntil = 0; // the rivals have come and gone up to this time
 
@@ -70,6 +72,7 @@ struct Alliance {
         field("members", members);
         field("applicants", applicants);
         field("invitations", invitations);
+        field("pushedOff", pushedOff);
         field("rivalsApplied", rivalsApplied);
         field("stirredUntil", stirredUntil);
     }

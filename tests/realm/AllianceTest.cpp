@@ -301,38 +301,51 @@ TEST_F(RealmAllianceCommands, LeavingWaitsBeforeAnotherAndALeaderHandsOverFirst)
     EXPECT_EQ(findBy(realm.world.chat.alliances, &ChatRoom::owner, own), nullptr) << "and its chat room with it";
 }
 
-// Twenty accounts filled a player's waiting list, so that another ruler was refused, and sat on every other list of
-// the zone as well.
-TEST(RealmWaitingLists, AKingdomWaitsOnAFewAndAFullListStillTakesOneThatWaitsOnNoOther) {
-    Time now = kStart;
-    Realm realm{realmOptionsAt(now)};
-    Client leader(realm);
-    leader.logIn();
-    const Id own = realm.world.allianceBook.alliances
-                       .emplace_back(Alliance{.id = realm.world.newId(),
-                                              .zone = leader.kingdom().zone,
-                                              .name = "Lantern Watch",
-                                              .leader = leader.kingdomId,
-                                              .members = {{.kingdom = leader.kingdomId, .manager = true}}})
-                       .id;
-    const auto apply = [&](Client& ruler, Id alliance) {
+// A player's alliance, and rulers who apply to it and to others.
+class RealmWaitingLists : public testing::Test {
+protected:
+    RealmWaitingLists() {
+        leader.logIn();
+        own = realm.world.allianceBook.alliances
+                  .emplace_back(Alliance{.id = realm.world.newId(),
+                                         .zone = leader.kingdom().zone,
+                                         .name = "Lantern Watch",
+                                         .leader = leader.kingdomId,
+                                         .members = {{.kingdom = leader.kingdomId, .manager = true}}})
+                  .id;
+    }
+    int apply(Client& ruler, Id alliance) {
         return ruler.send("guild.apply", {Long(ruler.kingdomId), Long(alliance)}).error();
-    };
-    const auto waitingOn = [&](Id alliance) {
+    }
+    std::vector<Id> waitingOn(Id alliance) {
         std::vector<Id> kingdoms;
         for (const AllianceCall& call : findAlliance(realm.world, alliance)->applicants)
             kingdoms.push_back(call.kingdom);
         return kingdoms;
-    };
+    }
+    Client& newRuler(const std::string& device) {
+        Client& ruler = rulers.emplace_back(realm, device);
+        ruler.logIn();
+        return ruler;
+    }
+
+    Time now = kStart;
+    Realm realm{realmOptionsAt(now)};
+    Client leader{realm};
+    Id own = 0;
+    std::deque<Client> rulers;
     const int listSize = realm.tables.setting(72);
+};
+
+// Twenty accounts filled a player's waiting list, so that another ruler was refused, and sat on every other list of
+// the zone as well.
+TEST_F(RealmWaitingLists, AKingdomWaitsOnAFewAndAFullListStillTakesOneThatWaitsOnNoOther) {
     const int lists = realm.tables["R_Application"].find({})["lists"];
     ASSERT_GT(lists, 1);
 
-    std::deque<Client> many;
     std::vector<Id> manyKingdoms;
     for (int n = 0; n < listSize; ++n) {
-        Client& ruler = many.emplace_back(realm, "device-of-many-" + std::to_string(1000 + n));
-        ruler.logIn();
+        Client& ruler = newRuler("device-of-many-" + std::to_string(1000 + n));
         manyKingdoms.push_back(ruler.kingdomId);
         ++now;
         ASSERT_EQ(apply(ruler, own), 0);
@@ -347,10 +360,8 @@ TEST(RealmWaitingLists, AKingdomWaitsOnAFewAndAFullListStillTakesOneThatWaitsOnN
     }
     EXPECT_EQ(waitingOn(own), manyKingdoms) << "the list is full";
 
-    Client newcomer(realm, "device-of-a-newcomer-0042");
-    newcomer.logIn();
-    Client waiter(realm, "device-of-a-waiter-0042");
-    waiter.logIn();
+    Client& newcomer = newRuler("device-of-a-newcomer-0042");
+    Client& waiter = newRuler("device-of-a-waiter-0042");
     const Id elsewhere = std::ranges::find(realm.world.allianceBook.alliances, false, &Alliance::admitsFreely)->id;
     ASSERT_EQ(apply(waiter, elsewhere), 0);
     EXPECT_EQ(apply(waiter, own), 5) << "a full list takes no one who waits on another";
@@ -360,6 +371,64 @@ TEST(RealmWaitingLists, AKingdomWaitsOnAFewAndAFullListStillTakesOneThatWaitsOnN
     std::vector<Id> expected(manyKingdoms.begin() + 1, manyKingdoms.end());
     expected.push_back(newcomer.kingdomId);
     EXPECT_EQ(waitingOn(own), expected) << "the oldest entry gave way";
+}
+
+// Twenty accounts that waited on one list only pushed the newcomer off it again: each one pushed off applied again at
+// once, one a second, and after twenty the newcomer was off and the twenty were on. One pushed off waits before it
+// applies to that alliance again.
+TEST_F(RealmWaitingLists, AKingdomPushedOffAListDoesNotComeStraightBack) {
+    std::vector<Client*> many;
+    for (int n = 0; n < listSize; ++n) {
+        many.push_back(&newRuler("device-of-many-" + std::to_string(1000 + n)));
+        ++now;
+        ASSERT_EQ(apply(*many.back(), own), 0);
+    }
+    Client& newcomer = newRuler("device-of-a-newcomer-0042");
+    ++now;
+    ASSERT_EQ(apply(newcomer, own), 0);
+    const auto isOn = [&](const Client& ruler) { return std::ranges::count(waitingOn(own), ruler.kingdomId) == 1; };
+    const content::Record rules = realm.tables["R_Application"].find({});
+    const Time wait = rules["pushedOffWait"];
+    ASSERT_GT(wait, listSize);
+
+    // Each second, whoever of them is off the list applies again.
+    int attempts = 0;
+    int refused = 0;
+    for (int second = 0; second < listSize; ++second) {
+        ++now;
+        for (Client* ruler : many)
+            if (!isOn(*ruler)) {
+                ++attempts;
+                refused += apply(*ruler, own) == 5 ? 1 : 0;
+            }
+    }
+    EXPECT_EQ(attempts, listSize);
+    EXPECT_EQ(refused, attempts) << "none came back";
+    EXPECT_TRUE(isOn(newcomer));
+    EXPECT_FALSE(isOn(*many.front()));
+
+    // Once the wait is over, it comes back as a kingdom that waits on no other, and the oldest gives way.
+    now += wait;
+    ASSERT_EQ(apply(*many.front(), own), 0);
+    EXPECT_TRUE(isOn(*many.front()));
+    EXPECT_FALSE(isOn(*many[1])) << "the oldest gave way";
+    EXPECT_TRUE(isOn(newcomer));
+    EXPECT_EQ(apply(*many[1], own), 5) << "and waits in turn";
+
+    // What the alliance keeps of them goes with their wait, and is bounded.
+    const std::vector<AllianceCall>& kept = findAlliance(realm.world, own)->pushedOff;
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(kept.front().kingdom, many[1]->kingdomId);
+    EXPECT_LE(std::ssize(kept), static_cast<int>(rules["pushedOffKept"]));
+    realm.tables.put(content::Table::parse("R_Application", "lists:int\tpushedOffWait:int\tpushedOffKept:int\n" +
+                                                                std::to_string(int{rules["lists"]}) + "\t" +
+                                                                std::to_string(wait) + "\t2\n"));
+    for (int n = 0; n < 3; ++n) {
+        ++now;
+        ASSERT_EQ(apply(newRuler("device-of-a-latecomer-" + std::to_string(n)), own), 0);
+    }
+    ASSERT_EQ(kept.size(), 2U) << "the oldest gave way";
+    EXPECT_NE(kept.front().kingdom, many[1]->kingdomId);
 }
 
 // The leader may do everything to another member; a manager promotes and expels only plain members.
