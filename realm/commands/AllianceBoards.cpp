@@ -73,9 +73,7 @@ SFSDataWrapper invite(const Call& call) {
     if (applied) {
         forgetCalls(world, invited->id);
         alliance.members.push_back({.kingdom = invited->id, .joined = call.now});
-    } else if (std::ranges::find(alliance.invitations, invited->id, &AllianceCall::kingdom) ==
-               alliance.invitations.end()) {
-        alliance.invitations.push_back({.kingdom = invited->id, .at = call.now});
+    } else if (sendInvitation(call.tables, alliance, invited->id, call.now)) {
         if (!isRival(world, invited->id)) {
             Mail& mail = deliverLetter(world, *invited, kingdom, "",
                                        std::to_string(alliance.id) + "|" + mailField(alliance.name), call.now);

@@ -216,12 +216,27 @@ void answerInvitations(World& world, const Tables& tables, Id allianceId, Time n
     }
 }
 
+// What an alliance keeps of its invitations; more were kept before there was a bound.
+int keptInvitations(const Tables& tables) {
+    return std::max(0, static_cast<int>(tables["R_Invitation"].find({})["kept"]));
+}
+
+void keepLastInvitations(const Tables& tables, Alliance& alliance) {
+    // Kept in the order they were sent.
+    if (const int kept = keptInvitations(tables); std::ssize(alliance.invitations) > kept)
+        alliance.invitations.erase(alliance.invitations.begin(), alliance.invitations.end() - kept);
+}
+
 } // namespace
 
 void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time now) {
     const Alliance* alliance = findAlliance(std::as_const(world), allianceId);
     if (!alliance)
         return;
+    if (std::ssize(alliance->invitations) > keptInvitations(tables)) {
+        keepLastInvitations(tables, *findAlliance(world, allianceId));
+        alliance = findAlliance(std::as_const(world), allianceId);
+    }
     if (!isRival(world, alliance->leader)) {
         stirPlayersAlliance(world, tables, allianceId, now);
         answerInvitations(world, tables, allianceId, now);
@@ -289,7 +304,18 @@ int waitingListsOf(const World& world, Id kingdomId) {
         world.allianceBook.alliances, [&](const Alliance& alliance) { return applied(alliance, kingdomId); }));
 }
 
+bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time now) {
+    if (invites(alliance, kingdomId))
+        return false;
+    alliance.invitations.push_back({.kingdom = kingdomId, .at = now});
+    keepLastInvitations(tables, alliance);
+    return true;
+}
+
 void forgetCalls(World& world, Id kingdomId) {
+    // Standing alone again some day, it may be invited by the rivals again.
+    if (const Kingdom* seen = findKingdom(std::as_const(world), kingdomId); seen && seen->invitedByRivals != 0)
+        findKingdom(world, kingdomId)->invitedByRivals = 0;
     for (Alliance& alliance : world.allianceBook.alliances)
         if (applied(alliance, kingdomId) || invites(alliance, kingdomId)) {
             world.reachAlliance(&alliance);
@@ -299,7 +325,8 @@ void forgetCalls(World& world, Id kingdomId) {
 }
 
 void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Time now) {
-    if (isRival(world, kingdom.id) || allianceOf(world, kingdom.id) || !hasOffice(kingdom))
+    if (kingdom.invitedByRivals != 0 || isRival(world, kingdom.id) || allianceOf(world, kingdom.id) ||
+        !hasOffice(kingdom))
         return;
     std::vector<Alliance*> hosts;
     for (Alliance& alliance : world.allianceBook.alliances) {
@@ -319,7 +346,8 @@ void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Tim
     const Kingdom* leader = findKingdom(world, host.leader);
     if (!leader)
         return;
-    host.invitations.push_back({.kingdom = kingdom.id, .at = now});
+    sendInvitation(tables, host, kingdom.id, now);
+    kingdom.invitedByRivals = now;
     // The game reads the alliance from the first field and shows its name from the second.
     Mail& mail = deliverLetter(world, kingdom, *leader, "", std::to_string(host.id) + "|" + mailField(host.name), now);
     mail.type = kInvitationMail;

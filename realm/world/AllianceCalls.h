@@ -26,6 +26,9 @@ void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time no
 void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now);
 // The number of alliances on whose waiting list the kingdom is.
 int waitingListsOf(const World& world, Id kingdomId);
+// The alliance invites the kingdom, unless it does already: false then. It keeps the last few that it sent
+// (R_Invitation), the oldest giving way.
+bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time now);
 // A kingdom that found or joined an alliance waits for no other's answer, nor is invited any more.
 void forgetCalls(World& world, Id kingdomId);
 // The alliance of an invitation mail, while it still invites the kingdom.

@@ -1,5 +1,6 @@
 #include "realm/rules/Rows.h"
 #include "realm/state/Post.h"
+#include "realm/state/RecordForm.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
@@ -153,6 +154,67 @@ TEST_F(RealmAllianceBoards, ARulerWithAnOfficeIsInvitedOnceAndJoinsFromTheMail) 
     ASSERT_EQ(send("guild.join", {Long(hostId)}).error(), 0);
     EXPECT_EQ(allianceIdOf(realm.world, player.kingdomId), hostId);
     EXPECT_EQ(send("mail.letter.body", {Int(mail.folder), Long(mail.id)}).body().getRow(0).getInt(1), 0);
+}
+
+// Nothing but the ruler's joining took an invitation away: a founder who invited 8,000 rulers who stood alone made the
+// alliance's row 272 KB, written whole at every change of the alliance. It keeps its last few, the oldest giving way.
+TEST_F(RealmAllianceBoards, AnAllianceKeepsItsLastInvitationsOnly) {
+    const int kept = realm.tables["R_Invitation"].find({})["kept"];
+    ASSERT_GT(kept, 0);
+    const Id alliance = found().id;
+    std::vector<Id> invited;
+    for (int n = 0; n < 4 * kept; ++n) {
+        Kingdom& kingdom = realm.world.accounts
+                               .emplace_back(Account{.name = "invited-" + std::to_string(n),
+                                                     .kingdoms = {{.id = realm.world.newId(), .zone = 1}}})
+                               .kingdoms.front();
+        kingdom.name = "Invited " + std::to_string(n);
+        invited.push_back(kingdom.id);
+    }
+    const auto rowBytes = [&] {
+        WireWriter writer;
+        writer.write(own());
+        return writer.bytes().size();
+    };
+    std::size_t bytesAtBound = 0;
+    for (std::size_t n = 0; n < invited.size(); ++n) {
+        ASSERT_EQ(send("guild.admin.invite", {Long(alliance), Long(invited[n])}).error(), 0);
+        if (std::ssize(own().invitations) == kept && bytesAtBound == 0)
+            bytesAtBound = rowBytes();
+    }
+    EXPECT_EQ(std::ssize(own().invitations), kept);
+    EXPECT_EQ(rowBytes(), bytesAtBound) << "the row grows no further";
+    EXPECT_EQ(own().invitations.front().kingdom, invited[invited.size() - static_cast<std::size_t>(kept)]);
+    EXPECT_EQ(own().invitations.back().kingdom, invited.back());
+
+    // The letter of one given way can no longer be taken up; the newest can.
+    for (const Id kingdom : {invited.front(), invited.back()}) {
+        const Kingdom& ruler = *findKingdom(std::as_const(realm.world), kingdom);
+        ASSERT_EQ(ruler.mail.size(), 1U) << "one letter each";
+        EXPECT_EQ(invitingAlliance(realm.world, ruler, ruler.mail.front()) != nullptr, kingdom == invited.back());
+    }
+
+    // An alliance saved with more keeps its last ones from its next pass.
+    const std::vector<AllianceCall> last = own().invitations;
+    for (const Id kingdom : invited)
+        own().invitations.push_back({.kingdom = kingdom, .at = kStart});
+    passAllianceTime(realm.world, realm.tables, alliance, kStart);
+    EXPECT_EQ(std::ssize(own().invitations), kept);
+    EXPECT_EQ(own().invitations.back().kingdom, invited.back());
+}
+
+// A rival alliance invites a ruler who stands alone with an office once, even when that invitation gave way since.
+TEST_F(RealmAllianceBoards, TheRivalsInviteARulerOnceThoughTheInvitationGaveWay) {
+    buildOffice();
+    ASSERT_EQ(send("country.info.guild", {Long(-1)}).error(), 0);
+    ASSERT_EQ(player.kingdom().mail.size(), 1U);
+    Alliance& host = *findAlliance(realm.world, std::stoll(player.kingdom().mail.front().text));
+    const int kept = realm.tables["R_Invitation"].find({})["kept"];
+    for (int n = 0; n < kept; ++n)
+        sendInvitation(realm.tables, host, 900'000 + n, kStart);
+    EXPECT_EQ(invitingAlliance(realm.world, player.kingdom(), player.kingdom().mail.front()), nullptr);
+    send("country.info.guild", {Long(-1)});
+    EXPECT_EQ(player.kingdom().mail.size(), 1U) << "no second letter";
 }
 
 TEST_F(RealmAllianceBoards, ADescriptionIsKeptCleanedAndBounded) {
