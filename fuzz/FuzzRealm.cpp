@@ -250,7 +250,7 @@ struct Player {
         realm = std::make_unique<realm::Realm>(
             realm::Options{.tablesFolder = tables ? tables : ORRIMUND_SOURCE_DIR "/content/tables",
                            .raider = std::filesystem::path(), // no raids: they fight in another program
-                           .secret = 1,
+                           .drawKey = 1,
                            .lookAtEverything = false});
         SFSArray entry;
         for (int column = 0; column < 8; ++column)

@@ -8,7 +8,6 @@
 #include "realm/rules/Settings.h"
 #include "realm/site/Site.h"
 #include "realm/state/SaveFile.h"
-#include "realm/state/Secrets.h"
 #include "realm/state/Store.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
@@ -196,7 +195,7 @@ std::span<const Commands> commandFamilies() {
 }
 
 Realm::Realm(Options given)
-    : options(std::move(given)), secret(options.secret.value_or(randomSecret())),
+    : options(std::move(given)), drawKey(options.drawKey ? DrawKey::fromSetting(*options.drawKey) : DrawKey::random()),
       tables(tablesOf(options.tablesFolder)) {
     // The notice reaches every kingdom's mail and its city's news, so it may be no longer than a letter.
     if (options.notice &&

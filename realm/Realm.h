@@ -4,6 +4,7 @@
 
 #include "realm/KeyBook.h"
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
 #include "realm/state/Files.h"
 #include "realm/state/World.h"
@@ -24,9 +25,9 @@ struct Look;
 
 constexpr int kMaxZones = 5;
 
-// The realm that a game carries within itself serves its one player, from whom there is nothing to hide: a fixed
-// secret keeps every play of a script the same.
-constexpr std::uint64_t kOwnRealmSecret = 20'261'229;
+// The realm that a game carries within itself serves its one player, from whom there is nothing to hide: a key of a
+// fixed setting keeps every play of a script the same.
+constexpr std::uint64_t kOwnRealmDrawKey = 20'261'229;
 
 struct Options {
     std::filesystem::path tablesFolder;
@@ -58,9 +59,10 @@ struct Options {
     // How long the realm waits for one battle's run before it gives it up. A run takes a tenth of a second in the
     // release build, but the sanitizer build on a busy machine has taken over ten.
     std::chrono::milliseconds battleTimeLimit{60'000};
-    // What the draws that players must not foresee are seeded with, besides what they are about; none: a random one
-    // for each start.
-    std::optional<std::uint64_t> secret;
+    // The setting that the key of the draws players must not foresee is made from, for a realm whose every play must
+    // come out the same; none: a key from the system's random source, new at each start, which nothing that the realm
+    // answers or saves holds. Every draw once made is kept in the world, so a new key draws only what is yet to come.
+    std::optional<std::uint64_t> drawKey;
     // After each command the store compares every record with what it holds, but of the rivals only those that the
     // command reached, and of the market's offers only those added or taken away. A realm of many players looks only at
     // what the command reached, and at everything once a minute.
@@ -168,7 +170,7 @@ public:
     void expectOutsideChanges() { options.changedFromOutside = true; }
 
     Options options;
-    std::uint64_t secret = 0;
+    DrawKey drawKey;
     Tables tables;
     World world;
     KeyBook<Pass> passes; // credential keys

@@ -79,7 +79,7 @@ struct Settings {
                 .newMarket = newMarket,
                 .events = events.value_or(script.empty()),
                 .eventCalendar = eventCalendar,
-                .secret = realm::kOwnRealmSecret,
+                .drawKey = realm::kOwnRealmDrawKey,
                 .changedFromOutside = false, // only the game's commands change its world
                 .jewels = jewels,
                 // A new player begins with the tutorial; a script only where it asks for it.

@@ -25,7 +25,7 @@ void HeadlessGame::launch() {
                                                                     .notice = options_.notice,
                                                                     .newMarket = options_.newMarket,
                                                                     .events = options_.events,
-                                                                    .secret = realm::kOwnRealmSecret,
+                                                                    .drawKey = realm::kOwnRealmDrawKey,
                                                                     .jewels = options_.jewels,
                                                                     .skipFirstTutorial = !options_.firstTutorial,
                                                                     .beginLaterTutorials = options_.laterTutorials,

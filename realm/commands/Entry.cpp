@@ -147,7 +147,7 @@ void comeBack(const Call& call, Kingdom& kingdom) {
     raidWhileAway({.world = call.realm.world,
                    .tables = call.tables,
                    .raider = call.realm.options.raider.value_or(defaultRaider()),
-                   .secret = call.realm.secret,
+                   .drawKey = call.realm.drawKey,
                    .fight = [&call](const BattleToFight& battle) { return realmsRun(call, battle); }},
                   kingdom, call.now);
     kingdom.lastPlayed = call.now;

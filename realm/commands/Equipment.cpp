@@ -117,7 +117,7 @@ SFSDataWrapper intensify(const Call& call, bool safe) {
         payWithItem(call, kIntensifyStone, call.params.getInt(4), kNoMaterials);
     items[next["item"]] -= next["itemCount"];
 
-    const bool succeeded = draw(piece, 100) < successPercent(call, piece, next);
+    const bool succeeded = draw(call.realm.drawKey, piece, 100) < successPercent(call, piece, next);
     if (succeeded) {
         ++piece.step;
         piece.failCount = 0;
@@ -155,7 +155,7 @@ SFSDataWrapper identifyPiece(const Call& call) {
     Piece& piece = pieceOf(call, kNoSuchPiece);
     require(!piece.identified, kNoSuchPiece);
     payWithItem(call, kIdentifyItem, call.params.getInt(3), kShortOfCost);
-    identify(call.tables, piece);
+    identify(call.tables, call.realm.drawKey, piece);
     return bodyOf(pieceRow(call.tables, piece), itemRows(call.kingdom()), refreshRow(call.realm.world, call.kingdom()));
 }
 
@@ -182,7 +182,7 @@ SFSDataWrapper synthesis(const Call& call) {
     require(lost <= 99, kNotAllowed);
 
     const Id materialId = material->id;
-    const bool succeeded = draw(target, 100) < 100 - lost;
+    const bool succeeded = draw(call.realm.drawKey, target, 100) < 100 - lost;
     if (succeeded)
         ++target.step;
     const SFSArray row = pieceRow(call.tables, target);

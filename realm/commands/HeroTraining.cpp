@@ -104,13 +104,15 @@ SFSDataWrapper start(const Call& call) {
     } catch (const Refusal&) {
         throw Refusal{kShortOfGold, SFSArray{}};
     }
-    // The stay gives an amount between the option's bounds, drawn from the realm's secret so that no stay can be
-    // timed to give the most.
+    // The stay gives an amount between the option's bounds, drawn with the realm's key from the hero as he goes in
+    // and not from the moment, so that no stay can be timed to give the most, and one brought out and sent in again
+    // as he was is given the same.
     const int low = option["minExp"];
     const int high = std::max(low, static_cast<int>(option["maxExp"]));
-    const std::uint64_t seed =
-        secretSeed(call.realm.secret, {static_cast<std::uint64_t>(hero.id), static_cast<std::uint64_t>(dungeon.id),
-                                       static_cast<std::uint64_t>(call.now)});
+    const std::uint64_t seed = call.realm.drawKey.draw(
+        DrawKind::Stay,
+        {static_cast<std::uint64_t>(hero.id), static_cast<std::uint64_t>(dungeon.id), static_cast<std::uint64_t>(hours),
+         static_cast<std::uint64_t>(hero.level), static_cast<std::uint64_t>(hero.experience)});
     const int experience = low + static_cast<int>(seed % static_cast<std::uint64_t>(high - low + 1));
     const Training& training = city.trainings.emplace_back(Training{.buildingId = dungeon.id,
                                                                     .heroId = hero.id,

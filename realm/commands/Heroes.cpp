@@ -5,8 +5,6 @@
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
 
-#include <random>
-
 namespace realm {
 
 namespace {
@@ -335,11 +333,12 @@ SFSDataWrapper mergeHeroes(const Call& call) {
 
     // Failures behind the two raise the chance of the next try.
     const int chance = percentIn(tables, "B_HeroSynthesisProb", kept.failures + other.failures);
-    // Drawn from the realm's secret, so that no request can be timed to succeed.
-    std::mt19937_64 draws(secretSeed(
-        call.realm.secret, {static_cast<std::uint64_t>(kept.id), static_cast<std::uint64_t>(other.id),
-                            static_cast<std::uint64_t>(kept.failures), static_cast<std::uint64_t>(call.now)}));
-    const bool merged = static_cast<int>(draws() % 100) < chance;
+    // Drawn with the realm's key from the two and their failures, and not from the moment, so that no request can be
+    // timed to succeed; each failure draws anew.
+    const std::uint64_t drawn = call.realm.drawKey.draw(
+        DrawKind::Merge, {static_cast<std::uint64_t>(kept.id), static_cast<std::uint64_t>(other.id),
+                          static_cast<std::uint64_t>(kept.failures), static_cast<std::uint64_t>(other.failures)});
+    const bool merged = static_cast<int>(drawn % 100) < chance;
     if (!merged) {
         ++kept.failures;
         ++other.failures;

@@ -1,12 +1,36 @@
-// Seeds of the draws that a player must not foresee, a battle's or a merge's: the realm's secret mixed with what the
-// draw is about, so that no request can be timed to a draw, while a realm given its secret draws the same again.
+// The draws that a player must not foresee (a battle's seed, a merge, a stay, the raids while away, a piece's chances):
+// a keyed hash of what each is about, so that what an answer shows of one draw tells nothing of the key or of any
+// other draw, and no request can be timed to one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 
 namespace realm {
 
-std::uint64_t secretSeed(std::uint64_t secret, std::initializer_list<std::uint64_t> about);
+// What a draw is of: draws of two kinds about the same ids are unrelated.
+enum class DrawKind : std::uint8_t { Battle = 1, Merge, Stay, Raids, Piece };
+
+class DrawKey {
+public:
+    static constexpr std::size_t kLength = 32;
+
+    // From the system's random source: a realm of many players, whose key no one may learn.
+    static DrawKey random();
+    // The same key for the same setting: a realm that a game carries for its one player, whose every play of a script
+    // must come out the same.
+    static DrawKey fromSetting(std::uint64_t setting);
+
+    // Evenly spread over the 64 bits, and of no use to anyone without the key for foretelling another.
+    std::uint64_t draw(DrawKind kind, std::initializer_list<std::uint64_t> about) const;
+
+    bool operator==(const DrawKey&) const = default;
+
+private:
+    DrawKey() = default;
+
+    std::array<std::uint8_t, kLength> bytes_{};
+};
 
 } // namespace realm

@@ -23,7 +23,15 @@ std::uint64_t mix(std::uint64_t value) {
     return value ^ (value >> 31);
 }
 
-int drawGrade(Piece& piece) {
+// The seeded market's draws, which anyone who knows the world's seed may foretell: they decide only what it shows.
+int seededDraw(Piece& piece, int bound) {
+    if (bound <= 1)
+        return 0;
+    const std::uint64_t value = mix(static_cast<std::uint64_t>(piece.id) * 0x100000001b3 + piece.draws++);
+    return static_cast<int>(value % static_cast<std::uint64_t>(bound));
+}
+
+int drawGrade(Piece& piece, const auto& draw) {
     int roll = draw(piece, 100);
     int grade = 0;
     for (const int odds : kGradeOdds) {
@@ -33,6 +41,18 @@ int drawGrade(Piece& piece) {
         ++grade;
     }
     return grade - 1;
+}
+
+void identifyWith(const Tables& tables, Piece& piece, const auto& draw) {
+    piece.identified = true;
+    piece.grade = drawGrade(piece, draw);
+    piece.bonuses.clear();
+    const std::vector<content::Record> kinds = tables["B_EquipmentBonusValue"].records({{"grade", piece.grade}});
+    for (int line = 0; line < piece.grade && !kinds.empty(); ++line) {
+        const content::Record& kind = kinds[draw(piece, static_cast<int>(kinds.size()))];
+        const int value = kind["low"] + draw(piece, kind["high"] - kind["low"] + 1);
+        piece.bonuses.push_back({.line = line, .type = kind["type"], .value = value});
+    }
 }
 
 // A command bonus line of a piece: the types that the game counts towards command.
@@ -155,23 +175,20 @@ int salePrice(const Tables& tables, const Piece& piece) {
     return static_cast<int>(price * percent / 100);
 }
 
-int draw(Piece& piece, int bound) {
+int draw(const DrawKey& key, Piece& piece, int bound) {
     if (bound <= 1)
         return 0;
-    const std::uint64_t value = mix(static_cast<std::uint64_t>(piece.id) * 0x100000001b3 + piece.draws++);
+    const std::uint64_t value =
+        key.draw(DrawKind::Piece, {static_cast<std::uint64_t>(piece.id), static_cast<std::uint64_t>(piece.draws++)});
     return static_cast<int>(value % static_cast<std::uint64_t>(bound));
 }
 
-void identify(const Tables& tables, Piece& piece) {
-    piece.identified = true;
-    piece.grade = drawGrade(piece);
-    piece.bonuses.clear();
-    const std::vector<content::Record> kinds = tables["B_EquipmentBonusValue"].records({{"grade", piece.grade}});
-    for (int line = 0; line < piece.grade && !kinds.empty(); ++line) {
-        const content::Record& kind = kinds[draw(piece, static_cast<int>(kinds.size()))];
-        const int value = kind["low"] + draw(piece, kind["high"] - kind["low"] + 1);
-        piece.bonuses.push_back({.line = line, .type = kind["type"], .value = value});
-    }
+void identify(const Tables& tables, const DrawKey& key, Piece& piece) {
+    identifyWith(tables, piece, [&key](Piece& drawn, int bound) { return draw(key, drawn, bound); });
+}
+
+void identifySeeded(const Tables& tables, Piece& piece) {
+    identifyWith(tables, piece, seededDraw);
 }
 
 std::vector<Piece> starterEquipment(const Call& call) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Draws.h"
 #include "wire/SFSArray.h"
 
 #include <vector>
@@ -42,10 +43,14 @@ std::int64_t commandWith(const Tables& tables, const Hero& hero, const std::vect
 // Gold for a piece: the type's price, scaled by the grade once the grade is known and to a tenth before.
 int salePrice(const Tables& tables, const Piece& piece);
 
-// A number below the bound, the piece's next draw; the same piece draws the same sequence.
-int draw(Piece& piece, int bound);
+// A number below the bound, the piece's next draw, with the realm's key so that no player foresees a try on his
+// piece; one key and one piece draw the same sequence.
+int draw(const DrawKey& key, Piece& piece, int bound);
 // Reveals the grade and draws the bonus lines that go with it.
-void identify(const Tables& tables, Piece& piece);
+void identify(const Tables& tables, const DrawKey& key, Piece& piece);
+// The same for a piece that the seeded market offers identified, which it shows as it is: from the world's seed
+// alone, so that one seed grows the same market.
+void identifySeeded(const Tables& tables, Piece& piece);
 
 // What a new city starts with: a few pieces in its inventory, none of them worn.
 std::vector<Piece> starterEquipment(const Call& call);

@@ -41,7 +41,7 @@ SFSArray confirmRun(const Call& call, Hero& hero, std::initializer_list<int> com
 void endBattle(Hero& hero);
 
 // The realm fights the battle that a query opened itself, from the answer it gives and with a seed drawn from its
-// secret, which the answer's certification names so that a fair client fights the same battle.
+// key, which the answer's certification names so that a fair client fights the same battle.
 void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_view query, SFSDataWrapper& answer,
                  int certification, std::vector<int> request = {}, SFSDataWrapper competition = Null());
 

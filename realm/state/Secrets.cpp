@@ -40,11 +40,4 @@ std::string randomKey() {
     return toHex(key);
 }
 
-std::uint64_t randomSecret() {
-    emptyBlock();
-    std::uint64_t secret = 0;
-    randombytes_buf(&secret, sizeof secret);
-    return secret;
-}
-
 } // namespace realm

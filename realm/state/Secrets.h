@@ -13,7 +13,5 @@ constexpr std::size_t kDigestLength = 64;
 std::string digestOf(std::span<const std::uint8_t> bytes);
 std::string digestOf(std::string_view text);
 std::string randomKey();
-// A number that no one can foresee.
-std::uint64_t randomSecret();
 
 } // namespace realm

@@ -150,11 +150,11 @@ void seedMarket(World& world, const Tables& tables, std::uint64_t seed, int zone
             const content::Record& type = types[dice.next() % types.size()];
             Piece piece{.id = ++nextId, .type = type["type"], .identified = false};
             piece.draws = dice.between(0, 1000);
-            identify(tables, piece);
+            identifySeeded(tables, piece);
             // Where the old market deals only in the top grades, its sellers bring nothing else.
             for (int redraw = 0; topGradesOnly && piece.grade < kLowestTopGrade && redraw < kMostRedraws; ++redraw) {
                 piece.draws = dice.between(0, 1000);
-                identify(tables, piece);
+                identifySeeded(tables, piece);
             }
             if (topGradesOnly && piece.grade < kLowestTopGrade)
                 continue;

@@ -94,10 +94,10 @@ void raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
     if (period <= 0)
         return;
 
-    // The realm's secret is in the draw: the world's seed and the time the ruler left, which the game is told, would
+    // The realm's key is in the draw: the world's seed and the time the ruler left, which the game is told, would
     // otherwise tell a player when the raids come, who leads them and how their battles fall.
-    Dice dice(secretSeed(place.secret, {place.world.rivalBook.seed, static_cast<std::uint64_t>(kingdom.id),
-                                        static_cast<std::uint64_t>(kingdom.lastPlayed)}));
+    Dice dice(place.drawKey.draw(DrawKind::Raids, {place.world.rivalBook.seed, static_cast<std::uint64_t>(kingdom.id),
+                                                   static_cast<std::uint64_t>(kingdom.lastPlayed)}));
     const Time periods = (now - kingdom.lastPlayed) / period;
     int raids = 0;
     for (Time n = 1; n <= periods && raids < rule["most"]; ++n) {

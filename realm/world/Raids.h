@@ -1,10 +1,11 @@
 // Rivals raid the cities of players who are away. When a kingdom comes back, the realm fights the raids that its
 // time away brought, with the game's battle engine in orrimund-raider, and takes each in as it takes a player's
 // attack: both sides' losses, the loot and the medals, a report with its log for each, and a revenge offered to the
-// player. The raids follow from the realm's seed and secret, the kingdom and the time it left.
+// player. The raids follow from the realm's seed and key, the kingdom and the time it left.
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
 
 #include <filesystem>
@@ -17,7 +18,7 @@ struct RaidPlace {
     World& world;
     const Tables& tables;
     std::filesystem::path raider; // the program that fights; none: no raids
-    std::uint64_t secret = 0;     // the realm's, which the draws of the raids hold
+    const DrawKey& drawKey;       // the realm's, which the draws of the raids hold
     // The submit of the realm's run of one raid's battle, or none: the caller says where it is fought. A raid whose
     // battle took longer than the program's time limit is dropped.
     std::function<std::optional<SFSArray>(const BattleToFight&)> fight;

@@ -198,7 +198,7 @@ TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
     }
 }
 
-// A layer that the city's buff decides: fifteen footmen lose the bandits' first layer, and win it with their attack
+// A layer that the city's buff decides: fourteen footmen lose the bandits' first layer, and win it with their attack
 // raised by 30 per cent. The game fights with the buffs of its city, so the realm's run does too, and pays what the
 // buff won.
 TEST(FairBattles, ABuffThatDecidesALayerDecidesTheRealmsRunToo) {
@@ -210,7 +210,7 @@ TEST(FairBattles, ABuffThatDecidesALayerDecidesTheRealmsRunToo) {
         game.play("enter-city");
         realm::Realm& world = game.host().realm();
         realm::City& own = ownKingdom(game).cities.front();
-        own.heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 15}};
+        own.heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 14}};
         if (buffed) {
             const realm::Time now = world.now();
             own.buffs.push_back({.type = kAttackUp30, .start = now, .end = now + realm::kHour, .value = 30});

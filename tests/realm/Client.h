@@ -72,11 +72,11 @@ inline std::filesystem::path freshTestFolder() {
 }
 
 inline realm::Options realmOptions(const std::filesystem::path& saveFile = {}) {
-    // A secret of its own, so that every battle the realm fights comes out the same each time. Its kingdoms are
+    // A draw key of its own, so that every battle the realm fights comes out the same each time. Its kingdoms are
     // past the first tutorial, which the game plays on its own.
     return {.tablesFolder = sourceDir() + "/content/tables",
             .saveFile = saveFile,
-            .secret = 20'270'115,
+            .drawKey = 20'270'115,
             .skipFirstTutorial = true};
 }
 

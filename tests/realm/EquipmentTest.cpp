@@ -24,11 +24,11 @@ struct Blacksmith : testing::Test {
         throw std::runtime_error("no such piece");
     }
     // Sets the piece's next draw to one that lands on the wanted side of the per cent.
-    static void rig(Piece& piece, int percent, bool succeed) {
+    void rig(Piece& piece, int percent, bool succeed) const {
         for (int draws = 0;; ++draws) {
             Piece trial = piece;
             trial.draws = draws;
-            if ((draw(trial, 100) < percent) == succeed) {
+            if ((draw(world.drawKey, trial, 100) < percent) == succeed) {
                 piece.draws = draws;
                 return;
             }

@@ -424,9 +424,10 @@ struct Merge : Fixture {
 };
 
 TEST(RealmHeroes, AMergeSpendsItsItemsAndEitherMakesOneHeroOrCountsAFailure) {
-    for (Time start : {kStart, kStart + 1, kStart + 2, kStart + 3}) {
+    std::set<bool> seen;
+    for (std::uint64_t key = 1; key <= 12; ++key) {
         Merge game{};
-        game.now = start;
+        game.world.drawKey = DrawKey::fromSetting(key);
         const Id kept = game.hero(1)->id;
         const Id other = game.hero(2)->id;
         const HeroSkill skillA = game.hero(1)->skills.at(0);
@@ -438,6 +439,7 @@ TEST(RealmHeroes, AMergeSpendsItsItemsAndEitherMakesOneHeroOrCountsAFailure) {
         ASSERT_EQ(reply.error(), 0);
         EXPECT_EQ(game.player.kingdom().items[70], 50 - needed);
         std::vector<Hero>& heroes = game.player.city().heroes;
+        seen.insert(reply.body().getUnsignedByte(2) == 1);
         if (reply.body().getUnsignedByte(2) == 1) {
             ASSERT_EQ(heroes.size(), 2u);
             const Hero& merged = heroes.at(1);
@@ -454,23 +456,50 @@ TEST(RealmHeroes, AMergeSpendsItsItemsAndEitherMakesOneHeroOrCountsAFailure) {
             EXPECT_GT(reply.body().getRows(1).size(), 0) << "the heroes keep their skills";
         }
     }
+    EXPECT_EQ(seen.size(), 2u) << "both ends were tried";
 }
 
-// Whether a merge takes is drawn from the realm's secret: the same request at the same moment succeeds in one realm
-// and fails in another, and a realm that keeps its secret draws the same again.
+// Whether a merge takes is drawn with the realm's key from the two heroes and their failures: the same request
+// succeeds in one realm and fails in another, and in one realm it comes out the same at whatever second of the
+// minute it is sent, so that knowing the time tells nothing. A failure draws the next try anew.
 TEST(RealmHeroes, AMergeCannotBeTimedToSucceed) {
-    const auto merges = [](std::uint64_t secret) {
-        Merge game{};
-        game.world.secret = secret;
+    const auto merges = [](Merge& game, Time at) {
+        game.now = at;
         const Reply reply = game.player.sendForCity("hero.synthesis", game.body(game.itemsNeeded()));
         EXPECT_EQ(reply.error(), 0);
         return reply.body().getUnsignedByte(2) == 1;
     };
     std::set<bool> outcomes;
-    for (std::uint64_t secret = 1; secret <= 12; ++secret)
-        outcomes.insert(merges(secret));
-    EXPECT_EQ(outcomes.size(), 2u) << "the secret decides, not the moment";
-    EXPECT_EQ(merges(7), merges(7));
+    for (std::uint64_t key = 1; key <= 12; ++key) {
+        Merge game{};
+        game.world.drawKey = DrawKey::fromSetting(key);
+        const World before = game.world.world;
+        const bool first = merges(game, kStart);
+        outcomes.insert(first);
+        for (Time second = 1; second < 60; second += 7) {
+            game.world.world = before;
+            EXPECT_EQ(merges(game, kStart + second), first) << key << " at " << second;
+        }
+    }
+    EXPECT_EQ(outcomes.size(), 2u) << "the key decides, not the moment";
+
+    // A failed try is not drawn again: the next, with a failure more behind the two, draws anew.
+    Merge game{};
+    bool failed = false;
+    for (std::uint64_t key = 1; !failed && key <= 12; ++key) {
+        const World before = game.world.world;
+        game.world.drawKey = DrawKey::fromSetting(key);
+        failed = !merges(game, kStart);
+        if (!failed)
+            game.world.world = before;
+    }
+    ASSERT_TRUE(failed) << "some key fails the first try";
+    int tries = 0;
+    for (; tries < 20 && game.player.city().heroes.size() == 3; ++tries) {
+        game.player.kingdom().items[70] = 50;
+        ASSERT_EQ(game.player.sendForCity("hero.synthesis", game.body(game.itemsNeeded())).error(), 0);
+    }
+    EXPECT_EQ(game.player.city().heroes.size(), 2u) << "merged at last, after " << tries << " more tries";
 }
 
 TEST(RealmHeroes, AMergeIsRefusedForWhatTheClientCannotHaveChosen) {
@@ -535,9 +564,9 @@ TEST(RealmHeroes, AMergeIsRefusedForAHeroWhoWearsOrTrains) {
 
 // The hero merged away gives back the rented set he wore, as a hero let go does.
 TEST(RealmHeroes, AMergedAwayHeroGivesTheRentedSetBack) {
-    for (std::uint64_t secret = 1; secret <= 12; ++secret) {
+    for (std::uint64_t key = 1; key <= 12; ++key) {
         Merge game;
-        game.world.secret = secret;
+        game.world.drawKey = DrawKey::fromSetting(key);
         const Id other = game.hero(2)->id;
         game.player.kingdom().rental = {
             .start = kStart, .end = kStart + kDay, .heroId = other, .cityId = game.player.cityId};
@@ -550,7 +579,7 @@ TEST(RealmHeroes, AMergedAwayHeroGivesTheRentedSetBack) {
         EXPECT_EQ(game.player.kingdom().rental.heroId, kNotWorn);
         return;
     }
-    ADD_FAILURE() << "no secret let the merge take";
+    ADD_FAILURE() << "no key let the merge take";
 }
 
 } // namespace

@@ -41,20 +41,34 @@ struct Fixture {
     Client player;
 };
 
-// What a stay gives is drawn from the realm's secret: no moment gives the most, and a realm that keeps its secret
-// draws the same again.
+// What a stay gives is drawn with the realm's key from the hero as he goes in: it differs from one realm to
+// another, and in one realm no second of the minute gives more than another, nor does bringing the hero out and
+// sending him in again as he was.
 TEST(RealmTimeDungeon, AStaysExperienceCannotBeTimed) {
-    const auto gives = [](std::uint64_t secret) {
-        Fixture game;
-        game.world.secret = secret;
-        EXPECT_EQ(game.start(4).error(), 0);
-        return game.city().trainings.empty() ? -1 : game.city().trainings.front().experience;
-    };
     std::set<int> amounts;
-    for (std::uint64_t secret = 1; secret <= 6; ++secret)
-        amounts.insert(gives(secret));
-    EXPECT_GT(amounts.size(), 1u) << "the secret decides, not the moment";
-    EXPECT_EQ(gives(3), gives(3));
+    for (std::uint64_t key = 1; key <= 6; ++key) {
+        Fixture game;
+        game.world.drawKey = DrawKey::fromSetting(key);
+        const World before = game.world.world;
+        std::set<int> atEachSecond;
+        for (Time second = 0; second < 60; second += 7) {
+            game.world.world = before;
+            game.now = kStart + second;
+            EXPECT_EQ(game.start(4).error(), 0);
+            atEachSecond.insert(game.city().trainings.front().experience);
+        }
+        EXPECT_EQ(atEachSecond.size(), 1u) << key;
+        amounts.insert(*atEachSecond.begin());
+    }
+    EXPECT_GT(amounts.size(), 1u) << "the key decides, not the moment";
+
+    Fixture game;
+    ASSERT_EQ(game.start(4).error(), 0);
+    const int first = game.city().trainings.front().experience;
+    game.now += 7;
+    ASSERT_EQ(game.send("hero.train.cancel").error(), 0);
+    ASSERT_EQ(game.start(4).error(), 0);
+    EXPECT_EQ(game.city().trainings.front().experience, first) << "sent in again, the same stay";
 }
 
 TEST(RealmTimeDungeon, AStayCostsGoldRunsItsHoursAndRaisesTheHeroByWhatItGave) {

@@ -14,6 +14,8 @@ using namespace realm;
 
 constexpr int kFootman = 1;
 constexpr int kFirstDungeon = 1;
+// So many footmen win the first layer in the run that the test realm draws, and lose some of theirs wounded.
+constexpr int kWinnersWithWounded = 14;
 constexpr int kArchiveRoom = 30;
 constexpr int kPageSize[] = {50, 50, 30};
 
@@ -312,8 +314,8 @@ TEST_F(RealmBattleMail, ADungeonLayerLeavesAReportForTheAttackerOnly) {
 }
 
 TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
-    ASSERT_EQ(enterDungeon(15).error(), 0);
-    ASSERT_EQ(Row(hero().battle.run).getRow(7).getInt(14), 0) << "15 footmen win the layer";
+    ASSERT_EQ(enterDungeon(kWinnersWithWounded).error(), 0);
+    ASSERT_EQ(Row(hero().battle.run).getRow(7).getInt(14), 0) << "they win the layer";
     ASSERT_EQ(hero().troops.size(), 1U);
     const int left = hero().troops.front().count;
     ASSERT_EQ(hero().dungeonWounded.size(), 1U);
@@ -342,7 +344,7 @@ TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
 // However many a layer's submit calls wounded, on whatever line and of whatever soldiers, the run keeps for the
 // heal no more than the realm's own run took from each of the hero's lines.
 TEST_F(RealmBattleMail, ALayersWoundedAreAtMostWhatTheRunTookFromEachLine) {
-    hero().troops = {{.line = 0, .soldierType = kFootman, .count = 15}}; // who win the layer
+    hero().troops = {{.line = 0, .soldierType = kFootman, .count = kWinnersWithWounded}};
     ASSERT_EQ(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
     SFSArray body = fairSubmit();
     constexpr int kWild = 60;
@@ -355,14 +357,14 @@ TEST_F(RealmBattleMail, ALayersWoundedAreAtMostWhatTheRunTookFromEachLine) {
     EXPECT_EQ(wounded.line, 0);
     EXPECT_EQ(wounded.soldierType, kFootman);
     EXPECT_GT(wounded.count, 0);
-    EXPECT_LE(wounded.count, 15 - hero().troops.front().count);
+    EXPECT_LE(wounded.count, kWinnersWithWounded - hero().troops.front().count);
 
     player.kingdom().jewels = 100;
     for (int line = 0; line < 8; ++line)
         player.sendForCity("attack.dungeon.heal", {Long(hero().id), Nested(SFSArray{}), Nested(SFSArray{}),
                                                    Int(kFirstDungeon), Int(1), Int(line + 1), Int(3)});
     ASSERT_EQ(hero().troops.size(), 1U);
-    EXPECT_LE(hero().troops.front().count, 15) << "no more march again than marched in";
+    EXPECT_LE(hero().troops.front().count, kWinnersWithWounded) << "no more march again than marched in";
 }
 
 // The heal is priced by the dungeon of the hero's own run, whatever the request names, and there is none without a

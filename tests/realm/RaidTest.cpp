@@ -212,12 +212,12 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
 }
 
 // The world's seed is no secret, and the game is told when its ruler left: the raids must not follow from them alone.
-TEST_F(RealmRaids, AnotherSecretRaidsOtherwiseOnTheSameSeed) {
+TEST_F(RealmRaids, AnotherKeyRaidsOtherwiseOnTheSameSeed) {
     comeBackAfter(2);
     ASSERT_FALSE(world.world.raids.empty());
     Time otherNow = kStart;
     Options other = options(7);
-    other.secret = *other.secret + 1;
+    other.drawKey = *other.drawKey + 1;
     other.clock = [&] { return otherNow; };
     Realm elsewhere(other);
     Client twin{elsewhere};
