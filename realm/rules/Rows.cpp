@@ -123,11 +123,13 @@ SFSArray allianceDetailRow(const World& world, const Alliance& alliance) {
 }
 
 Time lastSeen(const World& world, const Kingdom& kingdom, Time now) {
-    // A rival was last about when it last regrew, each some minutes of its own before that.
+    // A rival was last about when it last regrew, each some minutes of its own before that, or when it was last seen
+    // to do something, if that was later.
     constexpr std::int64_t kRivalMinutes = 47;
     constexpr Id kRivalIdStep = 100; // one rival's ids: its cities and heroes
     if (const RivalNote* note = rivalNote(world, kingdom.id))
-        return std::min(now, note->grownAt - (note->kingdom / kRivalIdStep) % kRivalMinutes * kMinute);
+        return std::min(
+            now, std::max(note->seenAt, note->grownAt - (note->kingdom / kRivalIdStep) % kRivalMinutes * kMinute));
     const auto command = world.sightings.lastCommands.find(kingdom.id);
     const Time seen = command != world.sightings.lastCommands.end() ? command->second : kingdom.lastPlayed;
     return std::min(now, std::max(seen, kingdom.lastPlayed));

@@ -1,5 +1,5 @@
 // What the realm remembers of its rival kingdoms beyond the kingdoms themselves: the seed they grew from, and for
-// each the class it was made for and when it last regrew.
+// each the class it was made for, when it last regrew and when it was last seen about.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +11,13 @@ struct RivalNote {
     std::int64_t kingdom = 0;
     int rivalClass = 0; // the row of R_RivalClass it was made from
     std::int64_t grownAt = 0;
+    std::int64_t seenAt = 0; // when it last did something that the players see: invited, answered, applied, left
 
     void fields(auto& field) {
         field("kingdom", kingdom);
         field("rivalClass", rivalClass);
         field("grownAt", grownAt);
+        field("seenAt", seenAt);
     }
     bool operator==(const RivalNote&) const = default;
 };

@@ -158,6 +158,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time
                 continue;
             const Id gone = rivals[static_cast<std::size_t>(dice.between(0, static_cast<int>(rivals.size()) - 1))];
             std::erase_if(alliance.members, [&](const AllianceMember& member) { return member.kingdom == gone; });
+            noteRivalSeen(world, gone, at);
             if (allied)
                 allied->erase(gone);
             auto& leavings = world.allianceBook.leavings;
@@ -176,9 +177,10 @@ void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time
             if (unallied.empty())
                 continue;
             std::ranges::sort(unallied);
-            alliance.applicants.push_back(
-                {.kingdom = unallied[static_cast<std::size_t>(dice.between(0, static_cast<int>(unallied.size()) - 1))],
-                 .at = at});
+            const Id applicant =
+                unallied[static_cast<std::size_t>(dice.between(0, static_cast<int>(unallied.size()) - 1))];
+            alliance.applicants.push_back({.kingdom = applicant, .at = at});
+            noteRivalSeen(world, applicant, at);
         }
     }
     alliance.stirredUntil = std::max(alliance.stirredUntil, from + hours * kStirSeconds);
@@ -212,6 +214,7 @@ void answerInvitations(World& world, const Tables& tables, Id allianceId, Time n
             !isFull(tables, *alliance) && !waitsAfterLeaving(world, tables, one.rival, one.answer.at)) {
             forgetCalls(world, one.rival);
             findAlliance(world, allianceId)->members.push_back({.kingdom = one.rival, .joined = one.answer.at});
+            noteRivalSeen(world, one.rival, one.answer.at);
         }
     }
 }
@@ -296,6 +299,7 @@ void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now)
         }
         deliverLetter(world, *applicant, *leader, withAllianceName(letter->text("title"), alliance->name),
                       withAllianceName(letter->text("text"), alliance->name), at);
+        noteRivalSeen(world, leader->id, at);
     }
 }
 
@@ -351,6 +355,7 @@ void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Tim
     // The game reads the alliance from the first field and shows its name from the second.
     Mail& mail = deliverLetter(world, kingdom, *leader, "", std::to_string(host.id) + "|" + mailField(host.name), now);
     mail.type = kInvitationMail;
+    noteRivalSeen(world, leader->id, now);
 }
 
 void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance, Time now) {

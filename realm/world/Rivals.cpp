@@ -276,4 +276,10 @@ const RivalNote* rivalNote(const World& world, Id kingdomId) {
     return nullptr;
 }
 
+void noteRivalSeen(World& world, Id kingdomId, Time at) {
+    const auto note = std::ranges::find(world.rivalBook.notes, kingdomId, &RivalNote::kingdom);
+    if (note != world.rivalBook.notes.end())
+        note->seenAt = std::max(note->seenAt, at);
+}
+
 } // namespace realm

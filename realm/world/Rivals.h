@@ -20,6 +20,8 @@ bool isRival(const World& world, Id kingdomId);
 // One that the command may change, so the store looks at it.
 Kingdom* findRival(World& world, Id kingdomId);
 const RivalNote* rivalNote(const World& world, Id kingdomId);
+// A rival that does something the players see is about at that time, as a ruler is at its commands.
+void noteRivalSeen(World& world, Id kingdomId, Time at);
 // Where a rival stands among its zone's rivals, in the order they were grown: 0 for the first.
 int placeInZone(Id rivalId);
 // The rivals of one zone, in the order the world keeps them.

@@ -237,7 +237,8 @@ TEST_F(RealmAllianceBoards, ADescriptionIsKeptCleanedAndBounded) {
 } // namespace
 
 // A ruler is last seen at the last command that the game sent, on the waiting list as among the members, whenever
-// the ruler last signed in; a rival, when it last stirred, which the lists do not tell as now.
+// the ruler last signed in; a rival, when it last stirred, which the lists do not tell as now, or last did what the
+// players see.
 TEST(RealmSightings, ARulerIsLastSeenAtTheLastCommandAndARivalWhenItLastStirred) {
     Time now = kStart;
     Options options = seeded(7);
@@ -283,4 +284,59 @@ TEST(RealmSightings, ARulerIsLastSeenAtTheLastCommandAndARivalWhenItLastStirred)
     ASSERT_EQ(members.error(), 0);
     EXPECT_EQ(seenIn(members.body().getRows(0), applicant.kingdomId, 6), text(kStart + 2160));
     EXPECT_EQ(seenIn(members.body().getRows(0), leader.kingdomId, 6), text(now)) << "the caller itself, just now";
+}
+
+// The leader of the rivals' alliance that had just invited a ruler, by letter, was seen half an hour before on the
+// list of members that the ruler then joined. A rival is about when it does what the players see.
+TEST(RealmSightings, ARivalIsSeenWhenItInvitesOrAnswers) {
+    Time now = kStart;
+    Options options = seeded(7);
+    options.clock = [&now] { return now; };
+    Realm realm{options};
+    Client player{realm};
+    player.logIn();
+    const auto send = [&](std::string_view command, std::initializer_list<SFSDataWrapper> rest) {
+        SFSArray body{Long(player.kingdomId)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return player.send(command, body);
+    };
+    const auto seenOf = [&](Id alliance, Id kingdom) {
+        for (Row row : send("guild.info.member", {Long(alliance)}).body().getRows(0))
+            if (row.getLong(1) == kingdom)
+                return row.getUtfString(6);
+        return std::string("none");
+    };
+    const auto text = [](Time time) { return std::string(timeText(time).text()); };
+    City& city = player.city();
+    city.buildings.push_back(Building{.id = city.nextBuildingId++, .type = 18, .level = 1, .x = 20, .y = 20});
+
+    now += 600;
+    const Time invited = now;
+    ASSERT_EQ(send("country.info.guild", {Long(kNoAlliance)}).error(), 0);
+    ASSERT_EQ(player.kingdom().mail.size(), 1U);
+    const Alliance* host = invitingAlliance(realm.world, player.kingdom(), player.kingdom().mail.front());
+    ASSERT_NE(host, nullptr);
+    const Id hostId = host->id;
+    const Id leader = host->leader;
+    now += 120;
+    ASSERT_EQ(send("guild.join", {Long(hostId)}).error(), 0);
+    now += 5;
+    EXPECT_EQ(seenOf(hostId, leader), text(invited)) << "when it invited";
+
+    // Its answer to an application, by letter, likewise.
+    ASSERT_EQ(send("guild.leave", {Long(hostId)}).error(), 0);
+    now += 3600 * realm.tables.setting(187);
+    const Alliance& choosy = *std::ranges::find_if(realm.world.allianceBook.alliances, [&](const Alliance& one) {
+        return !one.admitsFreely && one.leader != leader && isRival(realm.world, one.leader);
+    });
+    const Id choosyId = choosy.id;
+    const Id choosyLeader = choosy.leader;
+    ASSERT_EQ(send("guild.apply", {Long(choosyId)}).error(), 0);
+    const std::size_t letters = player.kingdom().mail.size();
+    now += 3600;
+    send("country.info.guild", {Long(kNoAlliance)});
+    ASSERT_EQ(player.kingdom().mail.size(), letters + 1);
+    const std::string answered = player.kingdom().mail.back().time;
+    EXPECT_EQ(seenOf(choosyId, choosyLeader), answered) << "when it answered";
 }
