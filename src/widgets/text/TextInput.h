@@ -66,10 +66,10 @@ public:
     // The text given again to an editor that is open, or the next key would bring back what it held.
     void reopenEditor();
 
-    bool onTextFieldAttachWithIME(TextField* field) override;
-    bool onTextFieldDetachWithIME(TextField* field) override;
-    bool onTextFieldInsertText(TextField* field, const std::string& text) override;
-    void reflashTextField(TextField* field) override;
+    bool onTextFieldAttachWithIME(TextField* node) override;
+    bool onTextFieldDetachWithIME(TextField* node) override;
+    bool onTextFieldInsertText(TextField* node, const std::string& text) override;
+    void reflashTextField(TextField* node) override;
 
 private:
     void onClickTrackNode(bool clicked) override;
