@@ -2,8 +2,9 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <stdexcept>
-#include <vector>
+#include <string_view>
 
 namespace realm {
 
@@ -14,15 +15,20 @@ static_assert(DrawKey::kLength >= crypto_generichash_KEYBYTES_MIN &&
 
 // The setting's key is set apart from any other use of the same hash.
 constexpr std::string_view kSettingLabel = "realm draw key";
+// No draw is about more than a few things; the kind comes first.
+constexpr std::size_t kMostAbout = 8;
 
 void startSodium() {
-    if (sodium_init() < 0)
+    static const bool started = sodium_init() >= 0;
+    if (!started)
         throw std::runtime_error("libsodium did not start");
 }
 
-void putNumber(std::vector<std::uint8_t>& bytes, std::uint64_t value) {
+// A number as eight bytes, the lowest first, so that a draw is the same on every machine.
+std::uint8_t* putNumber(std::uint8_t* bytes, std::uint64_t value) {
     for (int shift = 0; shift < 64; shift += 8)
-        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+        *bytes++ = static_cast<std::uint8_t>(value >> shift);
+    return bytes;
 }
 
 } // namespace
@@ -36,21 +42,24 @@ DrawKey DrawKey::random() {
 
 DrawKey DrawKey::fromSetting(std::uint64_t setting) {
     startSodium();
-    std::vector<std::uint8_t> message(kSettingLabel.begin(), kSettingLabel.end());
-    putNumber(message, setting);
+    std::array<std::uint8_t, kSettingLabel.size() + sizeof setting> message{};
+    putNumber(std::ranges::copy(kSettingLabel, message.begin()).out, setting);
     DrawKey key;
     crypto_generichash(key.bytes_.data(), key.bytes_.size(), message.data(), message.size(), nullptr, 0);
     return key;
 }
 
 std::uint64_t DrawKey::draw(DrawKind kind, std::initializer_list<std::uint64_t> about) const {
+    if (about.size() > kMostAbout)
+        throw std::invalid_argument("a draw about too many things");
     startSodium();
-    std::vector<std::uint8_t> message{static_cast<std::uint8_t>(kind)};
-    message.reserve(1 + 8 * about.size());
+    std::array<std::uint8_t, 1 + kMostAbout * sizeof(std::uint64_t)> message{static_cast<std::uint8_t>(kind)};
+    std::uint8_t* end = message.data() + 1;
     for (std::uint64_t each : about)
-        putNumber(message, each);
+        end = putNumber(end, each);
     std::array<std::uint8_t, sizeof(std::uint64_t)> out{};
-    crypto_generichash(out.data(), out.size(), message.data(), message.size(), bytes_.data(), bytes_.size());
+    crypto_generichash(out.data(), out.size(), message.data(), static_cast<unsigned long long>(end - message.data()),
+                       bytes_.data(), bytes_.size());
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < out.size(); ++i)
         value |= std::uint64_t{out[i]} << (8 * i);
