@@ -168,6 +168,7 @@ TEST_F(AllianceLife, RivalsWhoDeclinedDeclineWhoeverLeadsOrAsks) {
     second.logIn();
     third.logIn();
     const Id alliance = rivals.found("Lantern Watch");
+    findAlliance(realm.world, alliance)->founder = 0; // as one saved before its founder was kept
     for (Client* heir : {&second, &third}) {
         ASSERT_EQ(heir->send("guild.apply", {Long(heir->kingdomId), Long(alliance)}).error(), 0);
         ASSERT_EQ(send("guild.admin.invite", {Long(alliance), Long(heir->kingdomId)}).error(), 0);
