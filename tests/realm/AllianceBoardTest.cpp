@@ -302,7 +302,8 @@ TEST(RealmSightings, ARivalIsSeenWhenItInvitesOrAnswers) {
         return player.send(command, body);
     };
     const auto seenOf = [&](Id alliance, Id kingdom) {
-        for (Row row : send("guild.info.member", {Long(alliance)}).body().getRows(0))
+        const Reply members = send("guild.info.member", {Long(alliance)});
+        for (Row row : members.body().getRows(0))
             if (row.getLong(1) == kingdom)
                 return row.getUtfString(6);
         return std::string("none");
