@@ -166,8 +166,9 @@ void UI_SimpleAnimationMessage::moveIconForTappedWariningMessage() {
                                     call(this, &UI_SimpleAnimationMessage::move2TargetPosition)));
 }
 
+// Only the bar fades: the copy of its icon flies on, and the city stays dimmed until the warning goes.
 void UI_SimpleAnimationMessage::move2TargetPosition() {
-    runAction(fadeOut(kFadeSeconds));
+    barNode_->runAction(fadeOut(kFadeSeconds));
     const IconTarget& target = *targetOf(iconKind_);
     const bool toTower = target.menu == kNoMenu;
     if (!g_GameScene || (toTower && !(g_Country && g_Country->getDefenseTower())))

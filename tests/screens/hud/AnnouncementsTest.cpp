@@ -3,6 +3,7 @@
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
+#include "scene/SceneLayout.h"
 #include "screens/announcements/UI_AnimationMessage.h"
 #include "screens/announcements/UI_SimpleAnimationMessage.h"
 #include "screens/buildings/UI_BuildingPopup.h"
@@ -11,6 +12,7 @@
 #include "screens/shared/animation/UI_AnimationControlBase.h"
 #include "screens/shared/citymap/OM_Building.h"
 #include "tables/Catalogues.h"
+#include "widgets/layers/ExNode_ForClip.h"
 
 #include <gmock/gmock.h>
 
@@ -100,6 +102,42 @@ TEST_F(Announcements, AToastLetsTouchesThroughAndATappedWarningTakesThem) {
     game.play("expect-no tStringTapToContinue");
     game.wait(3);
     EXPECT_EQ(countOnScreen<UI_SimpleAnimationMessage>(), 0);
+}
+
+// Once tapped, only the bar fades: the icon's copy flies on at full strength, and the dim over the city stays until the
+// warning goes.
+TEST_F(Announcements, ATappedWarningFadesItsBarAloneAsItsIconFlies) {
+    auto* warning = UI_SimpleAnimationMessage::allocUI_TappedWarningMessage("Quests wait", WarningIcon::Quest, -1);
+    g_GameScene->addChild(warning, SceneZ::kTappedWarning);
+    game.wait(1);
+    Node* bar = nullptr;
+    Node* shade = nullptr;
+    Node* flyingIcon = nullptr;
+    for (Node* child : warning->children()) {
+        if (dynamic_cast<ExNode_ForClip*>(child))
+            bar = child;
+        else if (dynamic_cast<ColorLayer*>(child))
+            shade = child;
+        else if (dynamic_cast<Sprite*>(child))
+            flyingIcon = child;
+    }
+    ASSERT_TRUE(bar && shade && flyingIcon);
+    const Opacity dim = shade->opacity();
+    ASSERT_GT(dim, 0);
+    ASSERT_EQ(bar->opacity(), kOpaque);
+
+    game.tap({300, 300});
+    // The icon pops for 0.4 s, then flies for 0.3 s while the bar fades over 0.5 s; the tap itself took 0.5 s.
+    game.wait(0.1);
+    EXPECT_GT(bar->opacity(), 0);
+    EXPECT_LT(bar->opacity(), kOpaque);
+    EXPECT_EQ(shade->opacity(), dim);
+    EXPECT_TRUE(flyingIcon->isVisible());
+    EXPECT_EQ(flyingIcon->opacity(), kOpaque);
+    game.wait(0.5);
+    EXPECT_EQ(bar->opacity(), 0);
+    EXPECT_EQ(shade->opacity(), dim);
+    warning->removeFromParent();
 }
 
 // The answer comes later than the tap: the office's popup opens only if the office is still the one selected.
