@@ -397,13 +397,11 @@ void UI_New6thLandUI::refreshCurrentCityFor6thLand() {
     UI_CurrentCityFor6thLand* panel = UI_CurrentCityFor6thLand::allocUI_CurrentCityFor6thLand();
     place(this, panel, kAnchorTopRight, {window.width, window.height}, 4);
     currentCityPanel_ = panel;
-    // The title says what the panel beside it shows.
-    const float left = window.width - widthOf(panel);
+    // The title stands in the window's other top corner.
     const Size title = UI_Common::addHorizonStretchingBox(this, "ui_NewTTR_Tittle_BG2", scaled(kTitleWidth), kMirrored,
-                                                          kAnchorTopRight, {left, window.height});
-    if (ExLabelTTF* label =
-            UI_Common::addLabel(this, getStringForIPhone("tST_20150713_001"), kAnchorCentre,
-                                {left - title.width / 2, window.height - title.height / 2}, {.size = 22}))
+                                                          kAnchorTopLeft, {0, window.height});
+    if (ExLabelTTF* label = UI_Common::addLabel(this, getStringForIPhone("tST_20150713_001"), kAnchorCentre,
+                                                {title.width / 2, window.height - title.height / 2}, {.size = 22}))
         label->setZOrder(5);
     if (setting(Setting::SixthLandView) > 0)
         UI_Common::addButton(panel, "ui_2Dpop_topBtn_help", sixthLandHelpPages(), kAnchorTopRight,

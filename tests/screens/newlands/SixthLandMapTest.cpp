@@ -1,9 +1,11 @@
 // The 6th land's map: a map made again forgets the dungeon that was selected on the one before, and there is
-// only ever one.
+// only ever one; the panel of the city whose troops attack and its title keep the window's two top corners.
 #include "hosts/headless/HeadlessGame.h"
 #include "model/lands/OM_6thDungeon.h"
 #include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
 #include "screens/newlands/UI_New6thLandUI.h"
+#include "widgets/text/ExLabelTTF.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,32 @@ TEST(SixthLandMap, AnotherAnswerForTheIsleMakesOneMapWithNothingSelected) {
     game.play("expect-no \"The Drowned Grotto\"\ntap-picture 6th_dungeon_2\nwait 2\nexpect \"The Bone Reef\"");
     ASSERT_TRUE(g_6thDungeonSelected);
     EXPECT_EQ(g_6thDungeonSelected->id, 2);
+}
+
+const ExLabelTTF* labelOn(const Node& node, std::string_view text) {
+    for (const Node* child : node.descendants())
+        if (const auto* label = dynamic_cast<const ExLabelTTF*>(child); label && label->text() == text)
+            return label;
+    return nullptr;
+}
+
+TEST(SixthLandMap, TheTitleOfThePanelOfTheAttackingCityStandsInTheOtherTopCorner) {
+    HeadlessGame game;
+    game.play(kOpenIsle);
+    const Node& hud = *g_GameScene->getuiLayer();
+    const Node* map = nullptr;
+    for (const Node* child : hud.children())
+        if (dynamic_cast<const UI_New6thLandUI*>(child))
+            map = child;
+    ASSERT_TRUE(map);
+    const ExLabelTTF* title = labelOn(*map, "Troops from");
+    const ExLabelTTF* city = labelOn(*map, "Oakhaven Castle");
+    ASSERT_TRUE(title && city);
+    const Rect titleBox = title->worldBox();
+    const Rect cityBox = city->worldBox();
+    EXPECT_LT(titleBox.x + titleBox.width, hud.contentWidth() / 2) << "the title keeps to the left";
+    EXPECT_GT(cityBox.x, hud.contentWidth() / 2) << "the panel keeps to the right";
+    EXPECT_GT(titleBox.y, hud.contentHeight() * 0.8f);
 }
 
 } // namespace
