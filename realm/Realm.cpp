@@ -387,12 +387,21 @@ void Realm::passAlliancesTime(Time now) {
     if (nextAlliance_ >= alliances.size() || alliances[nextAlliance_].id != book.passesNext)
         if (const auto next = std::ranges::find(alliances, book.passesNext, &Alliance::id); next != alliances.end())
             nextAlliance_ = static_cast<std::size_t>(next - alliances.begin());
-    for (const Id alliance :
-         shareOf<Alliance, Id>(alliances, nextAlliance_, share, [](const Alliance& one) { return one.id; }))
+    if (roundLeft_ == 0) {
+        roundBegan_ = now;
+        roundLeft_ = alliances.size();
+    }
+    const std::vector<Id> passing =
+        shareOf<Alliance, Id>(alliances, nextAlliance_, share, [](const Alliance& one) { return one.id; });
+    for (const Id alliance : passing)
         passAllianceTime(world, tables, alliance, now);
     if (!alliances.empty())
         book.passesNext = alliances[nextAlliance_ % alliances.size()].id;
-    if (!world.reached.kingdoms.empty() || !world.reached.alliances.empty()) {
+    roundLeft_ -= std::min(roundLeft_, passing.size());
+    // Once the round is done, every alliance has passed the time it began, and what is yet to come to pass comes
+    // later: a kingdom whose wait after leaving was over by then waits for nothing any more.
+    const bool forgotLeavings = roundLeft_ == 0 && forgetWaitsOver(world, tables, roundBegan_);
+    if (forgotLeavings || !world.reached.kingdoms.empty() || !world.reached.alliances.empty()) {
         const Look look{.kingdoms = world.reached.kingdoms,
                         .reachedRivalsOnly = true,
                         .alliances = world.reached.alliances,

@@ -203,6 +203,9 @@ private:
     Time lookedAtEverything_ = 0;
     Time alliancesPassedAt_ = 0;
     std::size_t nextAlliance_ = 0; // whose time passes next
+    // When the clock's present round through the alliances began, and how many it has yet to pass.
+    Time roundBegan_ = 0;
+    std::size_t roundLeft_ = 0;
     struct Shared {
         std::size_t accounts = 0;
         std::size_t rivals = 0;

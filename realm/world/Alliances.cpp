@@ -266,11 +266,25 @@ bool isFull(const Tables& tables, const Alliance& alliance) {
     return std::ssize(alliance.members) >= tables.setting(setting::AllianceMemberLimit);
 }
 
-bool waitsAfterLeaving(const World& world, const Tables& tables, Id kingdomId, Time now) {
+namespace {
+
+Time rejoinWait(const Tables& tables) {
     constexpr Time kHour = 3600;
+    return Time{tables.setting(setting::RejoinWaitHours)} * kHour;
+}
+
+} // namespace
+
+bool waitsAfterLeaving(const World& world, const Tables& tables, Id kingdomId, Time now) {
     const auto& leavings = world.allianceBook.leavings;
     const auto left = std::ranges::find(leavings, kingdomId, &AllianceLeaving::kingdom);
-    return left != leavings.end() && now < left->at + Time{tables.setting(setting::RejoinWaitHours)} * kHour;
+    return left != leavings.end() && now < left->at + rejoinWait(tables);
+}
+
+bool forgetWaitsOver(World& world, const Tables& tables, Time before) {
+    const Time wait = rejoinWait(tables);
+    return std::erase_if(world.allianceBook.leavings,
+                         [&](const AllianceLeaving& left) { return left.at + wait <= before; }) > 0;
 }
 
 bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other) {

@@ -32,6 +32,10 @@ const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId);
 bool isFull(const Tables& tables, const Alliance& alliance);
 // A kingdom that left an alliance waits some hours before it may apply to one or join one again.
 bool waitsAfterLeaving(const World& world, const Tables& tables, Id kingdomId, Time now);
+// Forgets who left so long before that time that the wait was over by then; whether any was forgotten. No one asks
+// about a time before it once every alliance's time has passed it, so the world's list keeps only those who left
+// within the wait.
+bool forgetWaitsOver(World& world, const Tables& tables, Time before);
 
 // Two kingdoms are allies when both are members of one alliance.
 bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other);
