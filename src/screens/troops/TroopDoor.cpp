@@ -155,6 +155,10 @@ Node* addAssignableToInfo(Row soldier, Node* parent, Point anchor, Point positio
     return UI_TrainingSoldierInfoUnit::addAssignableToInfo(soldier, parent, anchor, position, fontSize, markScale);
 }
 
+bool hasRoomToHouse(const OM_City& city, Row soldier) {
+    return UI_TrainingSoldierInfoUnit::hasRoomToHouse(city, soldier);
+}
+
 // --- What the buildings' popups and the city's answers ask of the troops ---
 
 void requestCityInfoInstalledTrap(MsgFlags flags) {

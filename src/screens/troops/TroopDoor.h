@@ -15,6 +15,7 @@
 
 class Node;
 class OM_BuildingOfCity;
+class OM_City;
 class UI_FullPopup;
 class RowList;
 
@@ -66,6 +67,8 @@ std::optional<TrainingSlot> trainingSlotOf(Node* sender);
 // What a soldier's row says of the soldier, for the help screens and the heroes' troop lists.
 Node* makeSoldierInfoForHelp(int soldierType, int mode, float width);
 Node* addAssignableToInfo(Row soldier, Node* parent, Point anchor, Point position, float fontSize, float markScale);
+// Whether the city has room left to house one more soldier of the row's type, as the Train button reckons it.
+bool hasRoomToHouse(const OM_City& city, Row soldier);
 
 // --- Help ---
 

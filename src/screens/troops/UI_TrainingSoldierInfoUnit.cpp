@@ -562,6 +562,12 @@ Size InfoUnit::getFocusTrainingButtonSize() const {
     return button_ && button_->isEnabled() && button_->isVisible() ? tutorialFocusSize(button_) : Size();
 }
 
+bool InfoUnit::hasRoomToHouse(const OM_City& city, Row soldier) {
+    const int weight = soldier.getInt(SoldierCol::SupplyWeight);
+    const Resource side = getSupplyWeightResourceType(soldier.get<BuildingType>(SoldierCol::TrainingBuilding));
+    return weight <= 0 || weight <= city.getResourceQty(side);
+}
+
 std::string InfoUnit::getTrainingErrorMessage(Row soldier, const OM_BuildingOfCity* building) {
     const OM_City* city = currentCity();
     if (!soldier || !g_Country || !city)
@@ -574,9 +580,7 @@ std::string InfoUnit::getTrainingErrorMessage(Row soldier, const OM_BuildingOfCi
         if (!record || record->wounded <= 0)
             reasons.push_back(getStringForIPhone_DBFirst("tST_20150519_004"));
     }
-    const int weight = soldier.getInt(SoldierCol::SupplyWeight);
-    const Resource side = getSupplyWeightResourceType(soldier.get<BuildingType>(SoldierCol::TrainingBuilding));
-    if (weight > 0 && weight > city->getResourceQty(side))
+    if (!hasRoomToHouse(*city, soldier))
         reasons.push_back(getStringForIPhone_DBFirst("tST_20150519_002"));
 
     const bool buyable = jewelsBuyShortages();

@@ -12,6 +12,7 @@
 class AtlasLabel;
 class ExLabelTTF;
 class OM_BuildingOfCity;
+class OM_City;
 class UI_Button;
 class UI_CountControlContentForTrainingSoldier;
 class UI_OwnedMagicStone;
@@ -25,6 +26,8 @@ public:
 
     // Why the type cannot be trained there, one reason a line; empty when it can.
     static std::string getTrainingErrorMessage(Row soldier, const OM_BuildingOfCity* building);
+    // Whether the city has room left to house one more of the type.
+    static bool hasRoomToHouse(const OM_City& city, Row soldier);
     // The lines a type may stand on, as marks or as a text.
     static Node* addAssignableToInfo(Row row, Node* parent, Point anchor, Point position, float fontSize,
                                      float markScale);

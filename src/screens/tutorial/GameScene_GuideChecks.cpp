@@ -13,6 +13,7 @@
 #include "scene/GameScene.h"
 #include "screens/help/NewGuides.h"
 #include "screens/hud/UILayer.h"
+#include "screens/troops/TroopDoor.h"
 #include "screens/tutorial/ScriptTurn.h"
 #include "screens/tutorial/Tutorial_FocusLayer.h"
 #include "screens/tutorial/Tutorial_Text.h"
@@ -28,6 +29,7 @@ namespace {
 enum Chapter { Opening = 8100, Training = 8200, Equipment = 8400, PlayerBattle = 8600, Tower = 8601, NewLand = 8700 };
 
 constexpr double kScriptPause = 0.2;
+constexpr int kMilitia = 1;
 constexpr int kEquipmentHeroLevel = 5;
 constexpr int kRewardsPerQuest = 4;
 constexpr int kRewardColumns = 3;
@@ -45,6 +47,13 @@ bool hasIdleBarrack(const OM_City& city) {
     return barrack && city.soldierFactories && !city.soldierFactories->findIf([&](const OM_SoldierFactoryOfCity& slot) {
         return slot.buildingId == barrack->id && !slot.isEmpty();
     });
+}
+
+// The training chapter ends by training Militia; in a city with no room for one, its Train would only be refused,
+// and the chapter would hold the screen on that button for good.
+bool hasRoomForMilitia(const OM_City& city) {
+    const Row militia = baseTable().getSoldierTypeInfo(kMilitia);
+    return militia && hasRoomToHouse(city, militia);
 }
 
 bool isReadyForFirstEquipment(const OM_City& city) {
@@ -129,7 +138,7 @@ bool GameScene::checkDetailConditionForNewTutorialStart(int tutorialId, int ques
         return false;
     const OM_City* city = currentCity();
     switch (tutorialId) {
-    case Training: return city && hasIdleBarrack(*city);
+    case Training: return city && hasIdleBarrack(*city) && hasRoomForMilitia(*city);
     case Equipment: return city && isReadyForFirstEquipment(*city);
     case PlayerBattle:
         return g_Country->maxHeroLevel >= setting(Setting::PvpMinHeroLevel) &&
