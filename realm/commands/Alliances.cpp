@@ -72,12 +72,13 @@ SFSDataWrapper allianceList(const Call& call) {
     const int pageSize = setting(call, kListPageSize);
     const int page = call.params.getInt(2);
     require(pageSize > 0 && call.params.getInt(1) == pageSize && page >= 1);
-    const std::vector<const Alliance*> alliances = rankedAlliances(call.realm.world, kingdom.zone);
+    const World& world = call.realm.world;
+    const std::size_t from = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
     SFSArray rows;
-    for (std::size_t at = static_cast<std::size_t>(page - 1) * pageSize;
-         at < alliances.size() && rows.size() < pageSize; ++at)
-        rows.add(allianceRow(call.realm.world, *alliances[at], static_cast<int>(at) + 1));
-    return bodyOf(Int(static_cast<int>(alliances.size())), std::move(rows));
+    std::size_t at = from;
+    for (const Alliance* alliance : rankedAlliances(world, kingdom.zone, from, static_cast<std::size_t>(pageSize)))
+        rows.add(allianceRow(world, *alliance, static_cast<int>(++at)));
+    return bodyOf(Int(static_cast<int>(rankedCount(world, kingdom.zone))), std::move(rows));
 }
 
 // Parameters: the kingdom, a part of the name, 0. The part is bounded as a name is.

@@ -170,14 +170,14 @@ SFSDataWrapper candidates(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
     const World& world = call.realm.world;
     const Id own = allianceIdOf(world, kingdom.id);
-    std::vector<const Alliance*> listed = rankedAlliances(world, kingdom.zone);
-    std::erase_if(listed, [&](const Alliance* alliance) { return alliance->id == own; });
-    const std::unordered_map<Id, int>& ranks = drawnRanksOf(world);
     const int most = std::max(0, std::min(call.params.getInt(1), call.tables.setting(186)));
+    // The caller's own alliance, which is not listed, may stand among the first.
+    std::vector<const Alliance*> listed = rankedAlliances(world, kingdom.zone, 0, static_cast<std::size_t>(most) + 1);
+    std::erase_if(listed, [&](const Alliance* alliance) { return alliance->id == own; });
     if (listed.size() > static_cast<std::size_t>(most))
         listed.resize(most);
     return bodyOf(Int(static_cast<int>(listed.size())), rowsOf(listed, [&](const Alliance* alliance) {
-                      return allianceRow(world, *alliance, ranks.at(alliance->id));
+                      return allianceRow(world, *alliance, drawnRankOf(world, alliance->id));
                   }));
 }
 

@@ -56,8 +56,7 @@ const Drawings::KingdomRanking& rankedKingdoms(const Call& call) {
     return ranking;
 }
 
-SFSArray rankedRow(const World& world, const std::unordered_map<Id, int>& allianceRanks, const Kingdom& kingdom,
-                   int rank) {
+SFSArray rankedRow(const World& world, const Kingdom& kingdom, int rank) {
     const Alliance* alliance = allianceOf(world, kingdom.id);
     return {Long(kingdom.id),
             Utf(kingdom.name),
@@ -67,7 +66,7 @@ SFSArray rankedRow(const World& world, const std::unordered_map<Id, int>& allian
             Int(scoreOf(kingdom)),
             Int(rank),
             Int(kingdom.warMedals),
-            Int(alliance ? allianceRanks.at(alliance->id) : 0),
+            Int(alliance ? drawnRankOf(world, alliance->id) : 0),
             Int(kingdom.flag)};
 }
 
@@ -76,7 +75,6 @@ SFSDataWrapper kingdomRanking(const Call& call) {
     regrowRivals(call.realm.world, call.tables, call.now);
     const Drawings::KingdomRanking& ranking = rankedKingdoms(call);
     const World& world = call.realm.world;
-    const std::unordered_map<Id, int>& ranks = drawnRanksOf(world);
     SFSArray rows;
     const bool ranked = ranking.standings.contains(own.id);
     int place = 0;
@@ -85,7 +83,7 @@ SFSDataWrapper kingdomRanking(const Call& call) {
         ++place;
         if (place <= kKingdomsShown)
             if (const Kingdom* kingdom = findKingdom(world, standing->id))
-                rows.add(rankedRow(world, ranks, *kingdom, place));
+                rows.add(rankedRow(world, *kingdom, place));
         if (standing->id == own.id)
             ownPlace = place;
         if (place >= kKingdomsShown && (ownPlace > 0 || !ranked))
@@ -106,15 +104,14 @@ SFSDataWrapper allianceRanking(const Call& call) {
     const int page = call.params.getInt(Page);
     require(pageSize > 0 && call.params.getInt(PageSize) == pageSize && page >= 1);
     const World& world = call.realm.world;
-    const std::unordered_map<Id, int>& ranks = drawnRanksOf(world);
-    const std::vector<const Alliance*> ranked = rankedAlliances(world, kingdom.zone);
+    const std::size_t from = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
     SFSArray rows;
-    for (std::size_t at = static_cast<std::size_t>(page - 1) * pageSize; at < ranked.size() && rows.size() < pageSize;
-         ++at)
-        rows.add(allianceRow(world, *ranked[at], static_cast<int>(at) + 1));
+    std::size_t at = from;
+    for (const Alliance* alliance : rankedAlliances(world, kingdom.zone, from, static_cast<std::size_t>(pageSize)))
+        rows.add(allianceRow(world, *alliance, static_cast<int>(++at)));
     const Alliance* own = allianceOf(world, kingdom.id);
-    return bodyOf(std::move(rows), Int(static_cast<int>(ranked.size())),
-                  own ? SFSDataWrapper(allianceRow(world, *own, ranks.at(own->id))) : Null(),
+    return bodyOf(std::move(rows), Int(static_cast<int>(rankedCount(world, kingdom.zone))),
+                  own ? SFSDataWrapper(allianceRow(world, *own, drawnRankOf(world, own->id))) : Null(),
                   timeText(nextRankingTime(call.now)));
 }
 

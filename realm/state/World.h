@@ -445,6 +445,21 @@ struct Drawings {
         }
     }
 
+    // What an alliance's place in its zone goes by: the most points first, the older first among equals.
+    struct AllianceStanding {
+        std::int64_t points = 0;
+        std::int64_t founded = 0;
+        Id id = 0;
+
+        bool operator<(const AllianceStanding& other) const {
+            return std::tuple(-points, founded, id) < std::tuple(-other.points, other.founded, other.id);
+        }
+    };
+    struct DrawnAlliance {
+        AllianceStanding standing;
+        int zone = 0;
+    };
+
     std::uint64_t changes = 0;
     std::map<int, KingdomRanking> kingdomRankings; // by zone
     // What the alliance ranking was drawn from: each member's alliance, each alliance's members, and what was written
@@ -468,11 +483,12 @@ struct Drawings {
             alliancesChanged.insert(alliances->begin(), alliances->end());
     }
 
+    // The alliance ranking is kept in order: a drawing moves only the alliances whose points were summed again, and
+    // a place is found in the order by the standing.
     std::uint64_t allianceRanksDrawnAt = kNever;
-    std::unordered_map<Id, int> allianceRanks;           // every alliance's place in its zone, from 1
-    std::unordered_map<Id, std::int64_t> alliancePoints; // and the points it stood on
-    std::size_t alliancesDrawn = 0;                      // how many there were
-    std::map<int, std::vector<Id>> allianceOrders;       // by zone: its alliances, the first first
+    std::unordered_map<Id, DrawnAlliance> drawnAlliances;        // where each alliance stood, and in which zone
+    std::map<int, std::vector<AllianceStanding>> allianceOrders; // by zone: its alliances, the first first
+    std::uint64_t alliancesPlaced = 0; // how many times an alliance was put in its place, since the realm started
 
     bool operator==(const Drawings&) const { return true; }
 };

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace realm {
 
@@ -303,49 +306,26 @@ std::int64_t medalsOf(const World& world, const Alliance& alliance) {
     return points;
 }
 
-// What an alliance's place in its zone goes by: the most points first, the older first among equals.
-struct Standing {
-    std::int64_t points = 0;
-    std::int64_t founded = 0;
-    Id id = 0;
+using Standing = Drawings::AllianceStanding;
 
-    bool operator<(const Standing& other) const {
-        return std::tuple(-points, founded, id) < std::tuple(-other.points, other.founded, other.id);
-    }
-};
+// Past so many alliances to move, one sort of their zones costs less than moving each in its zone's order.
+constexpr std::size_t kMostMovedOneByOne = 64;
 
-// The places from the points drawn, each zone's alliances by their standing.
-void place(const World& world, Drawings& drawings) {
-    std::map<int, std::vector<Standing>> byZone;
-    for (const Alliance& alliance : world.allianceBook.alliances)
-        byZone[alliance.zone].push_back({drawings.alliancePoints[alliance.id], alliance.founded, alliance.id});
-    drawings.allianceRanks.clear();
-    drawings.allianceOrders.clear();
-    for (auto& [zone, standings] : byZone) {
-        std::sort(standings.begin(), standings.end());
-        std::vector<Id>& order = drawings.allianceOrders[zone];
-        for (const Standing& standing : standings) {
-            order.push_back(standing.id);
-            drawings.allianceRanks[standing.id] = static_cast<int>(order.size());
-        }
-    }
-    drawings.alliancesDrawn = world.allianceBook.alliances.size();
-    drawings.allianceRanksDrawnAt = drawings.changes;
-    drawings.alliancesChanged.clear();
-    drawings.membersChanged.clear();
-    drawings.alliancesChangedAll = false;
+std::vector<Standing>::iterator placeIn(std::vector<Standing>& order, const Standing& standing) {
+    return std::lower_bound(order.begin(), order.end(), standing);
 }
 
-void drawOne(const World& world, Drawings& drawings, const Alliance& alliance) {
-    drawings.alliancePoints[alliance.id] = medalsOf(world, alliance);
-    std::vector<Id>& members = drawings.membersDrawn[alliance.id];
-    for (const AllianceMember& member : alliance.members) {
-        members.push_back(member.kingdom);
-        drawings.allianceOfMember[member.kingdom] = alliance.id;
-    }
+// False where the order did not hold it as drawn.
+bool unplace(Drawings& drawings, const Drawings::DrawnAlliance& drawn) {
+    std::vector<Standing>& order = drawings.allianceOrders[drawn.zone];
+    const auto at = placeIn(order, drawn.standing);
+    if (at == order.end() || at->id != drawn.standing.id)
+        return false;
+    order.erase(at);
+    return true;
 }
 
-void forgetOne(Drawings& drawings, Id alliance) {
+void forgetMembers(Drawings& drawings, Id alliance) {
     if (const auto members = drawings.membersDrawn.find(alliance); members != drawings.membersDrawn.end()) {
         for (const Id kingdom : members->second)
             if (const auto member = drawings.allianceOfMember.find(kingdom);
@@ -353,31 +333,115 @@ void forgetOne(Drawings& drawings, Id alliance) {
                 drawings.allianceOfMember.erase(member);
         drawings.membersDrawn.erase(members);
     }
-    drawings.alliancePoints.erase(alliance);
 }
 
-// Every alliance's place, drawn up from the world as it is: only the points of the alliances that were written, or
-// whose members were, are summed again.
+// Sums the alliance's points and notes its members; the order takes it in once placed.
+Standing drawOne(const World& world, Drawings& drawings, const Alliance& alliance) {
+    std::vector<Id>& members = drawings.membersDrawn[alliance.id];
+    for (const AllianceMember& member : alliance.members) {
+        members.push_back(member.kingdom);
+        drawings.allianceOfMember[member.kingdom] = alliance.id;
+    }
+    const Standing standing{medalsOf(world, alliance), alliance.founded, alliance.id};
+    drawings.drawnAlliances[alliance.id] = {standing, alliance.zone};
+    return standing;
+}
+
+// An alliance summed again whose standing moved: where it stood, if it was drawn, and where it stands now, if it is
+// still in the world.
+struct Moved {
+    std::optional<Drawings::DrawnAlliance> before;
+    std::optional<Drawings::DrawnAlliance> after;
+};
+
+// The alliance is summed again; none where its standing did not move.
+std::optional<Moved> drawAgain(const World& world, Drawings& drawings, Id id) {
+    Moved moved;
+    if (const auto held = drawings.drawnAlliances.find(id); held != drawings.drawnAlliances.end()) {
+        moved.before = held->second;
+        drawings.drawnAlliances.erase(held);
+    }
+    forgetMembers(drawings, id);
+    if (const Alliance* alliance = findAlliance(world, id))
+        moved.after = Drawings::DrawnAlliance{drawOne(world, drawings, *alliance), alliance->zone};
+    const auto& [before, after] = moved;
+    if (!before && !after)
+        return std::nullopt;
+    if (before && after && before->zone == after->zone && before->standing.points == after->standing.points &&
+        before->standing.founded == after->standing.founded)
+        return std::nullopt;
+    return moved;
+}
+
+// False where the order did not hold it as drawn, and is to be drawn anew.
+bool moveOne(Drawings& drawings, const Moved& moved) {
+    if (moved.before && !unplace(drawings, *moved.before))
+        return false;
+    if (moved.after) {
+        std::vector<Standing>& order = drawings.allianceOrders[moved.after->zone];
+        order.insert(placeIn(order, moved.after->standing), moved.after->standing);
+        ++drawings.alliancesPlaced;
+    }
+    return true;
+}
+
+// Many moved at once: the orders of the zones they stood or stand in are sorted again from what was drawn.
+void sortAgain(Drawings& drawings, const std::vector<Moved>& moves) {
+    std::set<int> zones;
+    for (const Moved& moved : moves)
+        for (const auto& drawnOne : {moved.before, moved.after})
+            if (drawnOne)
+                zones.insert(drawnOne->zone);
+    for (const int zone : zones)
+        drawings.allianceOrders[zone].clear();
+    for (const auto& [id, drawnOne] : drawings.drawnAlliances)
+        if (zones.contains(drawnOne.zone))
+            drawings.allianceOrders[drawnOne.zone].push_back(drawnOne.standing);
+    for (const int zone : zones) {
+        std::vector<Standing>& order = drawings.allianceOrders[zone];
+        std::sort(order.begin(), order.end());
+        drawings.alliancesPlaced += order.size();
+    }
+}
+
+void drawn(Drawings& drawings) {
+    drawings.allianceRanksDrawnAt = drawings.changes;
+    drawings.alliancesChanged.clear();
+    drawings.membersChanged.clear();
+    drawings.alliancesChangedAll = false;
+}
+
+// Every alliance's place, drawn up from the world as it is: only the alliances that were written, or whose members
+// were, are summed again, and only those whose standing moved are moved in their zone's order; a change that moved
+// no standing moves nothing.
 void draw(const World& world, Drawings& drawings) {
     if (!drawings.alliancesChangedAll) {
         std::unordered_set<Id> affected = drawings.alliancesChanged;
         for (const Id kingdom : drawings.membersChanged)
             if (const auto member = drawings.allianceOfMember.find(kingdom); member != drawings.allianceOfMember.end())
                 affected.insert(member->second);
-        for (const Id id : affected) {
-            forgetOne(drawings, id);
-            if (const Alliance* alliance = findAlliance(world, id))
-                drawOne(world, drawings, *alliance);
-        }
-        if (drawings.alliancePoints.size() == world.allianceBook.alliances.size())
-            return place(world, drawings);
+        std::vector<Moved> moves;
+        for (const Id id : affected)
+            if (std::optional<Moved> moved = drawAgain(world, drawings, id))
+                moves.push_back(std::move(*moved));
+        bool held = true;
+        if (moves.size() <= kMostMovedOneByOne)
+            held = std::ranges::all_of(moves, [&](const Moved& moved) { return moveOne(drawings, moved); });
+        else
+            sortAgain(drawings, moves);
+        if (held && drawings.drawnAlliances.size() == world.allianceBook.alliances.size())
+            return drawn(drawings);
     }
-    drawings.alliancePoints.clear();
+    drawings.drawnAlliances.clear();
     drawings.allianceOfMember.clear();
     drawings.membersDrawn.clear();
+    drawings.allianceOrders.clear();
     for (const Alliance& alliance : world.allianceBook.alliances)
-        drawOne(world, drawings, alliance);
-    place(world, drawings);
+        drawings.allianceOrders[alliance.zone].push_back(drawOne(world, drawings, alliance));
+    for (auto& [zone, order] : drawings.allianceOrders)
+        std::sort(order.begin(), order.end());
+    drawings.alliancesPlaced += world.allianceBook.alliances.size();
+    drawn(drawings);
 }
 
 // The ranking as drawn for the world's last change; a command's own changes are counted once it is kept.
@@ -390,9 +454,20 @@ const Drawings& drawnAlliances(const World& world) {
 
 // Whether the alliance stands where the drawing put it: the same points among as many alliances.
 bool standsAsDrawn(const World& world, const Drawings& drawings, const Alliance& alliance) {
-    const auto points = drawings.alliancePoints.find(alliance.id);
-    return drawings.alliancesDrawn == world.allianceBook.alliances.size() && points != drawings.alliancePoints.end() &&
-           points->second == medalsOf(world, alliance);
+    const auto drawnOne = drawings.drawnAlliances.find(alliance.id);
+    return drawings.drawnAlliances.size() == world.allianceBook.alliances.size() &&
+           drawnOne != drawings.drawnAlliances.end() && drawnOne->second.standing.points == medalsOf(world, alliance);
+}
+
+int drawnRank(const Drawings& drawings, Id alliance) {
+    const auto drawnOne = drawings.drawnAlliances.find(alliance);
+    if (drawnOne == drawings.drawnAlliances.end())
+        return 0;
+    const auto order = drawings.allianceOrders.find(drawnOne->second.zone);
+    if (order == drawings.allianceOrders.end())
+        return 0;
+    const auto at = std::lower_bound(order->second.begin(), order->second.end(), drawnOne->second.standing);
+    return at != order->second.end() && at->id == alliance ? static_cast<int>(at - order->second.begin()) + 1 : 0;
 }
 
 } // namespace
@@ -407,27 +482,33 @@ int rankOf(const World& world, const Alliance& alliance) {
     // A command that changed the alliance, its members or their medals answers with its new place.
     if (!standsAsDrawn(world, *drawings, alliance)) {
         Drawings& again = const_cast<World&>(world).drawings;
-        again.alliancesChangedAll = true; // by the command under way, which no commit has shown
+        // By the command under way, which no commit has shown.
+        if (!again.alliancesChangedAll)
+            again.alliancesChanged.insert(alliance.id);
         draw(world, again);
         drawings = &again;
     }
-    const auto rank = drawings->allianceRanks.find(alliance.id);
-    return rank != drawings->allianceRanks.end() ? rank->second : 0;
+    return drawnRank(*drawings, alliance.id);
 }
 
-const std::unordered_map<Id, int>& drawnRanksOf(const World& world) {
-    return drawnAlliances(world).allianceRanks;
+int drawnRankOf(const World& world, Id alliance) {
+    return drawnRank(drawnAlliances(world), alliance);
 }
 
-std::vector<const Alliance*> rankedAlliances(const World& world, int zone) {
+std::size_t rankedCount(const World& world, int zone) {
     const Drawings& drawings = drawnAlliances(world);
     const auto order = drawings.allianceOrders.find(zone);
-    if (order == drawings.allianceOrders.end())
-        return {};
+    return order == drawings.allianceOrders.end() ? 0 : order->second.size();
+}
+
+std::vector<const Alliance*> rankedAlliances(const World& world, int zone, std::size_t from, std::size_t count) {
+    const Drawings& drawings = drawnAlliances(world);
+    const auto order = drawings.allianceOrders.find(zone);
     std::vector<const Alliance*> alliances;
-    alliances.reserve(order->second.size());
-    for (const Id id : order->second)
-        if (const Alliance* alliance = findAlliance(world, id); alliance && alliance->zone == zone)
+    if (order == drawings.allianceOrders.end())
+        return alliances;
+    for (std::size_t at = from; at < order->second.size() && alliances.size() < count; ++at)
+        if (const Alliance* alliance = findAlliance(world, order->second[at].id); alliance && alliance->zone == zone)
             alliances.push_back(alliance);
     return alliances;
 }

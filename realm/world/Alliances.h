@@ -4,6 +4,8 @@
 
 #include "realm/rules/CityRules.h"
 
+#include <cstddef>
+#include <limits>
 #include <unordered_map>
 
 namespace realm {
@@ -46,9 +48,12 @@ int pointsOf(const World& world, const Alliance& alliance);
 // are drawn up once for each change of the world, so that the requests in between only read them; an alliance that
 // the command under way changed is found at its new place before the change is kept.
 int rankOf(const World& world, const Alliance& alliance);
-// Every alliance's rank at once, by id, for a list in their order.
-const std::unordered_map<Id, int>& drawnRanksOf(const World& world);
-// The zone's alliances, the first in rank first, from that drawing.
-std::vector<const Alliance*> rankedAlliances(const World& world, int zone);
+// The alliance's rank in that drawing, for a list in their order; 0 for one that it does not hold.
+int drawnRankOf(const World& world, Id alliance);
+// How many alliances the zone's ranking holds, and so many of them from a place (from 0), the first in rank first,
+// read from the drawing's kept order.
+std::size_t rankedCount(const World& world, int zone);
+std::vector<const Alliance*> rankedAlliances(const World& world, int zone, std::size_t from = 0,
+                                             std::size_t count = std::numeric_limits<std::size_t>::max());
 
 } // namespace realm

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -168,7 +170,7 @@ TEST_F(RealmRankings, EveryReaderFindsTheSamePlacesAmongTiesAndSeesAChangeAtOnce
     for (const auto& [alliance, rank] : expected) {
         SCOPED_TRACE(alliance);
         EXPECT_EQ(rankOf(world, *findAlliance(world, alliance)), rank);
-        EXPECT_EQ(drawnRanksOf(world).at(alliance), rank);
+        EXPECT_EQ(drawnRankOf(world, alliance), rank);
     }
 
     // The player joins the alliance of fifty points in fourth place, bringing none, and its rows say so.
@@ -274,3 +276,164 @@ TEST_F(RealmRankings, TheAllianceListReadsTheDrawnRankingAndFollowsAChangeAtOnce
     EXPECT_TRUE(std::equal(after.begin() + 1, after.end(), before.begin())) << "the others keep their order";
     EXPECT_NE(realm.world.drawings.allianceRanksDrawnAt, drawnAt) << "drawn again after the change";
 }
+
+namespace {
+
+// A realm whose clock the test moves, with so many alliances of the player's zone added from outside, each with
+// members of its own whose medals the test sets; and the zone's ranking as a full sort of its alliances finds it.
+struct RankedZone {
+    explicit RankedZone(int alliances) {
+        player.logIn();
+        for (int number = 0; number < alliances; ++number)
+            add(1 + number % 3, number % 7);
+        EXPECT_EQ(refresh(), 0); // the store takes them in
+    }
+
+    int refresh() { return player.send("country.info.refresh", {Long(player.kingdomId)}).error(); }
+
+    Kingdom& newMember(Alliance& alliance, int medals) {
+        World& world = realm.world;
+        Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(world.newId())});
+        Kingdom& kingdom =
+            account.kingdoms.emplace_back(Kingdom{.id = world.newId(), .zone = zone(), .warMedals = medals});
+        kingdom.cities.push_back({.id = world.newId()});
+        alliance.members.push_back({.kingdom = kingdom.id});
+        return kingdom;
+    }
+    Alliance& add(int members, int medals) {
+        World& world = realm.world;
+        const Id id = world.newId();
+        // Some founded at one moment, so that the older-first rule and the ids break ties.
+        Alliance& alliance = world.allianceBook.alliances.emplace_back(
+            Alliance{.id = id, .zone = zone(), .name = "Band " + std::to_string(id), .founded = kStart - id % 5});
+        for (int member = 0; member < members; ++member)
+            newMember(alliance, (medals * 13 + member * 7) % 40);
+        return world.allianceBook.alliances.back();
+    }
+    int zone() { return player.kingdom().zone; }
+
+    // The zone's alliances as a sort of all of them finds them, the first first.
+    std::vector<Id> sorted() {
+        const World& world = realm.world;
+        std::vector<std::tuple<std::int64_t, std::int64_t, Id>> standings;
+        for (const Alliance& alliance : world.allianceBook.alliances) {
+            if (alliance.zone != zone())
+                continue;
+            std::int64_t points = 0;
+            for (const AllianceMember& member : alliance.members)
+                if (const Kingdom* kingdom = findKingdom(world, member.kingdom))
+                    points += kingdom->warMedals;
+            standings.emplace_back(-points, alliance.founded, alliance.id);
+        }
+        std::ranges::sort(standings);
+        std::vector<Id> ids;
+        for (const auto& standing : standings)
+            ids.push_back(std::get<2>(standing));
+        return ids;
+    }
+    // Every page of the alliance ranking, each row's rank checked against its place.
+    std::vector<Id> paged() {
+        const int size = realm.tables.setting(83);
+        std::vector<Id> ids;
+        for (int page = 1;; ++page) {
+            const Reply reply = player.send("rank.guild", {Long(player.kingdomId), Int(size), Int(page)});
+            EXPECT_EQ(reply.error(), 0);
+            const Rows rows = reply.body().getRows(0);
+            for (int at = 0; at < rows.size(); ++at) {
+                ids.push_back(rows[at].getLong(0));
+                EXPECT_EQ(rows[at].getInt(8), static_cast<int>(ids.size()));
+            }
+            if (rows.size() < size) {
+                EXPECT_EQ(reply.body().getInt(1), static_cast<int>(ids.size())) << "the count of all";
+                return ids;
+            }
+        }
+    }
+
+    Time now = kStart;
+    Realm realm{realmOptionsAt(now)};
+    Client player{realm};
+};
+
+// A pass of the alliances' time, a member's gold, an alliance's description: changes that move no alliance's points
+// move none in the ranking, which is not sorted again; a member's medals move its alliance alone.
+TEST(AllianceRankingOrder, AChangeThatMovesNoStandingMovesNothing) {
+    RankedZone zone(300);
+    const std::vector<Id> before = zone.paged();
+    ASSERT_EQ(before, zone.sorted());
+    const Drawings& drawings = zone.realm.world.drawings;
+    const std::uint64_t placed = drawings.alliancesPlaced;
+
+    zone.now += 1;
+    ASSERT_EQ(zone.refresh(), 0);
+    Alliance& some = *findAlliance(zone.realm.world, before[100]);
+    findKingdom(zone.realm.world, some.members.front().kingdom)->cities.front().resources[resource::Gold] += 5;
+    findAlliance(zone.realm.world, before[200])->description = "Of the marshes";
+    ASSERT_EQ(zone.refresh(), 0);
+    EXPECT_EQ(zone.paged(), before);
+    EXPECT_EQ(drawings.alliancesPlaced, placed) << "no standing moved";
+
+    findKingdom(zone.realm.world, some.members.front().kingdom)->warMedals += 1'000'000;
+    const std::vector<Id> after = zone.paged();
+    EXPECT_EQ(after.front(), some.id);
+    EXPECT_EQ(after, zone.sorted());
+    EXPECT_EQ(drawings.alliancesPlaced, placed + 1) << "one alliance moved";
+}
+
+// The ranking kept in order agrees with a sort of every alliance after each of many random changes: medals won and
+// lost, members moving between alliances, alliances founded and ended, many at once, and commands refused between.
+TEST(AllianceRankingOrder, TheKeptOrderAgreesWithAFullSortAfterRandomChanges) {
+    RankedZone zone(80);
+    World& world = zone.realm.world;
+    std::mt19937 random(76);
+    const auto any = [&](std::size_t count) {
+        return static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, count - 1)(random));
+    };
+    const auto anyAdded = [&]() -> Alliance& {
+        auto& alliances = world.allianceBook.alliances;
+        return alliances[alliances.size() - 1 - any(std::min<std::size_t>(alliances.size(), 80))];
+    };
+    const auto anyMember = [&]() -> Kingdom* {
+        const Alliance& alliance = anyAdded();
+        return alliance.members.empty() ? nullptr
+                                        : findKingdom(world, alliance.members[any(alliance.members.size())].kingdom);
+    };
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        const int changes = round % 10 == 9 ? 200 : 1 + static_cast<int>(any(3));
+        for (int change = 0; change < changes; ++change)
+            switch (any(5)) {
+            case 0:
+            case 1:
+                if (Kingdom* member = anyMember())
+                    member->warMedals = static_cast<int>(any(60));
+                break;
+            case 2: { // a member moves to another alliance
+                Alliance& from = anyAdded();
+                Alliance& to = anyAdded();
+                if (&from != &to && from.members.size() > 1) {
+                    to.members.push_back(from.members.back());
+                    from.members.pop_back();
+                }
+                break;
+            }
+            case 3: zone.add(1 + static_cast<int>(any(3)), static_cast<int>(any(7))); break;
+            case 4: {
+                const Id ended = anyAdded().id;
+                std::erase_if(world.allianceBook.alliances, [&](const Alliance& one) { return one.id == ended; });
+                break;
+            }
+            }
+        ASSERT_EQ(zone.refresh(), 0);
+        if (round % 7 == 6) // which gives back all that the store holds, to be drawn anew
+            EXPECT_NE(zone.player.send("rank.guild", {Long(zone.player.kingdomId), Int(20), Int(0)}).error(), 0);
+        const std::vector<Id> expected = zone.sorted();
+        ASSERT_EQ(zone.paged(), expected);
+        for (int sample = 0; sample < 5; ++sample) {
+            const std::size_t at = any(expected.size());
+            EXPECT_EQ(rankOf(world, *findAlliance(world, expected[at])), static_cast<int>(at) + 1);
+        }
+    }
+}
+
+} // namespace
