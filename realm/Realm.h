@@ -67,6 +67,11 @@ struct Options {
     // command reached, and of the market's offers only those added or taken away. A realm of many players looks only at
     // what the command reached, and at everything once a minute.
     bool lookAtEverything = true;
+    // Whoever serves the realm does its background work between commands, a bounded step at a time (passTime): the
+    // store's look at its share of the records, and the alliances' share of their time, for the seconds in which
+    // commands came. Otherwise each command does what the seconds since the last left, as the realm that a game
+    // carries and the tests that move its clock by hand expect.
+    bool timePassesBetweenCommands = false;
     // Whoever holds the realm may change its world between commands, as tests do: before each command the store then
     // takes in what changed, so that a refused command gives back only what it did itself. A realm that only its
     // commands change looks at its world once a command.
@@ -144,6 +149,17 @@ struct BattleCounts {
     int corrected = 0;
 };
 
+// So many records of each kind, or a place in each list of them, for the store's look at what no command showed it.
+struct RecordShares {
+    std::size_t accounts = 0;
+    std::size_t rivals = 0;
+    std::size_t alliances = 0;
+    std::size_t rooms = 0;
+    std::size_t offers = 0;
+
+    bool any() const { return accounts + rivals + alliances + rooms + offers > 0; }
+};
+
 class Realm {
 public:
     // Throws when the tables cannot be read.
@@ -166,6 +182,9 @@ public:
     void endSession(const Session& session);
 
     Time now() const;
+    // One bounded step of the background work that the commands of the seconds gone by have left, where time passes
+    // between commands; false once none is left. A realm that no command reaches is left none.
+    bool passTime();
     // From now on the world may be changed between commands (changedFromOutside).
     void expectOutsideChanges() { options.changedFromOutside = true; }
 
@@ -187,13 +206,18 @@ private:
     bool keep(const Session& session);
     void undo(const Session& session);
     void undo(const Look& look);
-    // The alliances' time passes on the realm's clock, for a share of them each second, so that every one has caught
-    // up within the minute and none waits for a ruler to open its screens; it is kept apart from the command's.
-    void passAlliancesTime(Time now);
+    // What the seconds since the last command leave to do: the alliances' time passes on the realm's clock, for a
+    // share of them each second, so that every one has caught up within the minute and none waits for a ruler to open
+    // its screens; and the store looks at a share of the records.
+    void noteAlliancesTime(Time now);
+    void noteTheStoresLook(Time now);
+    // The time of so many alliances passes, in a commit apart from any command's; the round is saved where it stands
+    // at the share's end.
+    void passAlliancesTime(std::size_t count, Time now, bool shareEnds);
+    // The store looks at so many of each kind of record, from where the last look ended.
+    void lookAtTheNext(const RecordShares& shares);
     // Commits what the look covers; a change makes what was drawn up from the world stale.
     bool write(const Look& look);
-    // The records that the store looks at next, whatever the commands showed it, for so many seconds gone by.
-    Look nextShare(Time elapsed);
 
     std::unique_ptr<Store> store_;
     std::unique_ptr<Site> site_;
@@ -203,16 +227,13 @@ private:
     Time lookedAtEverything_ = 0;
     Time alliancesPassedAt_ = 0;
     std::size_t nextAlliance_ = 0; // whose time passes next
+    Id nextAllianceId_ = 0;        // and its id; 0: the one the world names
+    std::size_t alliancesOwed_ = 0;
     // When the clock's present round through the alliances began, and how many it has yet to pass.
     Time roundBegan_ = 0;
     std::size_t roundLeft_ = 0;
-    struct Shared {
-        std::size_t accounts = 0;
-        std::size_t rivals = 0;
-        std::size_t alliances = 0;
-        std::size_t rooms = 0;
-        std::size_t offers = 0;
-    } nextShared_; // where the next share begins
+    RecordShares nextShared_; // where the next look begins
+    RecordShares lookOwed_;   // and how many records it is owed
 };
 
 } // namespace realm

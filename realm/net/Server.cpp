@@ -36,6 +36,9 @@ constexpr auto kLookedAtEvery = 250ms;
 constexpr auto kAcceptAgainAfter = 100ms;
 // How often the realm logs how fast it answered.
 constexpr auto kPaceLoggedEvery = 60s;
+// How often the realm looks whether the seconds gone by have left it work to do between commands; it does it a
+// bounded step at a time, each after the commands that wait.
+constexpr auto kTimePassesEvery = 20ms;
 // How often the request at the front of those waiting to open an account asks again.
 constexpr auto kTurnsGivenEvery = 100ms;
 // Answers a request that came while the connection's request for an account waits: one at a time.
@@ -100,6 +103,7 @@ struct Server::Running {
         accept(game, ServerKind::Game);
         if (paceLog == PaceLog::EachMinute)
             logPace();
+        passTime();
         ready = true;
         thread = std::jthread([this] { context.run(); });
     }
@@ -110,6 +114,7 @@ struct Server::Running {
     }
 
     Options withOwnPorts(Options options) const {
+        options.timePassesBetweenCommands = true;
         options.entryPort = entry.local_endpoint().port();
         options.gameAddress = std::string(kLoopback) + ':' + std::to_string(game.local_endpoint().port());
         options.webAddress = "http://" + std::string(kLoopback) + ':' + std::to_string(web ? web->port() : 0) + '/';
@@ -379,6 +384,27 @@ struct Server::Running {
         });
     }
 
+    // The realm's background work, done in steps between commands: each step goes behind what is ready to be served.
+    void passTime() {
+        timeTimer.expires_after(kTimePassesEvery);
+        timeTimer.async_wait([this](std::error_code error) {
+            if (!error)
+                stepTime();
+        });
+    }
+
+    void stepTime() {
+        bool more = false;
+        {
+            const std::scoped_lock lock(mutex);
+            more = realm.passTime();
+        }
+        if (more)
+            asio::post(context, [this] { stepTime(); });
+        else
+            passTime();
+    }
+
     void forget(Served& served) {
         if (std::exchange(served.gone, true))
             return;
@@ -405,6 +431,7 @@ struct Server::Running {
     asio::io_context context;
     Pace pace; // of the commands, on the socket thread
     asio::steady_timer paceTimer{context};
+    asio::steady_timer timeTimer{context};
     std::deque<std::weak_ptr<Served>> turns; // waiting to open an account, the first to ask first
     asio::steady_timer turnTimer{context};
     tcp::acceptor entry{context, {asio::ip::make_address(kLoopback), 0}};

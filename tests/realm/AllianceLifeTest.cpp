@@ -3,6 +3,7 @@
 #include "realm/Call.h"
 #include "realm/rules/CityRules.h"
 #include "realm/rules/Settings.h"
+#include "realm/state/Store.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
@@ -438,6 +439,63 @@ TEST(AllianceTime, TheWorldKeepsWhoLeftOnlyForTheWait) {
     }
     const Realm again(options);
     EXPECT_EQ(again.world.allianceBook.leavings.size(), 1U) << "as the row keeps it";
+}
+
+// Where the realm is served to many, the first command of a second carries neither the alliances' share of their time
+// nor the store's look at its share of the records: both are done after it, between commands, a bounded step at a
+// time, and within the minute of commands every alliance has caught up and every record been looked at. A realm that
+// no command reaches is left nothing to do.
+TEST(AllianceTime, TheSecondsShareIsDoneBetweenCommandsInBoundedSteps) {
+    const ScratchFile file("time-between-commands");
+    Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.saveFile = file;
+    options.lookAtEverything = false;
+    options.timePassesBetweenCommands = true;
+    Realm realm(options);
+    Client player(realm);
+    player.logIn();
+    const DueAlliances added(realm, 600, now);
+    // A change that no command shows the store, to a rival that the first share looks at.
+    realm.world.rivals.front().name = "Unshown";
+    const auto kept = [&] { return Store::read(file)->rivals.front().name == "Unshown"; };
+    const auto refresh = [&] { return player.send("country.info.refresh", {Long(player.kingdomId)}).error(); };
+    const auto passTheTime = [&] {
+        int steps = 0;
+        std::size_t mostInAStep = 0;
+        for (bool more = true; more; ++steps) {
+            const std::size_t before = added.passed();
+            more = realm.passTime();
+            mostInAStep = std::max(mostInAStep, added.passed() - before);
+        }
+        return std::pair(steps, mostInAStep);
+    };
+
+    now += 1;
+    ASSERT_EQ(refresh(), 0);
+    EXPECT_EQ(added.passed(), 0u) << "the command carried no alliance's time";
+    EXPECT_FALSE(kept()) << "nor the store's look";
+    const auto [steps, mostInAStep] = passTheTime();
+    EXPECT_GT(added.passed(), 0u);
+    EXPECT_LT(added.passed(), added.ids.size() / 10) << "a second's share";
+    EXPECT_GT(steps, 4);
+    EXPECT_LT(mostInAStep, added.passed()) << "in steps of a part of it";
+    EXPECT_TRUE(kept());
+
+    int mostSteps = steps;
+    for (int second = 0; second < 60; ++second) {
+        now += 1;
+        ASSERT_EQ(refresh(), 0);
+        mostSteps = std::max(mostSteps, passTheTime().first);
+    }
+    EXPECT_EQ(added.passed(), added.ids.size()) << "the round went on";
+
+    now += 3600;
+    EXPECT_FALSE(realm.passTime()) << "no command came";
+    ASSERT_EQ(refresh(), 0);
+    const std::size_t before = added.passed();
+    EXPECT_LE(passTheTime().first, 2 * mostSteps) << "a quiet hour leaves the next command's second no more to do";
+    EXPECT_LT(before - added.passed(), added.ids.size() / 10) << "a second's share passed on to the hour";
 }
 
 // Each kingdom's alliance is found as a walk through every alliance would find it, whether it joined, was moved from

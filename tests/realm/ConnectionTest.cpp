@@ -4,6 +4,7 @@
 #include "realm/net/Frame.h"
 #include "realm/net/Server.h"
 #include "realm/net/WebServer.h"
+#include "realm/state/Store.h"
 #include "realm/world/Raids.h"
 #include "wire/Base64.h"
 
@@ -535,6 +536,33 @@ TEST(RealmConnections, ARulersReturnKeepsNoOtherPlayerWaitingForItsRaids) {
     // Less than one run: what is left is the store's, which keeps what the raids changed, and which a loaded machine
     // can stretch to some hundreds of milliseconds.
     EXPECT_LT(longest, 800ms) << "a run takes 800 ms";
+}
+
+// The server has the realm pass the alliances' time between commands: after the first command of a later second, the
+// round moves on and is kept, with no other command to carry it.
+TEST(RealmConnections, TheServerPassesTheAlliancesTimeBetweenCommands) {
+    const ScratchFile file("time-on-the-server");
+    realm::Options options = realmOptions();
+    options.saveFile = file.path;
+    options.lookAtEverything = false; // as the realm's own server
+    std::atomic<realm::Time> clock = 1'800'000'000;
+    options.clock = [&clock] { return clock.load(); };
+    const realm::Server server(options, 0);
+    asio::io_context context;
+    Player player(context, server, "device-of-a-ruler");
+    player.signIn();
+    player.enterZone(context);
+    const std::int64_t kingdom =
+        Player::ask(*player.game, "country.info.general", {Long(-1)}).body().getRow(0).getLong(0);
+    const auto passesNext = [&] { return realm::Store::read(file.path)->allianceBook.passesNext; };
+    const realm::Id before = passesNext();
+
+    clock += 3600;
+    ASSERT_EQ(Player::ask(*player.game, "country.info.refresh", {Long(kingdom)}).error(), 0);
+    const auto asked = std::chrono::steady_clock::now();
+    while (passesNext() == before && std::chrono::steady_clock::now() - asked < 10s)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_NE(passesNext(), before) << "the round moved on";
 }
 
 } // namespace
