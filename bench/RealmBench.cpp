@@ -1,6 +1,7 @@
 // What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, the founding of a
-// new kingdom, the reads of the alliance screens, and the first command after the clock moved on an hour, in a world
-// of few accounts and of thousands, each with its kingdom. Kept in a database, as a running realm keeps them.
+// new kingdom, the reads of the alliance screens, a page of the alliances' ranking, the first command after the clock
+// moved on an hour, and the first and the next command of a second, in a world of few accounts and of thousands, each
+// with its kingdom. Kept in a database, as a running realm keeps them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
 #include "wire/NSData.h"
@@ -84,6 +85,7 @@ struct World {
                                                               .saveFile = file,
                                                               .clock = [this] { return std::time(nullptr) + ahead; },
                                                               .lookAtEverything = kept != Kept::Shared,
+                                                              .timePassesBetweenCommands = kept == Kept::Shared,
                                                               .changedFromOutside = kept != Kept::Shared,
                                                               .skipFirstTutorial = true})) {
         for (int number = 0; number < accounts; ++number) {
@@ -131,28 +133,28 @@ void newKingdom(benchmark::State& state) {
 }
 BENCHMARK(newKingdom)->Arg(10)->Arg(3000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
-// A world of five accounts an alliance, as the load test seeds it: one in five founds an alliance, and most of the
-// others apply to one. Seeded once for each size and shared by the reads.
+// A world of so many alliances, by default five accounts an alliance as the load test seeds it: one account in so
+// many founds an alliance, and most of the others apply to one. Seeded once for each size and shared by the reads.
 struct AlliedWorld {
     static constexpr int kAccountsPerAlliance = 5;
 
-    explicit AlliedWorld(int alliances)
-        : world(alliances * kAccountsPerAlliance, Kept::Shared, [&](Player& player, int number) {
+    AlliedWorld(int alliances, int accountsPerAlliance)
+        : world(alliances * accountsPerAlliance, Kept::Shared, [&](Player& player, int number) {
               if (number < alliances) {
                   const SFSObject answer =
                       player.ask("guild.create", {Utf("Bench " + std::to_string(number)), Utf("")});
                   founded.push_back(answer.getSFSArray("body")->getSFSArray(0)->getLong(0));
                   if (number == 0)
                       founder.emplace(player);
-              } else if (const int applicant = number - alliances; applicant % kAccountsPerAlliance != 0)
+              } else if (const int applicant = number - alliances; applicant % accountsPerAlliance != 0)
                   player.ask("guild.apply", {Long(founded[static_cast<std::size_t>(applicant % alliances)])});
           }) {}
 
-    static AlliedWorld& of(int alliances) {
-        static std::map<int, std::unique_ptr<AlliedWorld>> seeded;
-        auto& one = seeded[alliances];
+    static AlliedWorld& of(int alliances, int accountsPerAlliance = kAccountsPerAlliance) {
+        static std::map<std::pair<int, int>, std::unique_ptr<AlliedWorld>> seeded;
+        auto& one = seeded[{alliances, accountsPerAlliance}];
         if (!one)
-            one = std::make_unique<AlliedWorld>(alliances);
+            one = std::make_unique<AlliedWorld>(alliances, accountsPerAlliance);
         return *one;
     }
 
@@ -160,6 +162,15 @@ struct AlliedWorld {
     std::optional<Player> founder; // of the first alliance
     World world;
 };
+
+// What the realm does between commands, once the seconds have left it any, done before the clock moves on; and how
+// many steps it took.
+int finishTheBackground(realm::Realm& realm) {
+    int steps = 0;
+    while (realm.passTime())
+        ++steps;
+    return steps;
+}
 
 // One read of the alliance screens, by the founder of one of so many alliances.
 void allianceRead(benchmark::State& state, std::string_view command) {
@@ -189,11 +200,88 @@ void firstCommandAfterAnHour(benchmark::State& state) {
     Player& founder = *allied.founder;
     for (auto _ : state) {
         state.PauseTiming();
+        finishTheBackground(*allied.world.realm);
         allied.world.ahead += kHour;
         state.ResumeTiming();
         benchmark::DoNotOptimize(founder.refresh());
     }
 }
 BENCHMARK(firstCommandAfterAnHour)->Arg(10)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// A ruler's city refresh in a world of 20,000 accounts and 10,000 alliances: the first command after the realm's
+// clock moved on a second, and the next command within that second. What the realm does each second between commands
+// is done before the clock moves on, outside the time measured.
+void commandOfASecond(benchmark::State& state, bool first) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
+    realm::Realm& realm = *allied.world.realm;
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishTheBackground(realm);
+        allied.world.ahead += 1;
+        if (!first) {
+            benchmark::DoNotOptimize(founder.refresh());
+            finishTheBackground(realm);
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(founder.refresh());
+    }
+}
+BENCHMARK_CAPTURE(commandOfASecond, first, true)->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(commandOfASecond, next, false)->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+
+// What the realm does between commands after the first command of a second, in all and in steps, in a world of
+// 20,000 accounts and 10,000 alliances: no command waits behind more than a step.
+void backgroundOfASecond(benchmark::State& state) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
+    realm::Realm& realm = *allied.world.realm;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishTheBackground(realm);
+        allied.world.ahead += 1;
+        benchmark::DoNotOptimize(founder.refresh());
+        state.ResumeTiming();
+        steps += finishTheBackground(realm) + 1;
+    }
+    state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(backgroundOfASecond)->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+
+// A page of the zone's alliances by rank, asked by the founder of one of so many alliances: as the world stands, and
+// after a second of the alliances' time passed, which moved the standing of none.
+void rankingPage(benchmark::State& state, bool afterASecond) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
+    realm::Realm& realm = *allied.world.realm;
+    constexpr int kPageSizeSetting = 83;
+    const SFSArray page{Int(realm.tables.setting(kPageSizeSetting)), Int(1)};
+    for (auto _ : state) {
+        if (afterASecond) {
+            state.PauseTiming();
+            finishTheBackground(realm);
+            allied.world.ahead += 1;
+            benchmark::DoNotOptimize(founder.refresh());
+            finishTheBackground(realm);
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(founder.ask("rank.guild", page));
+    }
+}
+BENCHMARK_CAPTURE(rankingPage, asItStands, false)->Args({2000, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(rankingPage, afterASecond, true)->Args({2000, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 
 } // namespace
