@@ -503,20 +503,20 @@ void Realm::undo(const Look& look) {
     noteOwnAndRivals();
     if (renamedOrAdded)
         forgetNameIndexes(world);
-    ++world.drawings.changes;
-    world.drawings.noteChangedKingdoms(look.everything ? std::nullopt : std::optional(std::span<const Id>(givenBack)));
+    ++world.rankings.changes;
+    world.rankings.noteChangedKingdoms(look.everything ? std::nullopt : std::optional(std::span<const Id>(givenBack)));
     const auto alliancesGivenBack =
         look.everything || look.allAlliances ? std::nullopt : std::optional(std::span<const Id>(look.alliances));
-    world.drawings.noteChangedAlliances(alliancesGivenBack);
+    world.rankings.noteChangedAlliances(alliancesGivenBack);
     world.allianceIndex.noteChanged(alliancesGivenBack);
 }
 
 bool Realm::write(const Look& look) {
     const bool kept = store_->commit(world, look);
     if (!kept || store_->written() > 0)
-        ++world.drawings.changes;
-    world.drawings.noteChangedKingdoms(kept ? std::optional(store_->kingdomsWritten()) : std::nullopt);
-    world.drawings.noteChangedAlliances(kept ? std::optional(store_->alliancesWritten()) : std::nullopt);
+        ++world.rankings.changes;
+    world.rankings.noteChangedKingdoms(kept ? std::optional(store_->kingdomsWritten()) : std::nullopt);
+    world.rankings.noteChangedAlliances(kept ? std::optional(store_->alliancesWritten()) : std::nullopt);
     world.allianceIndex.noteChanged(kept ? std::optional(store_->alliancesWritten()) : std::nullopt);
     return kept;
 }

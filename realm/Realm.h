@@ -216,7 +216,7 @@ private:
     void passAlliancesTime(std::size_t count, Time now, bool shareEnds);
     // The store looks at so many of each kind of record, from where the last look ended.
     void lookAtTheNext(const RecordShares& shares);
-    // Commits what the look covers; a change makes what was drawn up from the world stale.
+    // Commits what the look covers; a change makes what was derived from the world stale.
     bool write(const Look& look);
 
     std::unique_ptr<Store> store_;

@@ -177,7 +177,7 @@ SFSDataWrapper candidates(const Call& call) {
     if (listed.size() > static_cast<std::size_t>(most))
         listed.resize(most);
     return bodyOf(Int(static_cast<int>(listed.size())), rowsOf(listed, [&](const Alliance* alliance) {
-                      return allianceRow(world, *alliance, drawnRankOf(world, alliance->id));
+                      return allianceRow(world, *alliance, keptRankOf(world, alliance->id));
                   }));
 }
 

@@ -13,20 +13,20 @@ namespace {
 
 constexpr int kKingdomsShown = 50;
 constexpr int kAlliancePageSetting = 83;
-constexpr Time kRankingPeriod = Time{24} * 60 * 60; // the rankings are drawn up anew each midnight
+constexpr Time kRankingPeriod = Time{24} * 60 * 60; // the rankings are made anew each midnight
 
-// Every kingdom of the zone that has a city, the caller's own among them, and every rival of the zone: drawn up once
+// Every kingdom of the zone that has a city, the caller's own among them, and every rival of the zone: made once
 // for each change of the world, so that the requests in between only read it, and then only where kingdoms changed.
-const Drawings::KingdomRanking& rankedKingdoms(const Call& call) {
+const Rankings::KingdomRanking& rankedKingdoms(const Call& call) {
     World& world = call.realm.world;
     const int zone = call.session.zone;
-    Drawings::KingdomRanking& ranking = world.drawings.kingdomRankings[zone];
-    if (ranking.drawnAt == world.drawings.changes)
+    Rankings::KingdomRanking& ranking = world.rankings.kingdomRankings[zone];
+    if (ranking.rankedAt == world.rankings.changes)
         return ranking;
     const auto place = [&](const Kingdom& kingdom, bool rival) {
         if (kingdom.zone != zone || (!rival && kingdom.cities.empty()))
             return;
-        const Drawings::KingdomStanding standing{kingdom.warMedals, scoreOf(kingdom), kingdom.id};
+        const Rankings::KingdomStanding standing{kingdom.warMedals, scoreOf(kingdom), kingdom.id};
         ranking.order.insert(standing);
         ranking.standings[kingdom.id] = standing;
     };
@@ -52,7 +52,7 @@ const Drawings::KingdomRanking& rankedKingdoms(const Call& call) {
         }
     ranking.changed.clear();
     ranking.changedAll = false;
-    ranking.drawnAt = world.drawings.changes;
+    ranking.rankedAt = world.rankings.changes;
     return ranking;
 }
 
@@ -66,14 +66,14 @@ SFSArray rankedRow(const World& world, const Kingdom& kingdom, int rank) {
             Int(scoreOf(kingdom)),
             Int(rank),
             Int(kingdom.warMedals),
-            Int(alliance ? drawnRankOf(world, alliance->id) : 0),
+            Int(alliance ? keptRankOf(world, alliance->id) : 0),
             Int(kingdom.flag)};
 }
 
 SFSDataWrapper kingdomRanking(const Call& call) {
     const Kingdom& own = call.namedKingdom();
     regrowRivals(call.realm.world, call.tables, call.now);
-    const Drawings::KingdomRanking& ranking = rankedKingdoms(call);
+    const Rankings::KingdomRanking& ranking = rankedKingdoms(call);
     const World& world = call.realm.world;
     SFSArray rows;
     const bool ranked = ranking.standings.contains(own.id);
@@ -111,7 +111,7 @@ SFSDataWrapper allianceRanking(const Call& call) {
         rows.add(allianceRow(world, *alliance, static_cast<int>(++at)));
     const Alliance* own = allianceOf(world, kingdom.id);
     return bodyOf(std::move(rows), Int(static_cast<int>(rankedCount(world, kingdom.zone))),
-                  own ? SFSDataWrapper(allianceRow(world, *own, drawnRankOf(world, own->id))) : Null(),
+                  own ? SFSDataWrapper(allianceRow(world, *own, keptRankOf(world, own->id))) : Null(),
                   timeText(nextRankingTime(call.now)));
 }
 

@@ -394,11 +394,11 @@ struct KingdomNames {
     bool operator==(const KingdomNames&) const { return true; }
 };
 
-// What the rankings are drawn up from is the whole zone, so each is drawn once and kept until the world changes:
-// the realm counts every commit that changed a record, and a drawing made at another count is drawn again. A kingdom
-// ranking is drawn again only where kingdoms changed: the store tells which ones each commit wrote. No part of the
-// world.
-struct Drawings {
+// What the rankings are made from is the whole zone, so each is made once and kept until the world changes: the
+// realm counts every commit that changed a record, and a ranking made at another count is brought up to date. A
+// kingdom ranking is ranked again only where kingdoms changed: the store tells which ones each commit wrote. No part
+// of the world.
+struct Rankings {
     static constexpr std::uint64_t kNever = ~std::uint64_t{0};
 
     // The most war medals first, then the highest score, then the lowest id.
@@ -413,16 +413,16 @@ struct Drawings {
     };
 
     struct KingdomRanking {
-        std::uint64_t drawnAt = kNever;
+        std::uint64_t rankedAt = kNever;
         std::set<KingdomStanding> order;                   // the zone's kingdoms, the first first
         std::unordered_map<Id, KingdomStanding> standings; // where each one stands in it
-        std::unordered_set<Id> changed;                    // kingdoms written since it was drawn
-        bool changedAll = true;                            // or any: it is drawn anew
+        std::unordered_set<Id> changed;                    // kingdoms written since it was ranked
+        bool changedAll = true;                            // or any: it is ranked anew
     };
 
     // The kingdoms that a commit wrote or a refusal gave back, whose standings may have changed; none: any.
     void noteChangedKingdoms(std::optional<std::span<const Id>> kingdoms) {
-        constexpr std::size_t kMostNoted = 4096; // past it, a drawing anew costs less
+        constexpr std::size_t kMostNoted = 4096; // past it, a ranking anew costs less
         if (!alliancesChangedAll) {
             if (!kingdoms || membersChanged.size() + kingdoms->size() > kMostNoted) {
                 alliancesChangedAll = true;
@@ -455,17 +455,17 @@ struct Drawings {
             return std::tuple(-points, founded, id) < std::tuple(-other.points, other.founded, other.id);
         }
     };
-    struct DrawnAlliance {
+    struct RankedAlliance {
         AllianceStanding standing;
         int zone = 0;
     };
 
     std::uint64_t changes = 0;
     std::map<int, KingdomRanking> kingdomRankings; // by zone
-    // What the alliance ranking was drawn from: each member's alliance, each alliance's members, and what was written
-    // since, whose points may have changed; all: it is drawn anew.
+    // What the alliance ranking was made from: each member's alliance, each alliance's members, and what was written
+    // since, whose points may have changed; all: it is ranked anew.
     std::unordered_map<Id, Id> allianceOfMember;
-    std::unordered_map<Id, std::vector<Id>> membersDrawn;
+    std::unordered_map<Id, std::vector<Id>> membersRanked;
     std::unordered_set<Id> alliancesChanged;
     std::unordered_set<Id> membersChanged;
     bool alliancesChangedAll = true;
@@ -483,14 +483,14 @@ struct Drawings {
             alliancesChanged.insert(alliances->begin(), alliances->end());
     }
 
-    // The alliance ranking is kept in order: a drawing moves only the alliances whose points were summed again, and
+    // The alliance ranking is kept in order: an update moves only the alliances whose points were summed again, and
     // a place is found in the order by the standing.
-    std::uint64_t allianceRanksDrawnAt = kNever;
-    std::unordered_map<Id, DrawnAlliance> drawnAlliances;        // where each alliance stood, and in which zone
+    std::uint64_t alliancesRankedAt = kNever;
+    std::unordered_map<Id, RankedAlliance> allianceStandings;    // where each alliance stood, and in which zone
     std::map<int, std::vector<AllianceStanding>> allianceOrders; // by zone: its alliances, the first first
     std::uint64_t alliancesPlaced = 0; // how many times an alliance was put in its place, since the realm started
 
-    bool operator==(const Drawings&) const { return true; }
+    bool operator==(const Rankings&) const { return true; }
 };
 
 // When each ruler's game last sent a command, as the alliances' lists tell it. It is kept while the realm runs: after a
@@ -515,11 +515,13 @@ struct World {
     std::array<int, mail::kFolders> mailBoxSizes{};
     ChatBook chat;
     Reached reached;
-    KingdomIndex kingdomIndex;
-    AllianceIndex allianceIndex;
+    // The indexes and the kept rankings are brought up to date by the reads that find them stale, as well as by a
+    // commit, so a read of a const world may change them.
+    mutable KingdomIndex kingdomIndex;
+    mutable AllianceIndex allianceIndex;
     AccountIndex accountIndex;
     KingdomNames kingdomNames;
-    Drawings drawings;
+    mutable Rankings rankings;
     Sightings sightings;
 
     // A kingdom of another that a command may change; none stays none.

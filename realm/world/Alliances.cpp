@@ -82,8 +82,8 @@ void seedAlliances(World& world, const Tables& tables, std::uint64_t seed, int z
 
 namespace {
 
-Kingdom* kingdomAt(World& world, KingdomIndex::Place place) {
-    std::vector<Kingdom>* kingdoms = &world.rivals;
+const Kingdom* kingdomAt(const World& world, KingdomIndex::Place place) {
+    const std::vector<Kingdom>* kingdoms = &world.rivals;
     if (place.account >= 0) {
         if (place.account >= std::ssize(world.accounts))
             return nullptr;
@@ -92,7 +92,7 @@ Kingdom* kingdomAt(World& world, KingdomIndex::Place place) {
     return place.kingdom < std::ssize(*kingdoms) ? &(*kingdoms)[static_cast<std::size_t>(place.kingdom)] : nullptr;
 }
 
-void indexKingdoms(World& world) {
+void indexKingdoms(const World& world) {
     auto& places = world.kingdomIndex.places;
     places.clear();
     for (int account = 0; account < std::ssize(world.accounts); ++account)
@@ -104,14 +104,14 @@ void indexKingdoms(World& world) {
         places[world.rivals[static_cast<std::size_t>(rival)].id] = {-1, rival};
 }
 
-Kingdom* indexed(World& world, Id kingdomId) {
+const Kingdom* indexed(const World& world, Id kingdomId) {
     const auto place = world.kingdomIndex.places.find(kingdomId);
-    Kingdom* kingdom = place == world.kingdomIndex.places.end() ? nullptr : kingdomAt(world, place->second);
+    const Kingdom* kingdom = place == world.kingdomIndex.places.end() ? nullptr : kingdomAt(world, place->second);
     return kingdom && kingdom->id == kingdomId ? kingdom : nullptr;
 }
 
-Kingdom* locate(World& world, Id kingdomId) {
-    Kingdom* kingdom = indexed(world, kingdomId);
+const Kingdom* locate(const World& world, Id kingdomId) {
+    const Kingdom* kingdom = indexed(world, kingdomId);
     if (!kingdom) {
         indexKingdoms(world);
         kingdom = indexed(world, kingdomId);
@@ -131,22 +131,18 @@ void noteKingdomPlace(World& world, const Account& account, const Kingdom& kingd
 }
 
 Kingdom* findKingdom(World& world, Id kingdomId) {
-    return world.reach(locate(world, kingdomId));
+    return world.reach(const_cast<Kingdom*>(locate(std::as_const(world), kingdomId)));
 }
 
 // Only read, so the store need not look at it.
 const Kingdom* findKingdom(const World& world, Id kingdomId) {
-    return locate(const_cast<World&>(world), kingdomId);
+    return locate(world, kingdomId);
 }
 
 namespace {
 
-AllianceIndex& indexOf(const World& world) {
-    return const_cast<World&>(world).allianceIndex;
-}
-
 void placeAlliances(const World& world) {
-    AllianceIndex& index = indexOf(world);
+    AllianceIndex& index = world.allianceIndex;
     index.places.clear();
     const auto& alliances = world.allianceBook.alliances;
     for (std::size_t at = 0; at < alliances.size(); ++at)
@@ -175,7 +171,7 @@ void forgetMembers(AllianceIndex& index, Id allianceId) {
 // The index as the last commit left the alliances: only those written since are indexed again, unless alliances came
 // or went.
 AllianceIndex& indexedAlliances(const World& world) {
-    AllianceIndex& index = indexOf(world);
+    AllianceIndex& index = world.allianceIndex;
     const auto& alliances = world.allianceBook.alliances;
     if (index.changedAll || index.alliances != alliances.size()) {
         index.allianceOf.clear();
@@ -213,7 +209,7 @@ const Alliance* walkedAllianceOf(const World& world, Id kingdomId) {
 // Only read, so the store need not look at it.
 const Alliance* findAlliance(const World& world, Id allianceId) {
     const auto& alliances = world.allianceBook.alliances;
-    AllianceIndex& index = indexOf(world);
+    AllianceIndex& index = world.allianceIndex;
     if (const auto place = index.places.find(allianceId);
         place != index.places.end() && place->second < alliances.size() && alliances[place->second].id == allianceId)
         return &alliances[place->second];
@@ -306,7 +302,7 @@ std::int64_t medalsOf(const World& world, const Alliance& alliance) {
     return points;
 }
 
-using Standing = Drawings::AllianceStanding;
+using Standing = Rankings::AllianceStanding;
 
 // Past so many alliances to move, one sort of their zones costs less than moving each in its zone's order.
 constexpr std::size_t kMostMovedOneByOne = 64;
@@ -315,55 +311,55 @@ std::vector<Standing>::iterator placeIn(std::vector<Standing>& order, const Stan
     return std::lower_bound(order.begin(), order.end(), standing);
 }
 
-// False where the order did not hold it as drawn.
-bool unplace(Drawings& drawings, const Drawings::DrawnAlliance& drawn) {
-    std::vector<Standing>& order = drawings.allianceOrders[drawn.zone];
-    const auto at = placeIn(order, drawn.standing);
-    if (at == order.end() || at->id != drawn.standing.id)
+// False where the order did not hold it as ranked.
+bool unplace(Rankings& rankings, const Rankings::RankedAlliance& ranked) {
+    std::vector<Standing>& order = rankings.allianceOrders[ranked.zone];
+    const auto at = placeIn(order, ranked.standing);
+    if (at == order.end() || at->id != ranked.standing.id)
         return false;
     order.erase(at);
     return true;
 }
 
-void forgetMembers(Drawings& drawings, Id alliance) {
-    if (const auto members = drawings.membersDrawn.find(alliance); members != drawings.membersDrawn.end()) {
+void forgetMembers(Rankings& rankings, Id alliance) {
+    if (const auto members = rankings.membersRanked.find(alliance); members != rankings.membersRanked.end()) {
         for (const Id kingdom : members->second)
-            if (const auto member = drawings.allianceOfMember.find(kingdom);
-                member != drawings.allianceOfMember.end() && member->second == alliance)
-                drawings.allianceOfMember.erase(member);
-        drawings.membersDrawn.erase(members);
+            if (const auto member = rankings.allianceOfMember.find(kingdom);
+                member != rankings.allianceOfMember.end() && member->second == alliance)
+                rankings.allianceOfMember.erase(member);
+        rankings.membersRanked.erase(members);
     }
 }
 
 // Sums the alliance's points and notes its members; the order takes it in once placed.
-Standing drawOne(const World& world, Drawings& drawings, const Alliance& alliance) {
-    std::vector<Id>& members = drawings.membersDrawn[alliance.id];
+Standing rankOne(const World& world, Rankings& rankings, const Alliance& alliance) {
+    std::vector<Id>& members = rankings.membersRanked[alliance.id];
     for (const AllianceMember& member : alliance.members) {
         members.push_back(member.kingdom);
-        drawings.allianceOfMember[member.kingdom] = alliance.id;
+        rankings.allianceOfMember[member.kingdom] = alliance.id;
     }
     const Standing standing{medalsOf(world, alliance), alliance.founded, alliance.id};
-    drawings.drawnAlliances[alliance.id] = {standing, alliance.zone};
+    rankings.allianceStandings[alliance.id] = {standing, alliance.zone};
     return standing;
 }
 
-// An alliance summed again whose standing moved: where it stood, if it was drawn, and where it stands now, if it is
+// An alliance summed again whose standing moved: where it stood, if it was ranked, and where it stands now, if it is
 // still in the world.
 struct Moved {
-    std::optional<Drawings::DrawnAlliance> before;
-    std::optional<Drawings::DrawnAlliance> after;
+    std::optional<Rankings::RankedAlliance> before;
+    std::optional<Rankings::RankedAlliance> after;
 };
 
 // The alliance is summed again; none where its standing did not move.
-std::optional<Moved> drawAgain(const World& world, Drawings& drawings, Id id) {
+std::optional<Moved> rankAgain(const World& world, Rankings& rankings, Id id) {
     Moved moved;
-    if (const auto held = drawings.drawnAlliances.find(id); held != drawings.drawnAlliances.end()) {
+    if (const auto held = rankings.allianceStandings.find(id); held != rankings.allianceStandings.end()) {
         moved.before = held->second;
-        drawings.drawnAlliances.erase(held);
+        rankings.allianceStandings.erase(held);
     }
-    forgetMembers(drawings, id);
+    forgetMembers(rankings, id);
     if (const Alliance* alliance = findAlliance(world, id))
-        moved.after = Drawings::DrawnAlliance{drawOne(world, drawings, *alliance), alliance->zone};
+        moved.after = Rankings::RankedAlliance{rankOne(world, rankings, *alliance), alliance->zone};
     const auto& [before, after] = moved;
     if (!before && !after)
         return std::nullopt;
@@ -373,100 +369,104 @@ std::optional<Moved> drawAgain(const World& world, Drawings& drawings, Id id) {
     return moved;
 }
 
-// False where the order did not hold it as drawn, and is to be drawn anew.
-bool moveOne(Drawings& drawings, const Moved& moved) {
-    if (moved.before && !unplace(drawings, *moved.before))
+// False where the order did not hold it as ranked, and is to be ranked anew.
+bool moveOne(Rankings& rankings, const Moved& moved) {
+    if (moved.before && !unplace(rankings, *moved.before))
         return false;
     if (moved.after) {
-        std::vector<Standing>& order = drawings.allianceOrders[moved.after->zone];
+        std::vector<Standing>& order = rankings.allianceOrders[moved.after->zone];
         order.insert(placeIn(order, moved.after->standing), moved.after->standing);
-        ++drawings.alliancesPlaced;
+        ++rankings.alliancesPlaced;
     }
     return true;
 }
 
-// Many moved at once: the orders of the zones they stood or stand in are sorted again from what was drawn.
-void sortAgain(Drawings& drawings, const std::vector<Moved>& moves) {
+// Many moved at once: the orders of the zones they stood or stand in are sorted again from the standings kept.
+void sortAgain(Rankings& rankings, const std::vector<Moved>& moves) {
     std::set<int> zones;
     for (const Moved& moved : moves)
-        for (const auto& drawnOne : {moved.before, moved.after})
-            if (drawnOne)
-                zones.insert(drawnOne->zone);
+        for (const auto& ranked : {moved.before, moved.after})
+            if (ranked)
+                zones.insert(ranked->zone);
     for (const int zone : zones)
-        drawings.allianceOrders[zone].clear();
-    for (const auto& [id, drawnOne] : drawings.drawnAlliances)
-        if (zones.contains(drawnOne.zone))
-            drawings.allianceOrders[drawnOne.zone].push_back(drawnOne.standing);
+        rankings.allianceOrders[zone].clear();
+    // By the pair's second rather than a structured binding, over which clang-tidy 16's check of optional values
+    // crashes.
+    for (const auto& standing : rankings.allianceStandings) {
+        const Rankings::RankedAlliance& ranked = standing.second;
+        if (zones.contains(ranked.zone))
+            rankings.allianceOrders[ranked.zone].push_back(ranked.standing);
+    }
     for (const int zone : zones) {
-        std::vector<Standing>& order = drawings.allianceOrders[zone];
+        std::vector<Standing>& order = rankings.allianceOrders[zone];
         std::sort(order.begin(), order.end());
-        drawings.alliancesPlaced += order.size();
+        rankings.alliancesPlaced += order.size();
     }
 }
 
-void drawn(Drawings& drawings) {
-    drawings.allianceRanksDrawnAt = drawings.changes;
-    drawings.alliancesChanged.clear();
-    drawings.membersChanged.clear();
-    drawings.alliancesChangedAll = false;
+void markRanked(Rankings& rankings) {
+    rankings.alliancesRankedAt = rankings.changes;
+    rankings.alliancesChanged.clear();
+    rankings.membersChanged.clear();
+    rankings.alliancesChangedAll = false;
 }
 
-// Every alliance's place, drawn up from the world as it is: only the alliances that were written, or whose members
+// Every alliance's place, ranked from the world as it is: only the alliances that were written, or whose members
 // were, are summed again, and only those whose standing moved are moved in their zone's order; a change that moved
 // no standing moves nothing.
-void draw(const World& world, Drawings& drawings) {
-    if (!drawings.alliancesChangedAll) {
-        std::unordered_set<Id> affected = drawings.alliancesChanged;
-        for (const Id kingdom : drawings.membersChanged)
-            if (const auto member = drawings.allianceOfMember.find(kingdom); member != drawings.allianceOfMember.end())
+void rankAlliances(const World& world, Rankings& rankings) {
+    if (!rankings.alliancesChangedAll) {
+        std::unordered_set<Id> affected = rankings.alliancesChanged;
+        for (const Id kingdom : rankings.membersChanged)
+            if (const auto member = rankings.allianceOfMember.find(kingdom); member != rankings.allianceOfMember.end())
                 affected.insert(member->second);
         std::vector<Moved> moves;
         for (const Id id : affected)
-            if (std::optional<Moved> moved = drawAgain(world, drawings, id))
-                moves.push_back(std::move(*moved));
+            if (std::optional<Moved> moved = rankAgain(world, rankings, id))
+                moves.push_back(*moved);
         bool held = true;
         if (moves.size() <= kMostMovedOneByOne)
-            held = std::ranges::all_of(moves, [&](const Moved& moved) { return moveOne(drawings, moved); });
+            held = std::ranges::all_of(moves, [&](const Moved& moved) { return moveOne(rankings, moved); });
         else
-            sortAgain(drawings, moves);
-        if (held && drawings.drawnAlliances.size() == world.allianceBook.alliances.size())
-            return drawn(drawings);
+            sortAgain(rankings, moves);
+        if (held && rankings.allianceStandings.size() == world.allianceBook.alliances.size())
+            return markRanked(rankings);
     }
-    drawings.drawnAlliances.clear();
-    drawings.allianceOfMember.clear();
-    drawings.membersDrawn.clear();
-    drawings.allianceOrders.clear();
+    rankings.allianceStandings.clear();
+    rankings.allianceOfMember.clear();
+    rankings.membersRanked.clear();
+    rankings.allianceOrders.clear();
     for (const Alliance& alliance : world.allianceBook.alliances)
-        drawings.allianceOrders[alliance.zone].push_back(drawOne(world, drawings, alliance));
-    for (auto& [zone, order] : drawings.allianceOrders)
+        rankings.allianceOrders[alliance.zone].push_back(rankOne(world, rankings, alliance));
+    for (auto& [zone, order] : rankings.allianceOrders)
         std::sort(order.begin(), order.end());
-    drawings.alliancesPlaced += world.allianceBook.alliances.size();
-    drawn(drawings);
+    rankings.alliancesPlaced += world.allianceBook.alliances.size();
+    markRanked(rankings);
 }
 
-// The ranking as drawn for the world's last change; a command's own changes are counted once it is kept.
-const Drawings& drawnAlliances(const World& world) {
-    Drawings& drawings = const_cast<World&>(world).drawings;
-    if (drawings.allianceRanksDrawnAt != drawings.changes)
-        draw(world, drawings);
-    return drawings;
+// The ranking as kept for the world's last change; a command's own changes are counted once it is kept.
+const Rankings& currentRankings(const World& world) {
+    Rankings& rankings = world.rankings;
+    if (rankings.alliancesRankedAt != rankings.changes)
+        rankAlliances(world, rankings);
+    return rankings;
 }
 
-// Whether the alliance stands where the drawing put it: the same points among as many alliances.
-bool standsAsDrawn(const World& world, const Drawings& drawings, const Alliance& alliance) {
-    const auto drawnOne = drawings.drawnAlliances.find(alliance.id);
-    return drawings.drawnAlliances.size() == world.allianceBook.alliances.size() &&
-           drawnOne != drawings.drawnAlliances.end() && drawnOne->second.standing.points == medalsOf(world, alliance);
+// Whether the alliance stands where the ranking put it: the same points among as many alliances.
+bool standsAsRanked(const World& world, const Rankings& rankings, const Alliance& alliance) {
+    const auto ranked = rankings.allianceStandings.find(alliance.id);
+    return rankings.allianceStandings.size() == world.allianceBook.alliances.size() &&
+           ranked != rankings.allianceStandings.end() && ranked->second.standing.points == medalsOf(world, alliance);
 }
 
-int drawnRank(const Drawings& drawings, Id alliance) {
-    const auto drawnOne = drawings.drawnAlliances.find(alliance);
-    if (drawnOne == drawings.drawnAlliances.end())
+int keptRank(const Rankings& rankings, Id alliance) {
+    const auto ranked = rankings.allianceStandings.find(alliance);
+    if (ranked == rankings.allianceStandings.end())
         return 0;
-    const auto order = drawings.allianceOrders.find(drawnOne->second.zone);
-    if (order == drawings.allianceOrders.end())
+    const auto order = rankings.allianceOrders.find(ranked->second.zone);
+    if (order == rankings.allianceOrders.end())
         return 0;
-    const auto at = std::lower_bound(order->second.begin(), order->second.end(), drawnOne->second.standing);
+    const auto at = std::lower_bound(order->second.begin(), order->second.end(), ranked->second.standing);
     return at != order->second.end() && at->id == alliance ? static_cast<int>(at - order->second.begin()) + 1 : 0;
 }
 
@@ -478,34 +478,34 @@ int pointsOf(const World& world, const Alliance& alliance) {
 }
 
 int rankOf(const World& world, const Alliance& alliance) {
-    const Drawings* drawings = &drawnAlliances(world);
+    const Rankings* rankings = &currentRankings(world);
     // A command that changed the alliance, its members or their medals answers with its new place.
-    if (!standsAsDrawn(world, *drawings, alliance)) {
-        Drawings& again = const_cast<World&>(world).drawings;
+    if (!standsAsRanked(world, *rankings, alliance)) {
+        Rankings& again = world.rankings;
         // By the command under way, which no commit has shown.
         if (!again.alliancesChangedAll)
             again.alliancesChanged.insert(alliance.id);
-        draw(world, again);
-        drawings = &again;
+        rankAlliances(world, again);
+        rankings = &again;
     }
-    return drawnRank(*drawings, alliance.id);
+    return keptRank(*rankings, alliance.id);
 }
 
-int drawnRankOf(const World& world, Id alliance) {
-    return drawnRank(drawnAlliances(world), alliance);
+int keptRankOf(const World& world, Id alliance) {
+    return keptRank(currentRankings(world), alliance);
 }
 
 std::size_t rankedCount(const World& world, int zone) {
-    const Drawings& drawings = drawnAlliances(world);
-    const auto order = drawings.allianceOrders.find(zone);
-    return order == drawings.allianceOrders.end() ? 0 : order->second.size();
+    const Rankings& rankings = currentRankings(world);
+    const auto order = rankings.allianceOrders.find(zone);
+    return order == rankings.allianceOrders.end() ? 0 : order->second.size();
 }
 
 std::vector<const Alliance*> rankedAlliances(const World& world, int zone, std::size_t from, std::size_t count) {
-    const Drawings& drawings = drawnAlliances(world);
-    const auto order = drawings.allianceOrders.find(zone);
+    const Rankings& rankings = currentRankings(world);
+    const auto order = rankings.allianceOrders.find(zone);
     std::vector<const Alliance*> alliances;
-    if (order == drawings.allianceOrders.end())
+    if (order == rankings.allianceOrders.end())
         return alliances;
     for (std::size_t at = from; at < order->second.size() && alliances.size() < count; ++at)
         if (const Alliance* alliance = findAlliance(world, order->second[at].id); alliance && alliance->zone == zone)

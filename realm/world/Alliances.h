@@ -45,13 +45,13 @@ bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other)
 // The war medals of its members, shown as at most the largest count; the ranking goes by their whole sum.
 int pointsOf(const World& world, const Alliance& alliance);
 // 1 for the first of its zone by points, the older first among equals; 0 for one that is not in the world. The ranks
-// are drawn up once for each change of the world, so that the requests in between only read them; an alliance that
+// are made once for each change of the world, so that the requests in between only read them; an alliance that
 // the command under way changed is found at its new place before the change is kept.
 int rankOf(const World& world, const Alliance& alliance);
-// The alliance's rank in that drawing, for a list in their order; 0 for one that it does not hold.
-int drawnRankOf(const World& world, Id alliance);
+// The alliance's rank in that kept ranking, for a list in their order; 0 for one that it does not hold.
+int keptRankOf(const World& world, Id alliance);
 // How many alliances the zone's ranking holds, and so many of them from a place (from 0), the first in rank first,
-// read from the drawing's kept order.
+// read from the ranking's kept order.
 std::size_t rankedCount(const World& world, int zone);
 std::vector<const Alliance*> rankedAlliances(const World& world, int zone, std::size_t from = 0,
                                              std::size_t count = std::numeric_limits<std::size_t>::max());

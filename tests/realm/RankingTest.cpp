@@ -98,16 +98,16 @@ TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
     EXPECT_LT(took, std::chrono::seconds(1));
 }
 
-// The ranking is drawn up once and read by the requests after it; a change to what it ranks on is seen at once.
-TEST_F(RealmRankings, TheKingdomRankingIsDrawnOnceAndDrawnAgainAfterAChange) {
+// The ranking is made once and read by the requests after it; a change to what it ranks on is seen at once.
+TEST_F(RealmRankings, TheKingdomRankingIsMadeOnceAndAgainAfterAChange) {
     const auto ownRank = [&] { return player.send("rank.country2", {Long(player.kingdomId)}).body().getInt(1); };
     player.kingdom().warMedals = 1'000'000;
     ASSERT_EQ(ownRank(), 1);
-    const std::uint64_t drawnAt = realm.world.drawings.kingdomRankings.at(player.kingdom().zone).drawnAt;
+    const std::uint64_t rankedAt = realm.world.rankings.kingdomRankings.at(player.kingdom().zone).rankedAt;
     for (int request = 0; request < 20; ++request)
         ASSERT_EQ(ownRank(), 1);
-    EXPECT_EQ(realm.world.drawings.kingdomRankings.at(player.kingdom().zone).drawnAt, drawnAt)
-        << "requests that change nothing read the ranking already drawn";
+    EXPECT_EQ(realm.world.rankings.kingdomRankings.at(player.kingdom().zone).rankedAt, rankedAt)
+        << "requests that change nothing read the ranking already made";
 
     // A rival's score passes the player's by a building raised, its medals equal.
     Kingdom& rival = realm.world.rivals.front();
@@ -163,14 +163,14 @@ TEST_F(RealmRankings, EveryReaderFindsTheSamePlacesAmongTiesAndSeesAChangeAtOnce
         return listed;
     };
     EXPECT_EQ(candidates(), std::vector(expected.begin(), expected.end() - 1)) << "the zone's own, first first";
-    const std::uint64_t drawnAt = world.drawings.allianceRanksDrawnAt;
-    EXPECT_NE(drawnAt, Drawings::kNever) << "the candidates are read from the drawn ranking";
+    const std::uint64_t rankedAt = world.rankings.alliancesRankedAt;
+    EXPECT_NE(rankedAt, Rankings::kNever) << "the candidates are read from the kept ranking";
     EXPECT_EQ(candidates(), std::vector(expected.begin(), expected.end() - 1));
-    EXPECT_EQ(world.drawings.allianceRanksDrawnAt, drawnAt) << "a second list reads the same drawing";
+    EXPECT_EQ(world.rankings.alliancesRankedAt, rankedAt) << "a second list reads the same ranking";
     for (const auto& [alliance, rank] : expected) {
         SCOPED_TRACE(alliance);
         EXPECT_EQ(rankOf(world, *findAlliance(world, alliance)), rank);
-        EXPECT_EQ(drawnRankOf(world, alliance), rank);
+        EXPECT_EQ(keptRankOf(world, alliance), rank);
     }
 
     // The player joins the alliance of fifty points in fourth place, bringing none, and its rows say so.
@@ -212,7 +212,7 @@ TEST_F(RealmRankings, MembersNearTheLargestCountLeadTheirZoneAndShowTheLargest) 
 }
 
 // A thousand alliances, each one's rank read on its own as the rows of a thousand answers read them: weighing each
-// against all took seconds; reading a ranking drawn once takes a small part of one.
+// against all took seconds; reading a ranking made once takes a small part of one.
 TEST_F(RealmRankings, ManyAlliancesRanksReadOneByOneDoNotWeighEachAgainstAll) {
     constexpr int kAlliances = 1000;
     constexpr int kMembers = 3;
@@ -244,8 +244,8 @@ TEST_F(RealmRankings, ManyAlliancesRanksReadOneByOneDoNotWeighEachAgainstAll) {
 
 } // namespace
 
-// The alliance list reads the ranking drawn up for the world as it is, and the order follows a change at once.
-TEST_F(RealmRankings, TheAllianceListReadsTheDrawnRankingAndFollowsAChangeAtOnce) {
+// The alliance list reads the ranking kept for the world as it is, and the order follows a change at once.
+TEST_F(RealmRankings, TheAllianceListReadsTheKeptRankingAndFollowsAChangeAtOnce) {
     const int size = realm.tables.setting(71);
     const auto listed = [&] {
         const Reply reply = player.send("guild.info.list", {Long(player.kingdomId), Int(size), Int(1)});
@@ -258,11 +258,11 @@ TEST_F(RealmRankings, TheAllianceListReadsTheDrawnRankingAndFollowsAChangeAtOnce
     };
     const std::vector<Id> before = listed();
     ASSERT_GE(before.size(), 2);
-    const std::uint64_t drawnAt = realm.world.drawings.allianceRanksDrawnAt;
-    ASSERT_NE(drawnAt, Drawings::kNever) << "the list is drawn from the ranking";
+    const std::uint64_t rankedAt = realm.world.rankings.alliancesRankedAt;
+    ASSERT_NE(rankedAt, Rankings::kNever) << "the list is read from the kept ranking";
     for (int request = 0; request < 5; ++request)
         ASSERT_EQ(listed(), before);
-    EXPECT_EQ(realm.world.drawings.allianceRanksDrawnAt, drawnAt) << "lists that change nothing read the drawing";
+    EXPECT_EQ(realm.world.rankings.alliancesRankedAt, rankedAt) << "lists that change nothing read the kept ranking";
 
     // The last alliance's member wins medals enough to lead the zone.
     const Alliance* last = findAlliance(realm.world, before.back());
@@ -274,7 +274,7 @@ TEST_F(RealmRankings, TheAllianceListReadsTheDrawnRankingAndFollowsAChangeAtOnce
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.front(), before.back());
     EXPECT_TRUE(std::equal(after.begin() + 1, after.end(), before.begin())) << "the others keep their order";
-    EXPECT_NE(realm.world.drawings.allianceRanksDrawnAt, drawnAt) << "drawn again after the change";
+    EXPECT_NE(realm.world.rankings.alliancesRankedAt, rankedAt) << "ranked again after the change";
 }
 
 namespace {
@@ -361,8 +361,8 @@ TEST(AllianceRankingOrder, AChangeThatMovesNoStandingMovesNothing) {
     RankedZone zone(300);
     const std::vector<Id> before = zone.paged();
     ASSERT_EQ(before, zone.sorted());
-    const Drawings& drawings = zone.realm.world.drawings;
-    const std::uint64_t placed = drawings.alliancesPlaced;
+    const Rankings& rankings = zone.realm.world.rankings;
+    const std::uint64_t placed = rankings.alliancesPlaced;
 
     zone.now += 1;
     ASSERT_EQ(zone.refresh(), 0);
@@ -371,13 +371,13 @@ TEST(AllianceRankingOrder, AChangeThatMovesNoStandingMovesNothing) {
     findAlliance(zone.realm.world, before[200])->description = "Of the marshes";
     ASSERT_EQ(zone.refresh(), 0);
     EXPECT_EQ(zone.paged(), before);
-    EXPECT_EQ(drawings.alliancesPlaced, placed) << "no standing moved";
+    EXPECT_EQ(rankings.alliancesPlaced, placed) << "no standing moved";
 
     findKingdom(zone.realm.world, some.members.front().kingdom)->warMedals += 1'000'000;
     const std::vector<Id> after = zone.paged();
     EXPECT_EQ(after.front(), some.id);
     EXPECT_EQ(after, zone.sorted());
-    EXPECT_EQ(drawings.alliancesPlaced, placed + 1) << "one alliance moved";
+    EXPECT_EQ(rankings.alliancesPlaced, placed + 1) << "one alliance moved";
 }
 
 // The ranking kept in order agrees with a sort of every alliance after each of many random changes: medals won and
@@ -425,7 +425,7 @@ TEST(AllianceRankingOrder, TheKeptOrderAgreesWithAFullSortAfterRandomChanges) {
             }
             }
         ASSERT_EQ(zone.refresh(), 0);
-        if (round % 7 == 6) // which gives back all that the store holds, to be drawn anew
+        if (round % 7 == 6) // which gives back all that the store holds, to be ranked anew
             EXPECT_NE(zone.player.send("rank.guild", {Long(zone.player.kingdomId), Int(20), Int(0)}).error(), 0);
         const std::vector<Id> expected = zone.sorted();
         ASSERT_EQ(zone.paged(), expected);
