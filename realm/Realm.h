@@ -25,8 +25,8 @@ struct Look;
 
 constexpr int kMaxZones = 5;
 
-// The realm that a game carries within itself serves its one player, from whom there is nothing to hide: a key of a
-// fixed setting keeps every play of a script the same.
+// The key of the realm that a game carries within itself while a script plays it, so that every play of the script
+// comes out the same. A game played by hand draws its key at each start.
 constexpr std::uint64_t kOwnRealmDrawKey = 20'261'229;
 
 struct Options {

@@ -71,8 +71,8 @@ void WindowGame::launch() {
     realm::Options options = realmOptions_;
     options.saveFile = dataFolder_ / realm::kSaveFileName;
     options.clock = [this] { return static_cast<realm::Time>(now()); };
-    realm_.emplace(std::move(options), 0);
-    host_ = std::make_unique<DesktopHost>(dataFolder_, "127.0.0.1", realm_->port());
+    realm_.emplace(std::move(options), OwnRealm::Play::ByScript);
+    host_ = realm_->host(dataFolder_);
     host_->keepClock([this] { return now(); });
     host_->recordSentCommands();
     window_.launch();

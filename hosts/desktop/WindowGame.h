@@ -5,9 +5,9 @@
 
 #include "hosts/common/ScriptedGame.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/OwnRealm.h"
 #include "hosts/desktop/XInput.h"
 #include "hosts/network/NetworkGame.h"
-#include "realm/net/Server.h"
 
 #include <atomic>
 #include <chrono>
@@ -76,5 +76,5 @@ private:
     std::atomic<std::int64_t> skippedMilliseconds_ = 0;
     std::optional<Point> pointer_; // in the window, where the last move left it
     std::optional<Server> server_;
-    std::optional<realm::Server> realm_;
+    std::optional<OwnRealm> realm_;
 };

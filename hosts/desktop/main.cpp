@@ -3,11 +3,11 @@
 #include "engine/system/Resources.h"
 #include "hosts/common/Script.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/OwnRealm.h"
 #include "hosts/desktop/Speakers.h"
 #include "hosts/desktop/Window.h"
 #include "hosts/desktop/WindowGame.h"
 #include "realm/Folders.h"
-#include "realm/net/Server.h"
 
 #include <malloc.h>
 
@@ -79,7 +79,6 @@ struct Settings {
                 .newMarket = newMarket,
                 .events = events.value_or(script.empty()),
                 .eventCalendar = eventCalendar,
-                .drawKey = realm::kOwnRealmDrawKey,
                 .changedFromOutside = false, // only the game's commands change its world
                 .jewels = jewels,
                 // A new player begins with the tutorial; a script only where it asks for it.
@@ -153,13 +152,14 @@ void play(const Settings& settings) {
         return;
     }
 
-    std::optional<realm::Server> practiceRealm;
+    std::optional<OwnRealm> practiceRealm;
     if (settings.serverPort == 0)
-        practiceRealm.emplace(settings.practiceRealm(), 0);
+        practiceRealm.emplace(settings.practiceRealm(), OwnRealm::Play::ByHand);
 
-    DesktopHost host(settings.dataFolder, settings.serverAddress,
-                     practiceRealm ? practiceRealm->port() : settings.serverPort);
-    window.run(host);
+    const std::unique_ptr<DesktopHost> host =
+        practiceRealm ? practiceRealm->host(settings.dataFolder)
+                      : std::make_unique<DesktopHost>(settings.dataFolder, settings.serverAddress, settings.serverPort);
+    window.run(*host);
 }
 
 // Takes one of the practice realm's options; false when the next argument is none of them.

@@ -19,8 +19,10 @@ Http::Done chatReply(void (*onText)(std::string_view), void (*onFinish)(), void 
 
 } // namespace
 
-NetworkHost::NetworkHost(const std::filesystem::path& dataFolder, const std::string& serverAddress, int serverPort)
-    : StandInHost(dataFolder), site_("http://" + serverAddress + ':' + std::to_string(serverPort) + '/') {
+NetworkHost::NetworkHost(const std::filesystem::path& dataFolder, const std::string& serverAddress, int serverPort,
+                         std::optional<realm::GamePass> pass)
+    : StandInHost(dataFolder), site_("http://" + serverAddress + ':' + std::to_string(serverPort) + '/'),
+      sockets_(*this, pass) {
     Deployment& settings = deployment();
     settings.tessilyEntryHost = settings.fenmoorEntryHost = serverAddress;
     settings.helpServer = settings.logServer = "http://" + serverAddress + ':' + std::to_string(serverPort);

@@ -12,8 +12,10 @@
 
 class NetworkHost : public StandInHost {
 public:
-    // The address and port are those of the realm's web pages, which lead to its servers.
-    NetworkHost(const std::filesystem::path& dataFolder, const std::string& serverAddress, int serverPort);
+    // The address and port are those of the realm's web pages, which lead to its servers. The pass is that of the realm
+    // the game serves itself, which its servers ask of every connection; none: a realm that serves anyone.
+    NetworkHost(const std::filesystem::path& dataFolder, const std::string& serverAddress, int serverPort,
+                std::optional<realm::GamePass> pass = std::nullopt);
 
     // Once a frame: hands the game what the network has brought.
     void poll();
@@ -50,7 +52,7 @@ protected:
 
 private:
     std::string site_;
-    Sockets sockets_{*this};
+    Sockets sockets_;
     Http http_;
     bool busy_ = false;
     std::function<double()> clock_;

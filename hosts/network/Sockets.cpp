@@ -20,8 +20,8 @@ constexpr int kFailed = 1;
 
 // One attempt to reach a server, and the connection that comes of it.
 struct Link : std::enable_shared_from_this<Link> {
-    Link(asio::io_context& context, StandInHost& host, ServerKind server)
-        : resolver(context), socket(context), host(host), server(server) {}
+    Link(asio::io_context& context, StandInHost& host, ServerKind server, const std::optional<realm::GamePass>& pass)
+        : resolver(context), socket(context), host(host), server(server), pass(pass) {}
 
     void open(const std::string& address, int port) {
         resolver.async_resolve(address, std::to_string(port), [self = shared_from_this()](auto error, auto endpoints) {
@@ -38,6 +38,8 @@ struct Link : std::enable_shared_from_this<Link> {
 
         const auto opened = std::make_shared<realm::Connection>(std::move(socket));
         connection = opened;
+        if (pass)
+            opened->send(pass->frame());
         opened->start(
             [self = shared_from_this()](realm::Connection&, realm::Frame frame, auto) {
                 self->tell([frame = std::move(frame), kind = self->server] {
@@ -69,31 +71,35 @@ struct Link : std::enable_shared_from_this<Link> {
     std::weak_ptr<realm::Connection> connection;
     StandInHost& host;
     ServerKind server;
+    std::optional<realm::GamePass> pass;
     std::atomic<bool> abandoned = false;
 };
 
 } // namespace
 
 struct Sockets::Running {
-    explicit Running(StandInHost& host) : host(host) {}
+    Running(StandInHost& host, std::optional<realm::GamePass> pass) : host(host), pass(pass) {}
     ~Running() { context.stop(); }
 
     std::shared_ptr<Link>& linkTo(ServerKind server) { return links[server == ServerKind::Game]; }
 
     StandInHost& host;
+    std::optional<realm::GamePass> pass;
     asio::io_context context;
     asio::executor_work_guard<asio::io_context::executor_type> keepRunning{context.get_executor()};
     std::array<std::shared_ptr<Link>, 2> links; // the rendering thread's
     std::jthread thread{[this] { context.run(); }};
 };
 
-Sockets::Sockets(StandInHost& host) : running_(std::make_unique<Running>(host)) {}
+Sockets::Sockets(StandInHost& host, std::optional<realm::GamePass> pass)
+    : running_(std::make_unique<Running>(host, pass)) {}
 
 Sockets::~Sockets() = default;
 
 void Sockets::connect(std::string address, int port, ServerKind server) {
     disconnect(server);
-    const auto link = running_->linkTo(server) = std::make_shared<Link>(running_->context, running_->host, server);
+    const auto link = running_->linkTo(server) =
+        std::make_shared<Link>(running_->context, running_->host, server, running_->pass);
     asio::post(running_->context, [link, address = std::move(address), port] { link->open(address, port); });
 }
 

@@ -2,14 +2,17 @@
 #pragma once
 
 #include "host/HostTypes.h"
+#include "realm/net/GamePass.h"
 
 #include <memory>
+#include <optional>
 
 class StandInHost;
 
 class Sockets {
 public:
-    explicit Sockets(StandInHost& host);
+    // With a pass, each connection shows it before anything else: to the realm that the game serves itself.
+    explicit Sockets(StandInHost& host, std::optional<realm::GamePass> pass = std::nullopt);
     ~Sockets();
 
     // Each of these ends what is still queued from the earlier connection to that server.

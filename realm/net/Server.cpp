@@ -95,8 +95,8 @@ private:
 // so that a client that asks for many keeps no other player waiting: its next request waits until the answer to
 // that one is written, and the others' are answered meanwhile.
 struct Server::Running {
-    Running(Options options, int port, ConnectionLimits given, PaceLog paceLog)
-        : limits(given),
+    Running(Options options, int port, ConnectionLimits given, PaceLog paceLog, std::optional<GamePass> givenPass)
+        : limits(given), pass(givenPass),
           web(std::in_place, port, [this](std::string_view path, std::string_view body) { return page(path, body); }),
           realm(withOwnPorts(std::move(options))) {
         accept(entry, ServerKind::Entry);
@@ -155,6 +155,7 @@ struct Server::Running {
         Session session;
         std::string signedInAs; // the account this connection holds in its server's book
         bool gone = false;
+        bool admitted = false; // it has shown the pass, or there is none
         // A request for a new account that waits for its turn, and when it arrived.
         std::optional<std::pair<Frame, Connection::Clock::time_point>> waiting;
     };
@@ -187,7 +188,8 @@ struct Server::Running {
                                                              .mostQueued = limits.mostQueued,
                                                              .largeFrames = &largeFrames}),
                    .timer = asio::steady_timer(context),
-                   .session = {.server = kind, .address = addressText, .fightsAside = true}});
+                   .session = {.server = kind, .address = addressText, .fightsAside = true},
+                   .admitted = !pass});
         Book& book = bookOf(*served);
         if (book.waiting >= limits.mostNotSignedIn)
             letGoOfOldestWaiting(book);
@@ -199,6 +201,8 @@ struct Server::Running {
                 const auto served = weak.lock();
                 if (!served || served->gone)
                     return;
+                if (!served->admitted)
+                    return admit(*served, request);
                 served->heard = std::chrono::steady_clock::now();
                 if (served->waiting)
                     return void(connection.send({request.command, realm.refuse(request.payload, kBusy)}));
@@ -214,6 +218,14 @@ struct Server::Running {
                     forget(*served);
             });
         watch(served);
+    }
+
+    // The first frame of a connection to a realm with a pass is the pass, which is not answered; anything else ends
+    // the connection unanswered, so that a stranger learns nothing of the realm.
+    void admit(Served& served, const Frame& request) {
+        if (!pass || !pass->isShownBy(request))
+            return letGo(served);
+        served.admitted = true;
     }
 
     // False: the request waits for its turn to open an account, or for its battle to be fought, and nothing was sent.
@@ -425,6 +437,7 @@ struct Server::Running {
     std::array<Book, 2> books; // of the entry server and the game server
     std::map<std::string, int> fromAddress;
     ConnectionLimits limits;
+    std::optional<GamePass> pass;
     ReadBudget largeFrames{limits.largeFramesInAll};
     std::atomic<bool> ready = false;
     std::mutex mutex;
@@ -443,8 +456,8 @@ struct Server::Running {
     asio::thread_pool fighters{fighterCount()};
 };
 
-Server::Server(Options options, int port, ConnectionLimits limits, PaceLog paceLog)
-    : running_(std::make_unique<Running>(std::move(options), port, limits, paceLog)) {}
+Server::Server(Options options, int port, ConnectionLimits limits, PaceLog paceLog, std::optional<GamePass> pass)
+    : running_(std::make_unique<Running>(std::move(options), port, limits, paceLog, pass)) {}
 
 Server::~Server() = default;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "realm/Realm.h"
+#include "realm/net/GamePass.h"
 
 #include <chrono>
 #include <memory>
@@ -38,8 +39,11 @@ enum class PaceLog { Quiet, EachMinute };
 class Server {
 public:
     // The port is that of the web pages (0: any free one). The two servers take free ports, which clients learn from
-    // the version list and the zone choice. Throws when the tables cannot be read or the port is taken.
-    Server(Options options, int port, ConnectionLimits limits = {}, PaceLog paceLog = PaceLog::Quiet);
+    // the version list and the zone choice. Throws when the tables cannot be read or the port is taken. With a pass,
+    // the two servers serve only the connections that show it first (the game that serves itself its realm), and
+    // close any other at its first frame; the pages, which hold nothing of a kingdom, are open all the same.
+    Server(Options options, int port, ConnectionLimits limits = {}, PaceLog paceLog = PaceLog::Quiet,
+           std::optional<GamePass> pass = std::nullopt);
     ~Server();
 
     int port() const;

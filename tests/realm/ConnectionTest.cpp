@@ -1,5 +1,6 @@
 // Connections that sign in to nobody, crowd the realm or find it out of descriptors cost it no thread and no player.
 #include "tests/realm/Client.h"
+#include "tests/realm/SocketPlayer.h"
 
 #include "realm/net/Frame.h"
 #include "realm/net/Server.h"
@@ -31,28 +32,6 @@ using realm::Bytes;
 using realm::Frame;
 using namespace std::chrono_literals;
 
-tcp::socket connectTo(asio::io_context& context, int port) {
-    tcp::socket socket(context);
-    socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(port)});
-    return socket;
-}
-
-// Whether the realm closed the socket within the time.
-bool isClosedWithin(tcp::socket& socket, std::chrono::milliseconds time) {
-    socket.non_blocking(true);
-    const auto deadline = std::chrono::steady_clock::now() + time;
-    std::array<std::uint8_t, 1> byte{};
-    for (;;) {
-        std::error_code error;
-        socket.read_some(asio::buffer(byte), error);
-        if (error == asio::error::eof || error == asio::error::connection_reset)
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(10ms);
-    }
-}
-
 // The same, without reading what the realm sent before.
 bool hasEndedWithin(tcp::socket& socket, std::chrono::milliseconds time) {
     pollfd watched{.fd = socket.native_handle(), .events = POLLRDHUP};
@@ -68,63 +47,6 @@ bool isAnswered(tcp::socket& socket, const Frame& frame) {
     asio::read(socket, asio::buffer(header), error);
     return !error;
 }
-
-// A player over the realm's sockets, as the game speaks to it.
-struct Player {
-    Player(asio::io_context& context, const realm::Server& server, std::string device)
-        : entry(connectTo(context, server.entryPort())), device(std::move(device)) {}
-
-    static Reply ask(tcp::socket& socket, std::string_view command, SFSArray body) {
-        const NSData request =
-            SFSObject{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}}.toBinary();
-        asio::write(socket, asio::buffer(*realm::encodeFrame(
-                                {std::string(command), {request.bytes().begin(), request.bytes().end()}})));
-        std::array<std::uint8_t, realm::kFrameHeaderSize> header{};
-        asio::read(socket, asio::buffer(header));
-        Bytes frame(*realm::frameSize(header));
-        asio::read(socket, asio::buffer(frame));
-        const auto answer = std::span(frame).subspan(1 + frame[0]);
-        return {SFSObject::newFromBinaryData(answer)};
-    }
-
-    // Signed in on the entry server, with an account of its own.
-    void signIn() {
-        SFSArray body;
-        for (int column = 0; column < 8; ++column)
-            body.add(Utf("undef"));
-        body.add(Utf(device));
-        const Reply entered = ask(entry, "new.entry.j", body);
-        ASSERT_EQ(entered.error(), 0);
-        key = entered.body().getUtfString(0);
-        account = entered.body().getUtfString(entered.body().size() - 1);
-    }
-
-    // And on the game server, in the first zone; the game connection is new each time.
-    void enterZone(asio::io_context& context) {
-        if (key.empty()) {
-            const Reply entered = ask(entry, "login.entry.j",
-                                      SFSArray{Utf(account), Utf("undef"), Utf("undef"), Utf("undef"), Utf("undef"),
-                                               Utf("undef"), Utf("undef"), Utf(device)});
-            ASSERT_EQ(entered.error(), 0);
-            key = entered.body().getUtfString(0);
-        }
-        const Reply zone = ask(entry, "zone.select", {Int(1)});
-        ASSERT_EQ(zone.error(), 0);
-        const std::string address = zone.body().getUtfString(0);
-        game = connectTo(context, std::stoi(address.substr(address.rfind(':') + 1)));
-        const Reply entered = ask(*game, "login.zone", {Utf(key), Short(-999), Short(-999), Byte(0)});
-        ASSERT_EQ(entered.error(), 0);
-        chatToken = entered.body().getUtfString(2);
-        key.clear();
-    }
-
-    tcp::socket entry;
-    std::optional<tcp::socket> game;
-    std::string device;
-    std::string account;
-    std::string key;
-    std::string chatToken;
-};
 
 std::string post(int port, std::string_view path, std::string_view body) {
     asio::io_context context;
