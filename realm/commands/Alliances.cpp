@@ -138,8 +138,10 @@ SFSDataWrapper oneMember(const Call& call) {
 // Every application waits on the alliance's waiting list for its managers, who answer it in their own time: the game
 // tells the applicant that the application has gone, and learns of a membership when it next asks for it. A kingdom
 // waits on a few lists at once, so that a few cannot fill every list of the zone; and a full list still takes one that
-// waits on no other, its oldest entry giving way. The one pushed off waits a while before it applies to that alliance
-// again, or it would push the newcomer off in turn at once.
+// waits on no other, its oldest entry giving way once it has stood there a while. Until then the list is full, so
+// that however many accounts churn it, a kingdom taken stays its time. The one pushed off waits a while before it
+// applies to that alliance again, or it would push the newcomer off in turn; what the alliance keeps of them goes with
+// their wait, and since each entry stands its time before it gives way, that is never more than a few lists' worth.
 SFSDataWrapper apply(const Call& call) {
     enum Error { kNoSuchAlliance = 2, kAlreadyMember = 3, kFull = 4, kNoMoreApplications = 5 };
     const Kingdom& kingdom = call.namedKingdom();
@@ -163,11 +165,9 @@ SFSDataWrapper apply(const Call& call) {
     if (std::ssize(waiting) >= call.tables.setting(setting::AllianceWaitingList)) {
         require(waitsOn == 0 && !waiting.empty(), kNoMoreApplications);
         const auto oldest = std::ranges::min_element(waiting, {}, &AllianceCall::at);
+        require(oldest->at + Time{rules["standsFor"]} <= call.now, kNoMoreApplications);
         pushedOff.push_back({.kingdom = oldest->kingdom, .at = call.now});
         waiting.erase(oldest);
-        // Kept in the order they were pushed off.
-        if (const int kept = std::max(0, static_cast<int>(rules["pushedOffKept"])); std::ssize(pushedOff) > kept)
-            pushedOff.erase(pushedOff.begin(), pushedOff.end() - kept);
     }
     waiting.push_back({.kingdom = kingdom.id, .at = call.now});
     return bodyOf(SFSArray{});

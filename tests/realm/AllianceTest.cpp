@@ -366,69 +366,118 @@ TEST_F(RealmWaitingLists, AKingdomWaitsOnAFewAndAFullListStillTakesOneThatWaitsO
     ASSERT_EQ(apply(waiter, elsewhere), 0);
     EXPECT_EQ(apply(waiter, own), 5) << "a full list takes no one who waits on another";
 
-    ++now;
-    ASSERT_EQ(apply(newcomer, own), 0) << "but one that waits on no other";
+    EXPECT_EQ(apply(newcomer, own), 5) << "nor, while its entries have not stood their time, any one";
+    // They have stood it, without the hour in which the rivals' alliances would have answered them.
+    for (AllianceCall& entry : findAlliance(realm.world, own)->applicants)
+        entry.at -= Time{realm.tables["R_Application"].find({})["standsFor"]};
+    ASSERT_EQ(apply(newcomer, own), 0) << "but then one that waits on no other";
     std::vector<Id> expected(manyKingdoms.begin() + 1, manyKingdoms.end());
     expected.push_back(newcomer.kingdomId);
     EXPECT_EQ(waitingOn(own), expected) << "the oldest entry gave way";
 }
 
-// Twenty accounts that waited on one list only pushed the newcomer off it again: each one pushed off applied again at
-// once, one a second, and after twenty the newcomer was off and the twenty were on. One pushed off waits before it
-// applies to that alliance again.
-TEST_F(RealmWaitingLists, AKingdomPushedOffAListDoesNotComeStraightBack) {
+// A hundred push-offs flushed what the alliance kept of those it pushed off: twenty accounts filled a list, a hundred
+// and one fresh ones pushed one off each, and the first was taken again 200 s after it was pushed off, where the wait
+// is an hour. An entry gives way only once it has stood its time, so fresh accounts push off no more than the list
+// held, and the record goes by the wait alone.
+TEST_F(RealmWaitingLists, NoNumberOfAccountsBringsAPushedOffKingdomBackBeforeItsWait) {
+    const content::Record rules = realm.tables["R_Application"].find({});
+    const Time wait = rules["pushedOffWait"];
+    const Time stands = rules["standsFor"];
+    ASSERT_GT(wait, listSize);
+    ASSERT_GT(stands, listSize);
     std::vector<Client*> many;
     for (int n = 0; n < listSize; ++n) {
         many.push_back(&newRuler("device-of-many-" + std::to_string(1000 + n)));
         ++now;
         ASSERT_EQ(apply(*many.back(), own), 0);
     }
-    Client& newcomer = newRuler("device-of-a-newcomer-0042");
-    ++now;
-    ASSERT_EQ(apply(newcomer, own), 0);
     const auto isOn = [&](const Client& ruler) { return std::ranges::count(waitingOn(own), ruler.kingdomId) == 1; };
-    const content::Record rules = realm.tables["R_Application"].find({});
-    const Time wait = rules["pushedOffWait"];
-    ASSERT_GT(wait, listSize);
+    now += stands;
 
-    // Each second, whoever of them is off the list applies again.
-    int attempts = 0;
-    int refused = 0;
-    for (int second = 0; second < listSize; ++second) {
+    // A hundred and one fresh accounts, one a second.
+    const Time firstPushedOff = now + 1;
+    int taken = 0;
+    std::vector<Client*> fresh;
+    for (int n = 0; n < 5 * listSize + 1; ++n) {
         ++now;
-        for (Client* ruler : many)
-            if (!isOn(*ruler)) {
-                ++attempts;
-                refused += apply(*ruler, own) == 5 ? 1 : 0;
-            }
+        fresh.push_back(&newRuler("device-of-a-fresh-one-" + std::to_string(n)));
+        taken += apply(*fresh.back(), own) == 0 ? 1 : 0;
     }
-    EXPECT_EQ(attempts, listSize);
-    EXPECT_EQ(refused, attempts) << "none came back";
-    EXPECT_TRUE(isOn(newcomer));
+    EXPECT_EQ(taken, listSize) << "each of the list gave way once, and those that took its place stand their time";
     EXPECT_FALSE(isOn(*many.front()));
+    EXPECT_EQ(std::ssize(findAlliance(realm.world, own)->pushedOff), listSize) << "all of them still wait";
 
-    // Once the wait is over, it comes back as a kingdom that waits on no other, and the oldest gives way.
-    now += wait;
-    ASSERT_EQ(apply(*many.front(), own), 0);
-    EXPECT_TRUE(isOn(*many.front()));
-    EXPECT_FALSE(isOn(*many[1])) << "the oldest gave way";
-    EXPECT_TRUE(isOn(newcomer));
-    EXPECT_EQ(apply(*many[1], own), 5) << "and waits in turn";
-
-    // What the alliance keeps of them goes with their wait, and is bounded.
-    const std::vector<AllianceCall>& kept = findAlliance(realm.world, own)->pushedOff;
-    ASSERT_EQ(kept.size(), 1U);
-    EXPECT_EQ(kept.front().kingdom, many[1]->kingdomId);
-    EXPECT_LE(std::ssize(kept), static_cast<int>(rules["pushedOffKept"]));
-    realm.tables.put(content::Table::parse("R_Application", "lists:int\tpushedOffWait:int\tpushedOffKept:int\n" +
-                                                                std::to_string(int{rules["lists"]}) + "\t" +
-                                                                std::to_string(wait) + "\t2\n"));
-    for (int n = 0; n < 3; ++n) {
-        ++now;
-        ASSERT_EQ(apply(newRuler("device-of-a-latecomer-" + std::to_string(n)), own), 0);
+    // The first of them asks every minute, and every one of the others every ten minutes.
+    int refused = 0;
+    int asked = 0;
+    for (; now < firstPushedOff + wait - 60; now += 60) {
+        ++asked;
+        refused += apply(*many.front(), own) == 5 ? 1 : 0;
+        if ((now - firstPushedOff) % 600 < 60)
+            for (Client* ruler : many)
+                if (ruler != many.front()) {
+                    ++asked;
+                    refused += apply(*ruler, own) == 5 ? 1 : 0;
+                }
     }
-    ASSERT_EQ(kept.size(), 2U) << "the oldest gave way";
-    EXPECT_NE(kept.front().kingdom, many[1]->kingdomId);
+    EXPECT_EQ(refused, asked) << "none came back within its wait";
+
+    // Once its wait is over, it comes back as a kingdom that waits on no other, and the oldest gives way.
+    now = firstPushedOff + wait;
+    EXPECT_EQ(apply(*many.front(), own), 0);
+    EXPECT_TRUE(isOn(*many.front()));
+    const std::vector<AllianceCall>& kept = findAlliance(realm.world, own)->pushedOff;
+    EXPECT_EQ(std::ranges::count(kept, many.front()->kingdomId, &AllianceCall::kingdom), 0) << "its wait went";
+    ASSERT_EQ(std::ssize(kept), listSize);
+    EXPECT_EQ(kept.back().kingdom, fresh.front()->kingdomId) << "the oldest gave way";
+    EXPECT_EQ(apply(*fresh.front(), own), 5) << "and waits in turn";
+}
+
+// Twenty accounts filled a list, a newcomer was taken, and twenty fresh accounts pushed off everyone older, the
+// newcomer last: it was refused sixty times and taken again after an hour, and the forty kept it off hour after hour.
+// Its entry stands its time, as it would against a single account.
+TEST_F(RealmWaitingLists, NoNumberOfAccountsKeepsAKingdomTakenOffTheListBeforeItsTime) {
+    const Time stands = realm.tables["R_Application"].find({})["standsFor"];
+    for (int n = 0; n < listSize; ++n) {
+        ++now;
+        ASSERT_EQ(apply(newRuler("device-of-many-" + std::to_string(1000 + n)), own), 0);
+    }
+    now += stands;
+    Client& newcomer = newRuler("device-of-a-newcomer-0042");
+    ASSERT_EQ(apply(newcomer, own), 0);
+    const Time taken = now;
+    const auto isOn = [&](const Client& ruler) { return std::ranges::count(waitingOn(own), ruler.kingdomId) == 1; };
+
+    std::vector<Client*> fresh;
+    for (int n = 0; n < listSize; ++n)
+        fresh.push_back(&newRuler("device-of-a-fresh-one-" + std::to_string(n)));
+    int pushedOff = 0;
+    for (Client* ruler : fresh) {
+        ++now;
+        pushedOff += apply(*ruler, own) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(pushedOff, listSize - 1) << "everyone older gave way";
+    EXPECT_TRUE(isOn(newcomer)) << "but not the newcomer";
+
+    // Whoever of them is off the list asks again once a minute; the newcomer stays its time.
+    int onAtEveryMinute = 0;
+    int minutes = 0;
+    for (now = taken + 60; now < taken + stands; now += 60) {
+        for (Client* ruler : fresh)
+            if (!isOn(*ruler))
+                apply(*ruler, own);
+        ++minutes;
+        onAtEveryMinute += isOn(newcomer) ? 1 : 0;
+    }
+    EXPECT_EQ(onAtEveryMinute, minutes);
+
+    // Then it gives way to one account as it would to many.
+    now = taken + stands;
+    const auto off = std::ranges::find_if(fresh, [&](const Client* ruler) { return !isOn(*ruler); });
+    ASSERT_NE(off, fresh.end());
+    EXPECT_EQ(apply(**off, own), 0);
+    EXPECT_FALSE(isOn(newcomer));
 }
 
 // The leader may do everything to another member; a manager promotes and expels only plain members.
