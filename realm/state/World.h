@@ -213,8 +213,6 @@ struct Kingdom {
     int jewels = 0;
     Time lastPlayed = 0;
     Time founded = 0;
-    // When an alliance of the rivals invited it by mail; 0: none has since it was last in an alliance.
-    Time invitedByRivals = 0;
     Amounts items;
     Amounts itemSlots; // by stone; a stone without an entry has the slots its table row starts with
     std::vector<City> cities;
@@ -262,7 +260,6 @@ struct Kingdom {
         field("jewels", jewels);
         field("lastPlayed", lastPlayed);
         field("founded", founded);
-        field("invitedByRivals", invitedByRivals);
         field("items", items);
         field("itemSlots", itemSlots);
         field("cities", cities);

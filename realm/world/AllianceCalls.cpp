@@ -317,9 +317,6 @@ bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time
 }
 
 void forgetCalls(World& world, Id kingdomId) {
-    // Standing alone again some day, it may be invited by the rivals again.
-    if (const Kingdom* seen = findKingdom(std::as_const(world), kingdomId); seen && seen->invitedByRivals != 0)
-        findKingdom(world, kingdomId)->invitedByRivals = 0;
     for (Alliance& alliance : world.allianceBook.alliances)
         if (applied(alliance, kingdomId) || invites(alliance, kingdomId)) {
             world.reachAlliance(&alliance);
@@ -329,8 +326,7 @@ void forgetCalls(World& world, Id kingdomId) {
 }
 
 void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Time now) {
-    if (kingdom.invitedByRivals != 0 || isRival(world, kingdom.id) || allianceOf(world, kingdom.id) ||
-        !hasOffice(kingdom))
+    if (isRival(world, kingdom.id) || allianceOf(world, kingdom.id) || !hasOffice(kingdom))
         return;
     std::vector<Alliance*> hosts;
     for (Alliance& alliance : world.allianceBook.alliances) {
@@ -351,7 +347,6 @@ void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Tim
     if (!leader)
         return;
     sendInvitation(tables, host, kingdom.id, now);
-    kingdom.invitedByRivals = now;
     // The game reads the alliance from the first field and shows its name from the second.
     Mail& mail = deliverLetter(world, kingdom, *leader, "", std::to_string(host.id) + "|" + mailField(host.name), now);
     mail.type = kInvitationMail;

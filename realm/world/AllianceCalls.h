@@ -10,8 +10,9 @@ namespace realm {
 // The mail type that the game opens with a Join button.
 constexpr int kInvitationMail = 1;
 
-// Once the kingdom stands alone with an office built, one alliance of its zone invites it by mail, unless one already
-// has.
+// Once the kingdom stands alone with an office built, one alliance of its zone invites it by mail, unless one invites
+// it already. One whose invitation gave way to the alliance's later ones is invited again, so that others' invitations
+// never leave a ruler without one.
 void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Time now);
 // A player's alliance hears once from a few rivals who stand alone.
 void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance, Time now);

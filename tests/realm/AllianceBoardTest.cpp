@@ -6,6 +6,8 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
+#include <deque>
+
 namespace {
 
 using namespace realm;
@@ -203,18 +205,47 @@ TEST_F(RealmAllianceBoards, AnAllianceKeepsItsLastInvitationsOnly) {
     EXPECT_EQ(own().invitations.back().kingdom, invited.back());
 }
 
-// A rival alliance invites a ruler who stands alone with an office once, even when that invitation gave way since.
-TEST_F(RealmAllianceBoards, TheRivalsInviteARulerOnceThoughTheInvitationGaveWay) {
-    buildOffice();
-    ASSERT_EQ(send("country.info.guild", {Long(-1)}).error(), 0);
+// Other rulers pushed a ruler's rivals' invitation out, for good: a hundred new rulers with an office, fifty of them
+// invited by the same rivals' alliance, and the first one's join was refused and no rival invited it again. One whose
+// invitation gave way is invited again.
+TEST_F(RealmAllianceBoards, ARulerWhoseRivalsInvitationGaveWayIsInvitedAgain) {
+    const auto buildOfficeOf = [](Client& ruler) {
+        City& city = ruler.city();
+        city.buildings.push_back(Building{.id = city.nextBuildingId++, .type = 18, .level = 1, .x = 20, .y = 20});
+    };
+    const auto readAlliance = [](Client& ruler) {
+        ASSERT_EQ(ruler.send("country.info.guild", {Long(ruler.kingdomId), Long(-1)}).error(), 0);
+    };
+    buildOfficeOf(player);
+    readAlliance(player);
     ASSERT_EQ(player.kingdom().mail.size(), 1U);
-    Alliance& host = *findAlliance(realm.world, std::stoll(player.kingdom().mail.front().text));
+    const Mail first = player.kingdom().mail.front();
+    const Id hostId = invitingAlliance(realm.world, player.kingdom(), first)->id;
+    const auto stillInvited = [&] {
+        return std::ranges::count(findAlliance(realm.world, hostId)->invitations, player.kingdomId,
+                                  &AllianceCall::kingdom) == 1;
+    };
+
+    std::deque<Client> others;
     const int kept = realm.tables["R_Invitation"].find({})["kept"];
-    for (int n = 0; n < kept; ++n)
-        sendInvitation(realm.tables, host, 900'000 + n, kStart);
-    EXPECT_EQ(invitingAlliance(realm.world, player.kingdom(), player.kingdom().mail.front()), nullptr);
-    send("country.info.guild", {Long(-1)});
-    EXPECT_EQ(player.kingdom().mail.size(), 1U) << "no second letter";
+    for (int n = 0; n < 20 * kept && stillInvited(); ++n) {
+        Client& other = others.emplace_back(realm, "device-of-another-ruler-" + std::to_string(1000 + n));
+        other.logIn();
+        buildOfficeOf(other);
+        readAlliance(other);
+    }
+    ASSERT_FALSE(stillInvited()) << "given way to the rulers invited since";
+    EXPECT_EQ(send("guild.join", {Long(hostId)}).error(), 2) << "its letter can no longer be taken up";
+
+    readAlliance(player);
+    ASSERT_EQ(player.kingdom().mail.size(), 2U) << "invited again";
+    const Mail& again =
+        *std::ranges::find_if(player.kingdom().mail, [&](const Mail& mail) { return mail.id != first.id; });
+    const Alliance* host = invitingAlliance(realm.world, player.kingdom(), again);
+    ASSERT_NE(host, nullptr);
+    readAlliance(player);
+    EXPECT_EQ(player.kingdom().mail.size(), 2U) << "once while it stands";
+    EXPECT_EQ(send("guild.join", {Long(host->id)}).error(), 0);
 }
 
 TEST_F(RealmAllianceBoards, ADescriptionIsKeptCleanedAndBounded) {
