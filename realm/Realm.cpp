@@ -33,18 +33,6 @@ namespace realm {
 namespace {
 
 enum class Result { Success = 0, Error = 1 };
-// Within which the store has looked at every record, whether or not a command showed it a change.
-constexpr Time kEveryRecordWithin = 60;
-// A command takes on at most a second's share of that round, or of the alliances' round so many where that is fewer:
-// after a quiet spell the round goes on a share at a time with the commands that come, so that none pays for all that
-// the silence left in a large world; an alliance that is read meanwhile catches up on its own.
-constexpr Time kMostSecondsAShare = 1;
-constexpr std::size_t kFewestAlliancesAShare = 32;
-// Where time passes between commands, a second's share is done in steps of about a tenth, so that a command that comes
-// meanwhile waits behind one step at most; what is owed is held to a few seconds' shares, should the steps fall behind.
-constexpr std::size_t kStepsAShare = 10;
-constexpr std::size_t kMostSharesOwed = 2;
-
 constexpr int kAppVersion = 381;
 
 const Command* findCommand(std::string_view name) {
@@ -200,7 +188,14 @@ std::span<const Commands> commandFamilies() {
 
 Realm::Realm(Options given)
     : options(std::move(given)), drawKey(options.drawKey ? DrawKey::fromSetting(*options.drawKey) : DrawKey::random()),
-      tables(tablesOf(options.tablesFolder)) {
+      tables(tablesOf(options.tablesFolder)),
+      background_(
+          world, tables,
+          {.write = [this](const Look& look) { return write(look) ? std::optional(store_->written()) : std::nullopt; },
+           .undo = [this](const Look& look) { undo(look); }},
+          options.timePassesBetweenCommands ? BackgroundWork::When::BetweenCommands
+                                            : BackgroundWork::When::BeforeEachCommand,
+          !options.lookAtEverything) {
     // The notice reaches every kingdom's mail and its city's news, so it may be no longer than a letter.
     if (options.notice &&
         !(utf16Length(*options.notice) >= 0 && utf16Length(*options.notice) <= tables.setting(setting::LongestLetter)))
@@ -244,8 +239,7 @@ Realm::Realm(Options given)
         log("cannot write " + options.saveFile.string() +
             (startKept_ ? "" : "; every command is refused until the world can be kept"));
     }
-    lookedAtEverything_ = now();
-    alliancesPassedAt_ = now();
+    background_.note(now());
 }
 
 Realm::~Realm() = default;
@@ -287,9 +281,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         if (!startKept_)
             return refuse(bytes, kGeneralError);
     }
-    noteAlliancesTime(call.now);
-    if (!options.timePassesBetweenCommands)
-        passAlliancesTime(std::exchange(alliancesOwed_, 0), call.now, true);
+    background_.note(call.now);
     try {
         if (command->access == Access::InZone)
             noteTheRulerIsHere(call);
@@ -326,160 +318,11 @@ Look lookOf(const Session& session, const World& world, bool everything) {
 } // namespace
 
 bool Realm::keep(const Session& session) {
-    if (!write(lookOf(session, world, options.lookAtEverything)))
-        return false;
-    noteTheStoresLook(now());
-    if (!options.timePassesBetweenCommands && lookOwed_.any())
-        lookAtTheNext(std::exchange(lookOwed_, {}));
-    return true;
-}
-
-namespace {
-
-// The next records of a list, so many from where the last share ended, around to its start.
-template <class Record, class Key>
-std::vector<Key> shareOf(const std::vector<Record>& list, std::size_t& next, std::size_t count,
-                         Key (*keyOf)(const Record&)) {
-    std::vector<Key> keys;
-    count = std::min(count, list.size());
-    for (std::size_t taken = 0; taken < count; ++taken, ++next)
-        keys.push_back(keyOf(list[next % list.size()]));
-    if (!list.empty())
-        next %= list.size();
-    return keys;
-}
-
-std::size_t shareSize(std::size_t records, Time elapsed) {
-    return (records * static_cast<std::size_t>(elapsed) + kEveryRecordWithin - 1) / kEveryRecordWithin;
-}
-
-// A step of a share: about a tenth of it, and at least one record where there is any.
-std::size_t stepOf(std::size_t share) {
-    return (share + kStepsAShare - 1) / kStepsAShare;
-}
-
-std::size_t owedAtMost(std::size_t owed, std::size_t more, std::size_t share) {
-    return std::min(owed + more, share * kMostSharesOwed);
-}
-
-// The alliances whose time a second's share passes.
-std::size_t alliancesAShare(std::size_t alliances) {
-    return std::max(shareSize(alliances, kMostSecondsAShare), kFewestAlliancesAShare);
-}
-
-} // namespace
-
-// A change that no command showed the store would otherwise wait for the next restart to be lost. Each second in
-// which commands came, the store looks at the next share of the accounts, rivals, alliances, their rooms and the
-// offers, so that it has looked at every one within the minute, and no command waits while it looks at them all.
-void Realm::noteTheStoresLook(Time now) {
-    if (options.lookAtEverything || now <= lookedAtEverything_)
-        return;
-    const Time elapsed = std::min<Time>(now - lookedAtEverything_, kMostSecondsAShare);
-    lookedAtEverything_ = now;
-    const auto owe = [&](std::size_t& owed, std::size_t records) {
-        owed = owedAtMost(owed, shareSize(records, elapsed), shareSize(records, kMostSecondsAShare));
-    };
-    owe(lookOwed_.accounts, world.accounts.size());
-    owe(lookOwed_.rivals, world.rivals.size());
-    owe(lookOwed_.alliances, world.allianceBook.alliances.size());
-    owe(lookOwed_.rooms, world.chat.alliances.size());
-    owe(lookOwed_.offers, world.market.offers.size());
-}
-
-void Realm::lookAtTheNext(const RecordShares& shares) {
-    const Look look{.accounts = shareOf<Account, std::string>(world.accounts, nextShared_.accounts, shares.accounts,
-                                                              [](const Account& account) { return account.name; }),
-                    .kingdoms = shareOf<Kingdom, Id>(world.rivals, nextShared_.rivals, shares.rivals,
-                                                     [](const Kingdom& rival) { return rival.id; }),
-                    .allianceRooms = shareOf<ChatRoom, Id>(world.chat.alliances, nextShared_.rooms, shares.rooms,
-                                                           [](const ChatRoom& room) { return room.owner; }),
-                    .alliances =
-                        shareOf<Alliance, Id>(world.allianceBook.alliances, nextShared_.alliances, shares.alliances,
-                                              [](const Alliance& alliance) { return alliance.id; }),
-                    .offers = shareOf<Offer, Id>(world.market.offers, nextShared_.offers, shares.offers,
-                                                 [](const Offer& offer) { return offer.id; })};
-    if (write(look) && store_->written() > 0)
-        log(fmt::format("{} records changed that no command showed the store", store_->written()));
-}
-
-void Realm::noteAlliancesTime(Time now) {
-    if (now <= alliancesPassedAt_)
-        return;
-    const Time elapsed = std::min<Time>(now - alliancesPassedAt_, kEveryRecordWithin);
-    alliancesPassedAt_ = now;
-    const std::size_t alliances = world.allianceBook.alliances.size();
-    const std::size_t share = alliancesAShare(alliances);
-    alliancesOwed_ = owedAtMost(alliancesOwed_, std::min(shareSize(alliances, elapsed), share), share);
-}
-
-void Realm::passAlliancesTime(std::size_t count, Time now, bool shareEnds) {
-    if (count == 0)
-        return;
-    AllianceBook& book = world.allianceBook;
-    const auto& alliances = book.alliances;
-    // The round goes on from the alliance it came to last, which the world keeps, should the list have changed or the
-    // realm started again since.
-    if (nextAllianceId_ == 0)
-        nextAllianceId_ = book.passesNext;
-    if (nextAlliance_ >= alliances.size() || alliances[nextAlliance_].id != nextAllianceId_)
-        if (const auto next = std::ranges::find(alliances, nextAllianceId_, &Alliance::id); next != alliances.end())
-            nextAlliance_ = static_cast<std::size_t>(next - alliances.begin());
-    if (roundLeft_ == 0) {
-        roundBegan_ = now;
-        roundLeft_ = alliances.size();
-    }
-    const std::vector<Id> passing =
-        shareOf<Alliance, Id>(alliances, nextAlliance_, count, [](const Alliance& one) { return one.id; });
-    for (const Id alliance : passing)
-        passAllianceTime(world, tables, alliance, now);
-    if (!alliances.empty()) {
-        nextAllianceId_ = alliances[nextAlliance_ % alliances.size()].id;
-        // A step within a share leaves the world's own row alone.
-        if (shareEnds)
-            book.passesNext = nextAllianceId_;
-    }
-    roundLeft_ -= std::min(roundLeft_, passing.size());
-    // Once the round is done, every alliance has passed the time it began, and what is yet to come to pass comes
-    // later: a kingdom whose wait after leaving was over by then waits for nothing any more.
-    const bool forgotLeavings = roundLeft_ == 0 && forgetWaitsOver(world, tables, roundBegan_);
-    // Between commands, the round's place is kept at the share's end; before a command, the command's commit keeps
-    // it.
-    if (forgotLeavings || !world.reached.kingdoms.empty() || !world.reached.alliances.empty() ||
-        (shareEnds && options.timePassesBetweenCommands)) {
-        const Look look{.kingdoms = world.reached.kingdoms,
-                        .reachedRivalsOnly = true,
-                        .alliances = world.reached.alliances,
-                        .namedOffersOnly = true};
-        // Should it not be kept, it comes to pass when these alliances' turn comes again.
-        if (!write(look))
-            undo(look);
-    }
-    world.reached = {};
+    return write(lookOf(session, world, options.lookAtEverything));
 }
 
 bool Realm::passTime() {
-    if (!options.timePassesBetweenCommands || !startKept_)
-        return false;
-    world.reached = {};
-    world.kingdomNames.touched = false;
-    if (alliancesOwed_ > 0) {
-        const std::size_t step = std::min(alliancesOwed_, stepOf(alliancesAShare(world.allianceBook.alliances.size())));
-        alliancesOwed_ -= step;
-        passAlliancesTime(step, now(), alliancesOwed_ == 0);
-    } else if (lookOwed_.any()) {
-        const auto take = [](std::size_t& owed, std::size_t records) {
-            const std::size_t step = std::min(owed, stepOf(shareSize(records, kMostSecondsAShare)));
-            owed -= step;
-            return step;
-        };
-        lookAtTheNext({.accounts = take(lookOwed_.accounts, world.accounts.size()),
-                       .rivals = take(lookOwed_.rivals, world.rivals.size()),
-                       .alliances = take(lookOwed_.alliances, world.allianceBook.alliances.size()),
-                       .rooms = take(lookOwed_.rooms, world.chat.alliances.size()),
-                       .offers = take(lookOwed_.offers, world.market.offers.size())});
-    }
-    return alliancesOwed_ > 0 || lookOwed_.any();
+    return startKept_ && background_.step(now());
 }
 
 void Realm::undo(const Session& session) {

@@ -2,6 +2,7 @@
 // net/Server can put it on loopback and the headless host can call it directly.
 #pragma once
 
+#include "realm/BackgroundWork.h"
 #include "realm/KeyBook.h"
 #include "realm/rules/CityRules.h"
 #include "realm/rules/Draws.h"
@@ -149,17 +150,6 @@ struct BattleCounts {
     int corrected = 0;
 };
 
-// So many records of each kind, or a place in each list of them, for the store's look at what no command showed it.
-struct RecordShares {
-    std::size_t accounts = 0;
-    std::size_t rivals = 0;
-    std::size_t alliances = 0;
-    std::size_t rooms = 0;
-    std::size_t offers = 0;
-
-    bool any() const { return accounts + rivals + alliances + rooms + offers > 0; }
-};
-
 class Realm {
 public:
     // Throws when the tables cannot be read.
@@ -206,16 +196,6 @@ private:
     bool keep(const Session& session);
     void undo(const Session& session);
     void undo(const Look& look);
-    // What the seconds since the last command leave to do: the alliances' time passes on the realm's clock, for a
-    // share of them each second, so that every one has caught up within the minute and none waits for a ruler to open
-    // its screens; and the store looks at a share of the records.
-    void noteAlliancesTime(Time now);
-    void noteTheStoresLook(Time now);
-    // The time of so many alliances passes, in a commit apart from any command's; the round is saved where it stands
-    // at the share's end.
-    void passAlliancesTime(std::size_t count, Time now, bool shareEnds);
-    // The store looks at so many of each kind of record, from where the last look ended.
-    void lookAtTheNext(const RecordShares& shares);
     // Commits what the look covers; a change makes what was derived from the world stale.
     bool write(const Look& look);
 
@@ -224,16 +204,8 @@ private:
     // False while the world as it started (a fresh one, grown from the seed) is not on disk: the store has nothing
     // to give back, so a command waits until the world is kept.
     bool startKept_ = true;
-    Time lookedAtEverything_ = 0;
-    Time alliancesPassedAt_ = 0;
-    std::size_t nextAlliance_ = 0; // whose time passes next
-    Id nextAllianceId_ = 0;        // and its id; 0: the one the world names
-    std::size_t alliancesOwed_ = 0;
-    // When the clock's present round through the alliances began, and how many it has yet to pass.
-    Time roundBegan_ = 0;
-    std::size_t roundLeft_ = 0;
-    RecordShares nextShared_; // where the next look begins
-    RecordShares lookOwed_;   // and how many records it is owed
+    // Declared after the world and the tables, which it works on.
+    BackgroundWork background_;
 };
 
 } // namespace realm

@@ -1,0 +1,196 @@
+// The realm's background work on a world of its own, with the store played by a list of what it was given to keep.
+#include "realm/BackgroundWork.h"
+#include "realm/rules/Settings.h"
+#include "tests/support/paths/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace realm {
+namespace {
+
+constexpr Time kStart = 1'800'000'000;
+constexpr Time kHour = 3600;
+using When = BackgroundWork::When;
+
+const Tables& shippedTables() {
+    static const Tables tables = Tables::load(sourceDir() + "/content/tables");
+    return tables;
+}
+
+// So many players' alliances, each with two hours of rivals' comings and goings due at the start, so that whether an
+// alliance's time has passed shows in it.
+struct Background {
+    explicit Background(When when, int alliances = 600, bool looksAtShares = false)
+        : work(world, shippedTables(),
+               {.write = [this](const Look& look) -> std::optional<int> {
+                    written.push_back(look);
+                    if (failsToKeep)
+                        return std::nullopt;
+                    return static_cast<int>(look.alliances.size());
+                },
+                .undo = [this](const Look& look) { givenBack.push_back(look); }},
+               when, looksAtShares) {
+        constexpr Id kFirstLeader = 900'000; // no rival: each is a player's alliance
+        for (int number = 0; number < alliances; ++number)
+            world.allianceBook.alliances.push_back({.id = 1'000 + number,
+                                                    .zone = 1,
+                                                    .name = "Due " + std::to_string(number),
+                                                    .leader = kFirstLeader + number,
+                                                    .founded = kStart - 2 * kHour,
+                                                    .members = {{.kingdom = kFirstLeader + number, .manager = true}},
+                                                    .stirredUntil = kStart - 2 * kHour});
+        work.note(kStart);
+    }
+
+    bool passed(const Alliance& alliance) const { return alliance.stirredUntil == kStart; }
+    std::size_t passedCount() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(world.allianceBook.alliances, [&](const Alliance& one) { return passed(one); }));
+    }
+    // The steps of what is owed at now, and the most alliances that one of them passed.
+    std::pair<int, std::size_t> stepThrough(Time now) {
+        int steps = 0;
+        std::size_t most = 0;
+        for (bool more = true; more; ++steps) {
+            const std::size_t before = passedCount();
+            more = work.step(now);
+            most = std::max(most, passedCount() - before);
+        }
+        return {steps, most};
+    }
+    // The passed alliances stand together in the list, from its head, as a round from there passes them.
+    bool passedFromTheHead() const {
+        const auto& alliances = world.allianceBook.alliances;
+        const auto firstWaiting = std::ranges::find_if(alliances, [&](const Alliance& one) { return !passed(one); });
+        return std::all_of(firstWaiting, alliances.end(), [&](const Alliance& one) { return !passed(one); });
+    }
+
+    World world;
+    std::vector<Look> written;
+    std::vector<Look> givenBack;
+    bool failsToKeep = false;
+    BackgroundWork work;
+};
+
+TEST(BackgroundWork, BetweenCommandsASecondsShareIsDoneInBoundedStepsAndItsPlaceKeptAtItsEnd) {
+    Background background(When::BetweenCommands);
+    EXPECT_FALSE(background.work.step(kStart)) << "the first note only starts the clock";
+
+    background.work.note(kStart + 1);
+    EXPECT_TRUE(background.work.owed());
+    EXPECT_EQ(background.passedCount(), 0u) << "a note between commands does none of it";
+    ASSERT_TRUE(background.work.step(kStart + 1));
+    EXPECT_EQ(background.world.allianceBook.passesNext, 0) << "a step within a share leaves the world's row alone";
+    const auto [steps, most] = background.stepThrough(kStart + 1);
+    const std::size_t share = background.passedCount();
+    EXPECT_EQ(share, 600u / 60) << "a second's share: every alliance within the minute";
+    EXPECT_GE(steps + 1, 3);
+    EXPECT_LT(most, share) << "in steps of a part of it";
+    EXPECT_TRUE(background.passedFromTheHead());
+    EXPECT_EQ(background.world.allianceBook.passesNext, background.world.allianceBook.alliances[share].id)
+        << "the round's place, at the share's end";
+    EXPECT_FALSE(background.work.owed());
+    EXPECT_FALSE(background.work.step(kStart + 1)) << "nothing more until a command notes another second";
+
+    background.work.note(kStart + 1 + kHour);
+    background.stepThrough(kStart + 1 + kHour);
+    EXPECT_LE(background.passedCount(), 3 * share) << "a quiet hour leaves no more than a few seconds' shares";
+    EXPECT_TRUE(background.passedFromTheHead());
+}
+
+// The world's list of alliances changes between two shares: the round goes on from the alliance it had come to,
+// wherever that stands now.
+TEST(BackgroundWork, TheRoundGoesOnFromTheAllianceItCameToWhenTheListChanges) {
+    Background background(When::BetweenCommands);
+    background.work.note(kStart + 1);
+    background.stepThrough(kStart + 1);
+    const std::size_t share = background.passedCount();
+    const Id next = background.world.allianceBook.alliances[share].id;
+    auto& alliances = background.world.allianceBook.alliances;
+    alliances.erase(alliances.begin(), alliances.begin() + 5); // five that had passed
+
+    background.work.note(kStart + 2);
+    background.stepThrough(kStart + 2);
+    EXPECT_TRUE(background.passedFromTheHead()) << "none skipped";
+    EXPECT_EQ(background.passedCount(), 2 * share - 5);
+    EXPECT_TRUE(background.passed(*std::ranges::find(alliances, next, &Alliance::id)));
+}
+
+// Where each command does what its seconds left, the note does it before the command, and a look that cannot be kept
+// is given back.
+TEST(BackgroundWork, BeforeEachCommandTheNoteDoesTheShareAndGivesBackWhatCannotBeKept) {
+    Background background(When::BeforeEachCommand);
+    background.failsToKeep = true;
+    background.work.note(kStart + 1);
+    const std::size_t share = background.passedCount();
+    EXPECT_EQ(share, 600u / 60);
+    EXPECT_FALSE(background.work.owed());
+    EXPECT_FALSE(background.work.step(kStart + 1));
+    ASSERT_EQ(background.givenBack.size(), 1u);
+    std::vector<Id> givenBack = background.givenBack.front().alliances;
+    std::ranges::sort(givenBack);
+    givenBack.erase(std::ranges::unique(givenBack).begin(), givenBack.end());
+    std::vector<Id> passed;
+    for (const Alliance& alliance : background.world.allianceBook.alliances)
+        if (background.passed(alliance))
+            passed.push_back(alliance.id);
+    EXPECT_EQ(givenBack, passed) << "the alliances that it changed";
+}
+
+// Once the round has come to every alliance, none asks about a time before the round began: who left so long before
+// it that the wait was over is forgotten, and only then.
+TEST(BackgroundWork, TheRoundsEndForgetsTheWaitsOverWhenItBegan) {
+    Background background(When::BetweenCommands, 40);
+    const Time began = kStart + 30; // the round's first share: half a minute's
+    const Time wait = shippedTables().setting(setting::RejoinWaitHours) * kHour;
+    auto& leavings = background.world.allianceBook.leavings;
+    leavings.push_back({.kingdom = 1, .at = began - wait});
+    leavings.push_back({.kingdom = 2, .at = began - wait + 1});
+    background.work.note(began);
+    background.stepThrough(began);
+    ASSERT_EQ(background.passedCount(), 20u);
+    EXPECT_EQ(leavings.size(), 2u) << "the round is not done";
+
+    background.work.note(began + 30);
+    background.stepThrough(began + 30);
+    ASSERT_EQ(background.passedCount(), 40u);
+    ASSERT_EQ(leavings.size(), 1u);
+    EXPECT_EQ(leavings.front().kingdom, 2);
+}
+
+// A change that no command showed the store is looked at within the minute: each second in which commands came owes a
+// share of every kind of record.
+TEST(BackgroundWork, TheStoresLookComesToEveryRecordWithinTheMinute) {
+    for (const bool looksAtShares : {true, false}) {
+        Background background(When::BetweenCommands, 0, looksAtShares);
+        for (int number = 0; number < 150; ++number) {
+            background.world.accounts.push_back({.name = "account " + std::to_string(number)});
+            background.world.rivals.push_back({.id = 500 + number});
+        }
+        std::vector<std::string> accounts;
+        std::vector<Id> rivals;
+        for (Time second = 1; second <= 60; ++second) {
+            background.work.note(kStart + second);
+            while (background.work.step(kStart + second)) {
+            }
+            for (const Look& look : background.written) {
+                accounts.insert(accounts.end(), look.accounts.begin(), look.accounts.end());
+                rivals.insert(rivals.end(), look.kingdoms.begin(), look.kingdoms.end());
+            }
+            background.written.clear();
+        }
+        std::ranges::sort(accounts);
+        std::ranges::sort(rivals);
+        EXPECT_EQ(std::ranges::unique(accounts).begin() - accounts.begin(), looksAtShares ? 150 : 0) << looksAtShares;
+        EXPECT_EQ(std::ranges::unique(rivals).begin() - rivals.begin(), looksAtShares ? 150 : 0) << looksAtShares;
+        EXPECT_LE(accounts.size(), 2 * 150u) << "each once or so, not once a step";
+    }
+}
+
+} // namespace
+} // namespace realm
