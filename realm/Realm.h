@@ -175,6 +175,8 @@ public:
     // One bounded step of the background work that the commands of the seconds gone by have left, where time passes
     // between commands; false once none is left. A realm that no command reaches is left none.
     bool passTime();
+    // Whether the commands have left any, so that whoever serves the realm need not wake for none.
+    bool owesTime() const { return background_.owed(); }
     // From now on the world may be changed between commands (changedFromOutside).
     void expectOutsideChanges() { options.changedFromOutside = true; }
 

@@ -36,9 +36,9 @@ constexpr auto kLookedAtEvery = 250ms;
 constexpr auto kAcceptAgainAfter = 100ms;
 // How often the realm logs how fast it answered.
 constexpr auto kPaceLoggedEvery = 60s;
-// How often the realm looks whether the seconds gone by have left it work to do between commands; it does it a
-// bounded step at a time, each after the commands that wait.
-constexpr auto kTimePassesEvery = 20ms;
+// How long after a command that left the realm work to do between commands the work begins; it is done a bounded
+// step at a time, each after the commands that wait.
+constexpr auto kTimePassesAfter = 20ms;
 // How often the request at the front of those waiting to open an account asks again.
 constexpr auto kTurnsGivenEvery = 100ms;
 // Answers a request that came while the connection's request for an account waits: one at a time.
@@ -103,7 +103,6 @@ struct Server::Running {
         accept(game, ServerKind::Game);
         if (paceLog == PaceLog::EachMinute)
             logPace();
-        passTime();
         ready = true;
         thread = std::jthread([this] { context.run(); });
     }
@@ -231,12 +230,16 @@ struct Server::Running {
     // False: the request waits for its turn to open an account, or for its battle to be fought, and nothing was sent.
     bool respond(const std::shared_ptr<Served>& served, const Frame& request, Connection::Clock::time_point arrived) {
         Bytes answer;
+        bool timeOwed = false;
         {
             const std::scoped_lock lock(mutex);
             answer = realm.answer(served->session, request.command, request.payload);
-            if (served->session.waitsForTurn || served->session.runToFight)
-                return false;
+            timeOwed = realm.owesTime();
         }
+        if (timeOwed)
+            armTimeTimer();
+        if (served->session.waitsForTurn || served->session.runToFight)
+            return false;
         // What a player waits: from the request's last byte to the answer's.
         served->connection->send({request.command, std::move(answer)}, [this, arrived, command = request.command] {
             pace.note(command, Connection::Clock::now() - arrived);
@@ -396,9 +399,13 @@ struct Server::Running {
         });
     }
 
-    // The realm's background work, done in steps between commands: each step goes behind what is ready to be served.
-    void passTime() {
-        timeTimer.expires_after(kTimePassesEvery);
+    // The realm's background work, done in steps between commands once a command has left it some: each step goes
+    // behind what is ready to be served. Until a command leaves more, nothing wakes the server for it.
+    void armTimeTimer() {
+        if (std::exchange(timeArmed, true))
+            return;
+        ++timeTimerArms;
+        timeTimer.expires_after(kTimePassesAfter);
         timeTimer.async_wait([this](std::error_code error) {
             if (!error)
                 stepTime();
@@ -414,7 +421,7 @@ struct Server::Running {
         if (more)
             asio::post(context, [this] { stepTime(); });
         else
-            passTime();
+            timeArmed = false;
     }
 
     void forget(Served& served) {
@@ -445,6 +452,8 @@ struct Server::Running {
     Pace pace; // of the commands, on the socket thread
     asio::steady_timer paceTimer{context};
     asio::steady_timer timeTimer{context};
+    bool timeArmed = false; // the timer is set, or its steps are under way
+    std::atomic<int> timeTimerArms = 0;
     std::deque<std::weak_ptr<Served>> turns; // waiting to open an account, the first to ask first
     asio::steady_timer turnTimer{context};
     tcp::acceptor entry{context, {asio::ip::make_address(kLoopback), 0}};
@@ -468,6 +477,10 @@ int Server::port() const {
 
 int Server::entryPort() const {
     return running_->realm.options.entryPort;
+}
+
+int Server::timeTimerArms() const {
+    return running_->timeTimerArms;
 }
 
 } // namespace realm

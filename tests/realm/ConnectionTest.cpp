@@ -487,4 +487,32 @@ TEST(RealmConnections, TheServerPassesTheAlliancesTimeBetweenCommands) {
     EXPECT_NE(passesNext(), before) << "the round moved on";
 }
 
+// The server woke fifty times a second to ask an idle realm whether it had work: it sets its timer only once a command
+// has left some, and not again once that is done.
+TEST(RealmConnections, AnIdleServerSetsNoTimerForTheRealmsBackground) {
+    realm::Options options = realmOptions();
+    options.lookAtEverything = false; // as the realm's own server
+    std::atomic<realm::Time> clock = 1'800'000'000;
+    options.clock = [&clock] { return clock.load(); };
+    const realm::Server server(options, 0);
+    asio::io_context context;
+    Player player(context, server, "device-of-a-ruler");
+    player.signIn();
+    player.enterZone(context);
+    const std::int64_t kingdom =
+        Player::ask(*player.game, "country.info.general", {Long(-1)}).body().getRow(0).getLong(0);
+    const int signedIn = server.timeTimerArms();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(server.timeTimerArms(), signedIn) << "commands within one second leave nothing, and idle is idle";
+
+    clock += 1;
+    ASSERT_EQ(Player::ask(*player.game, "country.info.refresh", {Long(kingdom)}).error(), 0);
+    const auto asked = std::chrono::steady_clock::now();
+    while (server.timeTimerArms() == signedIn && std::chrono::steady_clock::now() - asked < 10s)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(server.timeTimerArms(), signedIn + 1) << "a later second's command left a share to do";
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(server.timeTimerArms(), signedIn + 1) << "done, and not looked for again";
+}
+
 } // namespace
