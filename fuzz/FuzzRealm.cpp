@@ -1,5 +1,5 @@
-// Plays arbitrary commands of a signed-in player against the realm, and takes arbitrary bytes for a saved world behind
-// a valid digest. The first byte chooses which.
+// Plays arbitrary commands of a signed-in player against the realm, with time passing between them as the realm's own
+// server lets it, and takes arbitrary bytes for a saved world behind a valid digest. The first byte chooses which.
 #include "fuzz/WireValues.h"
 #include "realm/Realm.h"
 #include "realm/state/RecordForm.h"
@@ -243,15 +243,18 @@ SFSObject answerOf(realm::Realm& realm, realm::Session& session, std::string_vie
     return SFSObject::newFromBinaryData(realm.answer(session, command, request.toBinary().bytes()));
 }
 
-// One realm for the whole run, and one player signed in to its zone.
+// One realm for the whole run, served as the realm's own server serves it, on a clock that the commands' bytes move,
+// and one player signed in to its zone.
 struct Player {
     Player() {
         const char* tables = std::getenv("ORRIMUND_TABLES");
         realm = std::make_unique<realm::Realm>(
             realm::Options{.tablesFolder = tables ? tables : ORRIMUND_SOURCE_DIR "/content/tables",
+                           .clock = [this] { return now; },
                            .raider = std::filesystem::path(), // no raids: they fight in another program
                            .drawKey = 1,
-                           .lookAtEverything = false});
+                           .lookAtEverything = false,
+                           .timePassesBetweenCommands = true});
         SFSArray entry;
         for (int column = 0; column < 8; ++column)
             entry.add(Utf("undef"));
@@ -295,6 +298,16 @@ struct Player {
         return values;
     }
 
+    // Seconds pass as the bytes say, and the realm does what they left between commands, as its server would. A
+    // minute at most at a time, so that a long run stays within the years that the wire's times hold.
+    void letTimePass(std::uint8_t chosen) {
+        constexpr std::array<realm::Time, 4> kSeconds{1, 2, 5, 61};
+        now += kSeconds[chosen % kSeconds.size()];
+        while (realm->passTime()) {
+        }
+    }
+
+    realm::Time now = 1'800'000'000;
     std::unique_ptr<realm::Realm> realm;
     realm::Session session;
 };
@@ -304,7 +317,13 @@ void playCommands(ByteView input) {
     WireValues reader(input);
     while (!reader.done()) {
         reader.know(player.named(), player.openings());
-        const std::string_view command = kCommands[reader.byte() % kCommands.size()];
+        // The bytes past the commands' let time pass.
+        const std::uint8_t chosen = reader.byte();
+        if (chosen >= kCommands.size()) {
+            player.letTimePass(chosen);
+            continue;
+        }
+        const std::string_view command = kCommands[chosen];
         const SFSObject answer = answerOf(*player.realm, player.session, command, reader.body());
         require(answer.getSFSArray("ps") != nullptr);
     }
