@@ -498,6 +498,14 @@ struct Sightings {
     bool operator==(const Sightings&) const { return true; }
 };
 
+// What the realm's own tables say that every alliance read asks, read from them once rather than by name each time.
+// No part of the world.
+struct TableReadings {
+    std::optional<int> keptInvitations;
+
+    bool operator==(const TableReadings&) const { return true; }
+};
+
 struct World {
     Id lastId = kLastComputerRunId;
     std::vector<Account> accounts;
@@ -520,6 +528,7 @@ struct World {
     KingdomNames kingdomNames;
     mutable Rankings rankings;
     Sightings sightings;
+    mutable TableReadings readings;
 
     // A kingdom of another that a command may change; none stays none.
     template <class Found>

@@ -224,9 +224,17 @@ int keptInvitations(const Tables& tables) {
     return std::max(0, static_cast<int>(tables["R_Invitation"].find({})["kept"]));
 }
 
-void keepLastInvitations(const Tables& tables, Alliance& alliance) {
+// The same, for every alliance read, which asks it: read from the table once.
+int keptInvitations(const World& world, const Tables& tables) {
+    std::optional<int>& kept = world.readings.keptInvitations;
+    if (!kept)
+        kept = keptInvitations(tables);
+    return *kept;
+}
+
+void keepLastInvitations(int kept, Alliance& alliance) {
     // Kept in the order they were sent.
-    if (const int kept = keptInvitations(tables); std::ssize(alliance.invitations) > kept)
+    if (std::ssize(alliance.invitations) > kept)
         alliance.invitations.erase(alliance.invitations.begin(), alliance.invitations.end() - kept);
 }
 
@@ -236,8 +244,8 @@ void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time no
     const Alliance* alliance = findAlliance(std::as_const(world), allianceId);
     if (!alliance)
         return;
-    if (std::ssize(alliance->invitations) > keptInvitations(tables)) {
-        keepLastInvitations(tables, *findAlliance(world, allianceId));
+    if (const int kept = keptInvitations(world, tables); std::ssize(alliance->invitations) > kept) {
+        keepLastInvitations(kept, *findAlliance(world, allianceId));
         alliance = findAlliance(std::as_const(world), allianceId);
     }
     if (!isRival(world, alliance->leader)) {
@@ -312,7 +320,7 @@ bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time
     if (invites(alliance, kingdomId))
         return false;
     alliance.invitations.push_back({.kingdom = kingdomId, .at = now});
-    keepLastInvitations(tables, alliance);
+    keepLastInvitations(keptInvitations(tables), alliance);
     return true;
 }
 
