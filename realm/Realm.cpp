@@ -205,8 +205,13 @@ Realm::Realm(Options given)
     world = store_->load();
     // The seed that the rivals grew from went with the world's own row; their draws go on from it, and it is this
     // realm's own unless it was started with another.
-    if (store_->lostTheWorldRow())
+    if (store_->lostTheWorldRow()) {
         world.rivalBook.seed = options.seed;
+        // Their notes went with it too, and without them no rival is known as one; each rival's row tells which it
+        // was.
+        noteRivalsAgain(world, tables, now());
+    }
+    takeOverLeavings(world);
     goOnAboveItsIds(world);
     // So do the alliances that players founded, and the chat's posts, should the world's own counts have been lost
     // with its row, or put back from before the ids that were given since.

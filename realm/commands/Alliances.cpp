@@ -38,8 +38,8 @@ Alliance& allianceOfZone(const Call& call, const Kingdom& kingdom, Id allianceId
     return *alliance;
 }
 
-bool waitsAfterLeaving(const Call& call, Id kingdomId) {
-    return waitsAfterLeaving(call.realm.world, call.tables, kingdomId, call.now);
+bool waitsAfterLeaving(const Call& call, const Kingdom& kingdom) {
+    return waitsAfterLeaving(call.tables, kingdom, call.now);
 }
 
 void admit(const Call& call, Alliance& alliance, Id kingdomId) {
@@ -150,7 +150,7 @@ SFSDataWrapper apply(const Call& call) {
     require(!isFull(call.tables, alliance), kFull);
     // None of the game's words for a refused application says that the applicant must wait after leaving: the
     // general error, rather than one that tells of a full waiting list.
-    require(!waitsAfterLeaving(call, kingdom.id));
+    require(!waitsAfterLeaving(call, kingdom));
     const bool applied = findBy(alliance.applicants, &AllianceCall::kingdom, kingdom.id) != nullptr;
     require(!applied, kNoMoreApplications);
     const int waitsOn = waitingListsOf(call.realm.world, kingdom.id);
@@ -181,7 +181,7 @@ SFSDataWrapper join(const Call& call) {
     require(allianceOf(call.realm.world, kingdom.id) == nullptr, kAlreadyMember);
     require(findBy(alliance.invitations, &AllianceCall::kingdom, kingdom.id) != nullptr, kNoSuchAlliance);
     require(!isFull(call.tables, alliance), kFull);
-    require(!waitsAfterLeaving(call, kingdom.id), kLeftTooRecently);
+    require(!waitsAfterLeaving(call, kingdom), kLeftTooRecently);
     admit(call, alliance, kingdom.id);
     return bodyOf(allianceRow(call.realm.world, alliance));
 }
@@ -244,9 +244,7 @@ SFSDataWrapper leave(const Call& call) {
         std::erase_if(standing.alliance.members,
                       [&](const AllianceMember& member) { return member.kingdom == standing.kingdom.id; });
     }
-    auto& leavings = call.realm.world.allianceBook.leavings;
-    std::erase_if(leavings, [&](const AllianceLeaving& left) { return left.kingdom == standing.kingdom.id; });
-    leavings.push_back({.kingdom = standing.kingdom.id, .at = call.now});
+    noteLeaving(standing.kingdom, call.now);
     return bodyOf(SFSArray{});
 }
 

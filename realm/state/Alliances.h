@@ -89,7 +89,7 @@ inline bool sameAllianceName(std::string_view one, std::string_view other) {
     return std::ranges::equal(one, other, {}, lower, lower);
 }
 
-// When a kingdom last left an alliance; it waits a while before it joins another.
+// When a kingdom last left an alliance, as a world saved before each kingdom kept it for itself held it.
 struct AllianceLeaving {
     std::int64_t kingdom = 0;
     std::int64_t at = 0;
@@ -104,6 +104,8 @@ struct AllianceLeaving {
 struct AllianceBook {
     bool seeded = false;
     std::vector<Alliance> alliances;
+    // Read from an older save only: at the start they go to the kingdoms, whose rows a damaged world row does not
+    // take along (takeOverLeavings).
     std::vector<AllianceLeaving> leavings;
     // Whose time the realm's clock passes next, so that the round goes on where it stood after a restart; 0: the
     // first's.

@@ -213,6 +213,9 @@ struct Kingdom {
     int jewels = 0;
     Time lastPlayed = 0;
     Time founded = 0;
+    // When it last left an alliance: it waits a while before it joins another. Kept in its own row, so that it goes
+    // and comes back with the kingdom alone.
+    Time leftAlliance = 0;
     Amounts items;
     Amounts itemSlots; // by stone; a stone without an entry has the slots its table row starts with
     std::vector<City> cities;
@@ -260,6 +263,7 @@ struct Kingdom {
         field("jewels", jewels);
         field("lastPlayed", lastPlayed);
         field("founded", founded);
+        field("leftAlliance", leftAlliance);
         field("items", items);
         field("itemSlots", itemSlots);
         field("cities", cities);

@@ -161,9 +161,8 @@ void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time
             noteRivalSeen(world, gone, at);
             if (allied)
                 allied->erase(gone);
-            auto& leavings = world.allianceBook.leavings;
-            std::erase_if(leavings, [&](const AllianceLeaving& left) { return left.kingdom == gone; });
-            leavings.push_back({.kingdom = gone, .at = at});
+            if (Kingdom* rival = findRival(world, gone))
+                noteLeaving(*rival, at);
         } else if (draw <= kLastApplyDraw) {
             if (std::ssize(alliance.applicants) >= tables.setting(setting::AllianceWaitingList))
                 continue;
@@ -172,7 +171,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time
             std::vector<Id> unallied;
             for (const Kingdom& rival : world.rivals)
                 if (rival.zone == alliance.zone && !allied->contains(rival.id) && !applied(alliance, rival.id) &&
-                    !waitsAfterLeaving(world, tables, rival.id, at))
+                    !waitsAfterLeaving(tables, rival, at))
                     unallied.push_back(rival.id);
             if (unallied.empty())
                 continue;
@@ -210,8 +209,9 @@ void answerInvitations(World& world, const Tables& tables, Id allianceId, Time n
     for (const Due& one : due) {
         Alliance* alliance = findAlliance(world, allianceId);
         std::erase_if(alliance->invitations, [&](const AllianceCall& call) { return call.kingdom == one.rival; });
-        if (one.answer.row["accepted"] > 0 && !allianceOf(std::as_const(world), one.rival) &&
-            !isFull(tables, *alliance) && !waitsAfterLeaving(world, tables, one.rival, one.answer.at)) {
+        const Kingdom* rival = findKingdom(std::as_const(world), one.rival);
+        if (one.answer.row["accepted"] > 0 && rival && !allianceOf(std::as_const(world), one.rival) &&
+            !isFull(tables, *alliance) && !waitsAfterLeaving(tables, *rival, one.answer.at)) {
             forgetCalls(world, one.rival);
             findAlliance(world, allianceId)->members.push_back({.kingdom = one.rival, .joined = one.answer.at});
             noteRivalSeen(world, one.rival, one.answer.at);
@@ -292,7 +292,7 @@ void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now)
         // One who found or joined an alliance meanwhile, or has to wait after leaving one, is not taken in.
         const bool accepted = one.answer.row["accepted"] > 0;
         const bool takes = accepted && !allianceOf(std::as_const(world), kingdomId) && !isFull(tables, *alliance) &&
-                           !waitsAfterLeaving(world, tables, kingdomId, at);
+                           !waitsAfterLeaving(tables, *applicant, at);
         const content::Record* letter = &one.answer.row;
         std::optional<content::Record> refusal;
         if (!takes && accepted)

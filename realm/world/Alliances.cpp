@@ -274,10 +274,19 @@ Time rejoinWait(const Tables& tables) {
 
 } // namespace
 
-bool waitsAfterLeaving(const World& world, const Tables& tables, Id kingdomId, Time now) {
-    const auto& leavings = world.allianceBook.leavings;
-    const auto left = std::ranges::find(leavings, kingdomId, &AllianceLeaving::kingdom);
-    return left != leavings.end() && now < left->at + rejoinWait(tables);
+bool waitsAfterLeaving(const Tables& tables, const Kingdom& kingdom, Time now) {
+    return kingdom.leftAlliance != 0 && now < kingdom.leftAlliance + rejoinWait(tables);
+}
+
+void noteLeaving(Kingdom& kingdom, Time at) {
+    kingdom.leftAlliance = std::max(kingdom.leftAlliance, at);
+}
+
+void takeOverLeavings(World& world) {
+    for (const AllianceLeaving& left : world.allianceBook.leavings)
+        if (Kingdom* kingdom = findKingdom(world, left.kingdom))
+            noteLeaving(*kingdom, left.at);
+    world.allianceBook.leavings.clear();
 }
 
 bool forgetWaitsOver(World& world, const Tables& tables, Time before) {

@@ -33,7 +33,11 @@ const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId);
 // An alliance is full at as many members as the settings let it have.
 bool isFull(const Tables& tables, const Alliance& alliance);
 // A kingdom that left an alliance waits some hours before it may apply to one or join one again.
-bool waitsAfterLeaving(const World& world, const Tables& tables, Id kingdomId, Time now);
+bool waitsAfterLeaving(const Tables& tables, const Kingdom& kingdom, Time now);
+// The kingdom leaves its alliance at that time, and waits from then on.
+void noteLeaving(Kingdom& kingdom, Time at);
+// Who left an alliance, as an older save kept them in the world's own row, goes to each kingdom's own.
+void takeOverLeavings(World& world);
 // Forgets who left so long before that time that the wait was over by then; whether any was forgotten. No one asks
 // about a time before it once every alliance's time has passed it, so the world's list keeps only those who left
 // within the wait.

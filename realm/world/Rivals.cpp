@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 
 namespace realm {
 
@@ -246,6 +247,28 @@ void regrowRivals(World& world, const Tables& tables, Time now) {
                     line.count = regrown(line.count, rivalClass["troops"], percent, hours);
         }
         note.grownAt += hours * kHour;
+    }
+}
+
+void noteRivalsAgain(World& world, const Tables& tables, Time now) {
+    std::unordered_set<Id> noted;
+    for (const RivalNote& note : world.rivalBook.notes)
+        noted.insert(note.kingdom);
+    const auto classes = tables["R_RivalClass"].records();
+    for (const Kingdom& rival : world.rivals) {
+        if (noted.contains(rival.id) || classes.empty())
+            continue;
+        // The classes grew their kingdoms one after the other, in the table's order.
+        int place = placeInZone(rival.id);
+        int classNumber = classes.back()["class"];
+        for (const content::Record& rivalClass : classes) {
+            if (place < rivalClass["kingdoms"]) {
+                classNumber = rivalClass["class"];
+                break;
+            }
+            place -= rivalClass["kingdoms"];
+        }
+        world.rivalBook.notes.push_back({.kingdom = rival.id, .rivalClass = classNumber, .grownAt = now});
     }
 }
 

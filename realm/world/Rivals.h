@@ -15,6 +15,9 @@ constexpr Id kFirstRivalId = 2'000'000;
 void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zoneCount, Time now);
 // Each rival regrows its stocks and its troops by the hours since it last did, up to what its class holds.
 void regrowRivals(World& world, const Tables& tables, Time now);
+// Notes again the rivals that have no note, as when the world's own row that held the notes was set aside: each by
+// the class that its place in its zone was grown from, regrowing from now.
+void noteRivalsAgain(World& world, const Tables& tables, Time now);
 
 bool isRival(const World& world, Id kingdomId);
 // One that the command may change, so the store looks at it.

@@ -383,62 +383,34 @@ TEST(AllianceTime, TheClocksRoundGoesOnAfterARestart) {
     EXPECT_GT(seen.passed(), first * 3 / 2) << "the second start went on where the first stood, not at the head";
 }
 
-// Whoever left an alliance is kept in the world's row for the wait only: once the clock's round has passed its end,
-// the row holds those who left within it, however many had left before, as a save from before the bound holds them.
-TEST(AllianceTime, TheWorldKeepsWhoLeftOnlyForTheWait) {
+// Who left an alliance was kept in the world's own row, and went when that row was damaged; each kingdom keeps it in
+// its own now. A save from before holds them in the world's row: they go to the kingdoms, and the row keeps none.
+TEST(AllianceTime, WhoLeftInAnOlderSaveGoesToTheKingdoms) {
     const ScratchFile file("alliance-leavings");
-    const Time left = 1'800'000'000;
-    Time now = left;
+    Time now = 1'800'000'000;
     Options options = realmOptionsAt(now);
     options.saveFile = file;
-    options.lookAtEverything = false;
+    Id ruler = 0;
+    Time wait = 0;
     {
         Realm realm(options);
-        const Time wait = Time{realm.tables.setting(setting::RejoinWaitHours)} * kHour;
-        std::vector<AllianceLeaving>& leavings = realm.world.allianceBook.leavings;
+        wait = Time{realm.tables.setting(setting::RejoinWaitHours)} * kHour;
         Client player(realm);
         player.logIn();
-        const auto leave = [&] {
-            const Reply founded = player.send("guild.create", {Long(player.kingdomId), Utf("Our Own"), Utf("")});
-            ASSERT_EQ(founded.error(), 0);
-            const Id own = founded.body().getRow(0).getLong(0);
-            ASSERT_EQ(player.send("guild.leave", {Long(player.kingdomId), Long(own)}).error(), 0);
-        };
-        const auto aMinuteOfCommands = [&] {
-            for (int second = 0; second < 60; ++second) {
-                now += 1;
-                player.send("country.info.refresh", {Long(player.kingdomId)});
-            }
-        };
-        constexpr Id kFirstLeaver = 900'000;
-        constexpr int kLeavers = 5'000;
-        for (int n = 0; n < kLeavers; ++n)
-            leavings.push_back({.kingdom = kFirstLeaver + n, .at = left - n});
-        leave();
-        ASSERT_EQ(std::ssize(leavings), kLeavers + 1);
-
-        // A thousand seconds before the last of them may join again.
-        now = left + wait - 1'000;
-        const Time minuteBegan = now;
-        const auto stillWaiting = [&](Time at) {
-            return std::ranges::count_if(leavings, [&](const AllianceLeaving& one) { return one.at + wait > at; });
-        };
-        const auto waitingAfterTheMinute = stillWaiting(minuteBegan + 60);
-        aMinuteOfCommands();
-        EXPECT_EQ(stillWaiting(minuteBegan), std::ssize(leavings)) << "whose wait was over went";
-        EXPECT_EQ(stillWaiting(now), waitingAfterTheMinute) << "who still waits stays";
-
-        now = left + wait;
-        leave();
-        aMinuteOfCommands();
-        ASSERT_EQ(leavings.size(), 1U) << "only whoever left within the wait";
-        EXPECT_EQ(leavings.front(), (AllianceLeaving{.kingdom = player.kingdomId, .at = left + wait}));
-        const Id choosy = std::ranges::find(realm.world.allianceBook.alliances, false, &Alliance::admitsFreely)->id;
-        EXPECT_EQ(player.send("guild.apply", {Long(player.kingdomId), Long(choosy)}).error(), kGeneralError)
-            << "and waits";
+        ruler = player.kingdomId;
+        constexpr Id kGone = 900'000; // no kingdom bears it
+        realm.world.allianceBook.leavings = {{.kingdom = kGone, .at = now}, {.kingdom = ruler, .at = now}};
+        ASSERT_EQ(player.send("country.info.refresh", {Long(ruler)}).error(), 0);
     }
-    const Realm again(options);
-    EXPECT_EQ(again.world.allianceBook.leavings.size(), 1U) << "as the row keeps it";
+    now += wait - 1;
+    Realm again(options);
+    EXPECT_TRUE(again.world.allianceBook.leavings.empty());
+    Client player(again);
+    player.logIn();
+    const Id choosy = std::ranges::find(again.world.allianceBook.alliances, false, &Alliance::admitsFreely)->id;
+    EXPECT_EQ(player.send("guild.apply", {Long(ruler), Long(choosy)}).error(), kGeneralError) << "it waits";
+    ++now;
+    EXPECT_EQ(player.send("guild.apply", {Long(ruler), Long(choosy)}).error(), 0) << "and then no more";
 }
 
 // Where the realm is served to many, the first command of a second carries neither the alliances' share of their time

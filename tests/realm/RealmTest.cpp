@@ -1,14 +1,18 @@
 #include "tests/realm/Client.h"
 
+#include "realm/Call.h"
 #include "realm/state/Files.h"
 #include "realm/state/SaveFile.h"
 #include "realm/state/SetAside.h"
+#include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Rivals.h"
 
 #include <gmock/gmock.h>
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -400,6 +404,55 @@ TEST(Realm, ADamagedWorldRowLeavesTheRivalsAlliancesMarketAndChatAsTheyWere) {
     const realm::Realm restored(options);
     EXPECT_EQ(restored.world.allianceBook.alliances.front().description, "Ours");
     EXPECT_GE(restored.world.chat.lastId, 8) << "the row put back does not number posts over those made since";
+}
+
+// With the world's own row set aside, the list of who left went with it, so that a kingdom that had left an alliance
+// applied to another within its wait; and so did the rivals' notes, so that no rival was known as one and every
+// rivals' alliance was passed as a players' one, the rivals applying to it hour by hour.
+TEST(Realm, ADamagedWorldRowLeavesWhoLeftWaitingAndTheRivalsKnown) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    realm::World was;
+    {
+        realm::Realm before(options);
+        Client player(before);
+        player.logIn();
+        player.city().resources[realm::resource::Gold] = before.tables.setting(108);
+        const Reply founded = player.send("guild.create", {Long(player.kingdomId), Utf("Our Own"), Utf("")});
+        ASSERT_EQ(founded.error(), 0);
+        const realm::Id own = founded.body().getRow(0).getLong(0);
+        ASSERT_EQ(player.send("guild.leave", {Long(player.kingdomId), Long(own)}).error(), 0);
+        was = before.world;
+    }
+    damaged(options.saveFile, "rivalBook");
+
+    realm::Realm after(options);
+    ASSERT_EQ(realm::listSetAside(options.saveFile).size(), 1U);
+    Client player(after);
+    player.logIn();
+    const auto& alliances = after.world.allianceBook.alliances;
+    const realm::Id choosy = std::ranges::find(alliances, false, &realm::Alliance::admitsFreely)->id;
+    EXPECT_EQ(player.send("guild.apply", {Long(player.kingdomId), Long(choosy)}).error(), realm::kGeneralError)
+        << "within its wait";
+
+    const auto noted = [](const realm::World& world) {
+        std::vector<std::pair<realm::Id, int>> notes;
+        for (const realm::RivalNote& note : world.rivalBook.notes)
+            notes.emplace_back(note.kingdom, note.rivalClass);
+        std::ranges::sort(notes);
+        return notes;
+    };
+    EXPECT_EQ(noted(after.world), noted(was)) << "each rival by its class";
+    std::set<realm::Id> rivals;
+    for (const realm::Kingdom& rival : after.world.rivals)
+        rivals.insert(rival.id);
+    for (const realm::Time at : {after.now(), after.now() + 12 * 3600})
+        for (const realm::Alliance& alliance : was.allianceBook.alliances)
+            passAllianceTime(after.world, after.tables, alliance.id, at);
+    int rivalsApplied = 0;
+    for (const realm::Alliance& alliance : alliances)
+        for (const realm::AllianceCall& call : alliance.applicants)
+            rivalsApplied += rivals.contains(call.kingdom) ? 1 : 0;
+    EXPECT_EQ(rivalsApplied, 0) << "no rival applies to the rivals' alliances";
 }
 
 TEST(Realm, ASaveIsShownFieldByFieldAndADamagedOneIsLeftAlone) {
