@@ -1,7 +1,8 @@
 // What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, the founding of a
 // new kingdom, the reads of the alliance screens, a page of the alliances' ranking, the first command after the clock
-// moved on an hour, and the first and the next command of a second, in a world of few accounts and of thousands, each
-// with its kingdom. Kept in a database, as a running realm keeps them.
+// moved on an hour, the first and the next command of a second, requests that name a kingdom no one bears and an
+// unallied ruler's alliance screen, in a world of few accounts and of thousands, each with its kingdom. Kept in a
+// database, as a running realm keeps them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
 #include "wire/NSData.h"
@@ -54,10 +55,22 @@ public:
         return send(command, std::move(body));
     }
 
+    // The same, for a command that the realm is to refuse.
+    void askRefused(std::string_view command, const SFSArray& rest) {
+        SFSArray body{Long(kingdom_)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        if (answerTo(command, std::move(body)).getByte("r_cd") == 0)
+            throw std::runtime_error("the realm took " + std::string(command));
+    }
+
 private:
-    SFSObject send(std::string_view command, SFSArray body) {
+    SFSObject answerTo(std::string_view command, SFSArray body) {
         const SFSObject request{{"body", std::move(body)}, {"ps", SFSArray{Int(2), Int(-1), Int(49)}}};
-        SFSObject answer = SFSObject::newFromBinaryData(realm_.answer(session_, command, request.toBinary().bytes()));
+        return SFSObject::newFromBinaryData(realm_.answer(session_, command, request.toBinary().bytes()));
+    }
+    SFSObject send(std::string_view command, SFSArray body) {
+        SFSObject answer = answerTo(command, std::move(body));
         if (answer.getByte("r_cd") != 0)
             throw std::runtime_error("the realm refused " + std::string(command));
         return answer;
@@ -146,8 +159,11 @@ struct AlliedWorld {
                   founded.push_back(answer.getSFSArray("body")->getSFSArray(0)->getLong(0));
                   if (number == 0)
                       founder.emplace(player);
-              } else if (const int applicant = number - alliances; applicant % accountsPerAlliance != 0)
+              } else if (const int applicant = number - alliances; applicant % accountsPerAlliance != 0) {
                   player.ask("guild.apply", {Long(founded[static_cast<std::size_t>(applicant % alliances)])});
+                  if (!this->applicant)
+                      this->applicant.emplace(player);
+              }
           }) {}
 
     static AlliedWorld& of(int alliances, int accountsPerAlliance = kAccountsPerAlliance) {
@@ -159,7 +175,8 @@ struct AlliedWorld {
     }
 
     std::vector<realm::Id> founded;
-    std::optional<Player> founder; // of the first alliance
+    std::optional<Player> founder;   // of the first alliance
+    std::optional<Player> applicant; // the first to wait on a waiting list, in no alliance
     World world;
 };
 
@@ -256,6 +273,47 @@ void backgroundOfASecond(benchmark::State& state) {
     state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(backgroundOfASecond)->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+
+// A request that names a kingdom no one bears, in a world of 1,000 and of 20,000 accounts: an alliance's invitation by
+// its founder, and a present, which every player may give.
+void madeUpKingdom(benchmark::State& state, std::string_view command) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
+    const auto madeUp = [](std::int64_t number) { return Long(std::int64_t{900'000'000} + number); };
+    std::int64_t number = 0;
+    for (auto _ : state) {
+        if (command == "guild.admin.invite")
+            founder.askRefused(command, {Long(allied.founded.front()), madeUp(number++)});
+        else
+            founder.askRefused(command, {madeUp(number++)});
+    }
+}
+BENCHMARK_CAPTURE(madeUpKingdom, invite, "guild.admin.invite")
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(madeUpKingdom, present, "present.give")
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+
+// An unallied ruler's read of its alliance screen, which answers the applications it has waiting, in a world of 1,000
+// accounts and 205 alliances, and of 20,000 and 10,005.
+void unalliedOwnAlliance(benchmark::State& state) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.applicant) {
+        state.SkipWithError("no one applied");
+        return;
+    }
+    Player& applicant = *allied.applicant;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(applicant.ask("country.info.guild", {Long(-1)}));
+}
+BENCHMARK(unalliedOwnAlliance)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 
 // A page of the zone's alliances by rank, asked by the founder of one of so many alliances: as the world stands, and
 // after a second of the alliances' time passed, which moved the standing of none.

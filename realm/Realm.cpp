@@ -278,6 +278,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     // anything.
     if (options.lookAtEverything && options.changedFromOutside) {
         forgetNameIndexes(world);
+        doubtKingdomPlaces(world);
         write({.everything = true});
     }
     // A command refused would take the world back to what the store holds, which is nothing yet.

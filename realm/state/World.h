@@ -336,29 +336,39 @@ struct Reached {
     bool operator==(const Reached&) const { return true; }
 };
 
-// Where each kingdom lies, so that one is found by its id without a walk through every account. It is built again
-// whenever a kingdom is not where it was; no part of the world either.
+// Where each kingdom lies, so that one is found by its id without a walk through every account. Once built it holds
+// every kingdom of the accounts it covers and every rival: a kingdom founded since is noted as it is, and accounts
+// added since are taken in at the next look-up, so that an id it does not hold is no kingdom's. It is built again
+// whenever a kingdom is not where it was, or the world may have been changed from outside; no part of the world
+// either.
 struct KingdomIndex {
     struct Place {
         int account = -1; // -1 for a rival
         int kingdom = 0;
     };
     std::unordered_map<Id, Place> places;
+    bool whole = false;       // it holds every kingdom of the first so many accounts, and the rivals
+    std::size_t accounts = 0; // how many accounts it covers
+    std::size_t rivals = 0;   // and rivals
+    std::uint64_t builds = 0; // how many times it was built anew, since the realm started
 
     bool operator==(const KingdomIndex&) const { return true; }
 };
 
-// Which alliance each kingdom is a member of, and where each alliance lies in the list, so that neither is found by a
-// walk through every alliance. It is brought up to date from the alliances that each commit wrote or a refusal gave
-// back; those that the command under way reached may have changed since, and are looked at as they are. No part of
-// the world.
+// Which alliance each kingdom is a member of, on which waiting lists it stands, and where each alliance lies in the
+// list, so that none of them is found by a walk through every alliance. It is brought up to date from the alliances
+// that each commit wrote or a refusal gave back; those that the command under way reached may have changed since, and
+// are looked at as they are. No part of the world.
 struct AllianceIndex {
-    std::unordered_map<Id, Id> allianceOf;             // by kingdom
-    std::unordered_map<Id, std::vector<Id>> membersOf; // by alliance: its members as indexed
-    std::unordered_map<Id, std::size_t> places;        // by alliance
-    std::unordered_set<Id> changed;                    // written since
-    bool changedAll = true;                            // or any: it is built anew
-    std::size_t alliances = 0;                         // how many it was built from
+    std::unordered_map<Id, Id> allianceOf;                // by kingdom
+    std::unordered_map<Id, std::vector<Id>> membersOf;    // by alliance: its members as indexed
+    std::unordered_map<Id, std::vector<Id>> waitsOn;      // by kingdom: the alliances whose waiting lists hold it
+    std::unordered_map<Id, std::vector<Id>> applicantsOf; // by alliance: its waiting list as indexed
+    std::unordered_map<Id, std::size_t> places;           // by alliance
+    std::unordered_set<Id> changed;                       // written since
+    bool changedAll = true;                               // or any: it is built anew
+    std::size_t alliances = 0;                            // how many it was built from
+    std::uint64_t builds = 0;                             // how many times it was built anew, since the realm started
 
     // The alliances that a commit wrote or a refusal gave back; none: any.
     void noteChanged(std::optional<std::span<const Id>> written) {

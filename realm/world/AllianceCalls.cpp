@@ -271,11 +271,13 @@ void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now)
         Id alliance = 0;
     };
     std::vector<Due> due;
-    for (const Alliance& alliance : world.allianceBook.alliances)
-        if (const AllianceCall* call = findBy(alliance.applicants, &AllianceCall::kingdom, kingdomId);
-            call && answersApplicants(world, alliance))
-            if (auto answer = answerTo(world, tables, alliance, *call); answer && answer->at <= now)
-                due.push_back({*answer, alliance.id});
+    for (const Alliance* alliance : waitingListsHolding(world, kingdomId)) {
+        const AllianceCall& call = *findBy(alliance->applicants, &AllianceCall::kingdom, kingdomId);
+        if (!answersApplicants(world, *alliance))
+            continue;
+        if (auto answer = answerTo(world, tables, *alliance, call); answer && answer->at <= now)
+            due.push_back({*answer, alliance->id});
+    }
     std::ranges::sort(due, {}, [](const Due& one) { return std::pair(one.answer.at, one.alliance); });
 
     for (const Due& one : due) {
@@ -312,8 +314,7 @@ void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now)
 }
 
 int waitingListsOf(const World& world, Id kingdomId) {
-    return static_cast<int>(std::ranges::count_if(
-        world.allianceBook.alliances, [&](const Alliance& alliance) { return applied(alliance, kingdomId); }));
+    return static_cast<int>(waitingListsHolding(world, kingdomId).size());
 }
 
 bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time now) {

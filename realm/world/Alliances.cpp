@@ -92,16 +92,33 @@ const Kingdom* kingdomAt(const World& world, KingdomIndex::Place place) {
     return place.kingdom < std::ssize(*kingdoms) ? &(*kingdoms)[static_cast<std::size_t>(place.kingdom)] : nullptr;
 }
 
+void indexAccountKingdoms(const World& world, std::size_t account) {
+    const std::vector<Kingdom>& kingdoms = world.accounts[account].kingdoms;
+    for (std::size_t kingdom = 0; kingdom < kingdoms.size(); ++kingdom)
+        world.kingdomIndex.places[kingdoms[kingdom].id] = {static_cast<int>(account), static_cast<int>(kingdom)};
+}
+
 void indexKingdoms(const World& world) {
-    auto& places = world.kingdomIndex.places;
-    places.clear();
-    for (int account = 0; account < std::ssize(world.accounts); ++account)
-        for (int kingdom = 0; kingdom < std::ssize(world.accounts[static_cast<std::size_t>(account)].kingdoms);
-             ++kingdom)
-            places[world.accounts[static_cast<std::size_t>(account)].kingdoms[static_cast<std::size_t>(kingdom)].id] = {
-                account, kingdom};
+    KingdomIndex& index = world.kingdomIndex;
+    index.places.clear();
+    for (std::size_t account = 0; account < world.accounts.size(); ++account)
+        indexAccountKingdoms(world, account);
     for (int rival = 0; rival < std::ssize(world.rivals); ++rival)
-        places[world.rivals[static_cast<std::size_t>(rival)].id] = {-1, rival};
+        index.places[world.rivals[static_cast<std::size_t>(rival)].id] = {-1, rival};
+    index.whole = true;
+    index.accounts = world.accounts.size();
+    index.rivals = world.rivals.size();
+    ++index.builds;
+}
+
+// Accounts are only ever added at the end, each with the kingdoms noted since: an index that covers the first of them
+// takes in the others alone. One that lost accounts, or rivals that came or went, is built anew.
+void catchUp(const World& world) {
+    KingdomIndex& index = world.kingdomIndex;
+    if (!index.whole || index.accounts > world.accounts.size() || index.rivals != world.rivals.size())
+        return indexKingdoms(world);
+    for (; index.accounts < world.accounts.size(); ++index.accounts)
+        indexAccountKingdoms(world, index.accounts);
 }
 
 const Kingdom* indexed(const World& world, Id kingdomId) {
@@ -110,24 +127,36 @@ const Kingdom* indexed(const World& world, Id kingdomId) {
     return kingdom && kingdom->id == kingdomId ? kingdom : nullptr;
 }
 
+// A kingdom that is not where the index put it has moved, and the index is built anew; an id that the index does not
+// hold once it has caught up is no kingdom's, and costs no walk through the world.
 const Kingdom* locate(const World& world, Id kingdomId) {
-    const Kingdom* kingdom = indexed(world, kingdomId);
-    if (!kingdom) {
+    if (const Kingdom* kingdom = indexed(world, kingdomId))
+        return kingdom;
+    if (world.kingdomIndex.places.contains(kingdomId))
         indexKingdoms(world);
-        kingdom = indexed(world, kingdomId);
-    }
-    return kingdom;
+    else
+        catchUp(world);
+    return indexed(world, kingdomId);
 }
 
 } // namespace
 
 void noteKingdomPlace(World& world, const Account& account, const Kingdom& kingdom) {
-    if (world.kingdomIndex.places.empty() || world.accounts.empty() || &account < &world.accounts.front() ||
-        &account > &world.accounts.back() || account.kingdoms.empty() || &kingdom < &account.kingdoms.front() ||
-        &kingdom > &account.kingdoms.back())
+    KingdomIndex& index = world.kingdomIndex;
+    if (!index.whole)
         return;
-    world.kingdomIndex.places[kingdom.id] = {static_cast<int>(&account - world.accounts.data()),
-                                             static_cast<int>(&kingdom - account.kingdoms.data())};
+    if (world.accounts.empty() || &account < &world.accounts.front() || &account > &world.accounts.back() ||
+        account.kingdoms.empty() || &kingdom < &account.kingdoms.front() || &kingdom > &account.kingdoms.back()) {
+        index.whole = false;
+        return;
+    }
+    // An account that the index does not cover yet is taken in whole when it catches up.
+    if (const auto place = static_cast<std::size_t>(&account - world.accounts.data()); place < index.accounts)
+        index.places[kingdom.id] = {static_cast<int>(place), static_cast<int>(&kingdom - account.kingdoms.data())};
+}
+
+void doubtKingdomPlaces(World& world) {
+    world.kingdomIndex.whole = false;
 }
 
 Kingdom* findKingdom(World& world, Id kingdomId) {
@@ -155,17 +184,30 @@ void indexMembers(AllianceIndex& index, const Alliance& alliance) {
         members.push_back(member.kingdom);
         index.allianceOf.emplace(member.kingdom, alliance.id); // the first alliance that holds it, as a walk finds
     }
+    std::vector<Id>& applicants = index.applicantsOf[alliance.id];
+    for (const AllianceCall& call : alliance.applicants) {
+        applicants.push_back(call.kingdom);
+        index.waitsOn[call.kingdom].push_back(alliance.id);
+    }
 }
 
 void forgetMembers(AllianceIndex& index, Id allianceId) {
-    const auto members = index.membersOf.find(allianceId);
-    if (members == index.membersOf.end())
-        return;
-    for (const Id kingdom : members->second)
-        if (const auto member = index.allianceOf.find(kingdom);
-            member != index.allianceOf.end() && member->second == allianceId)
-            index.allianceOf.erase(member);
-    index.membersOf.erase(members);
+    if (const auto members = index.membersOf.find(allianceId); members != index.membersOf.end()) {
+        for (const Id kingdom : members->second)
+            if (const auto member = index.allianceOf.find(kingdom);
+                member != index.allianceOf.end() && member->second == allianceId)
+                index.allianceOf.erase(member);
+        index.membersOf.erase(members);
+    }
+    if (const auto applicants = index.applicantsOf.find(allianceId); applicants != index.applicantsOf.end()) {
+        for (const Id kingdom : applicants->second)
+            if (const auto waits = index.waitsOn.find(kingdom); waits != index.waitsOn.end()) {
+                std::erase(waits->second, allianceId);
+                if (waits->second.empty())
+                    index.waitsOn.erase(waits);
+            }
+        index.applicantsOf.erase(applicants);
+    }
 }
 
 // The index as the last commit left the alliances: only those written since are indexed again, unless alliances came
@@ -176,12 +218,15 @@ AllianceIndex& indexedAlliances(const World& world) {
     if (index.changedAll || index.alliances != alliances.size()) {
         index.allianceOf.clear();
         index.membersOf.clear();
+        index.waitsOn.clear();
+        index.applicantsOf.clear();
         for (const Alliance& alliance : alliances)
             indexMembers(index, alliance);
         placeAlliances(world);
         index.alliances = alliances.size();
         index.changed.clear();
         index.changedAll = false;
+        ++index.builds;
         return index;
     }
     if (index.changed.empty())
@@ -247,6 +292,30 @@ const Alliance* allianceOf(const World& world, Id kingdomId) {
 
 Alliance* allianceOf(World& world, Id kingdomId) {
     return world.reachAlliance(const_cast<Alliance*>(allianceOf(std::as_const(world), kingdomId)));
+}
+
+std::vector<const Alliance*> waitingListsHolding(const World& world, Id kingdomId) {
+    std::vector<const Alliance*> alliances;
+    const auto holds = [&](const Alliance& alliance) {
+        return findBy(alliance.applicants, &AllianceCall::kingdom, kingdomId) != nullptr;
+    };
+    if (world.reached.allAlliances) {
+        for (const Alliance& alliance : world.allianceBook.alliances)
+            if (holds(alliance))
+                alliances.push_back(&alliance);
+        return alliances;
+    }
+    const auto add = [&](Id id) {
+        const Alliance* alliance = findAlliance(world, id);
+        if (alliance && holds(*alliance) && std::ranges::find(alliances, alliance) == alliances.end())
+            alliances.push_back(alliance);
+    };
+    // What the command under way reached, it may have changed since the index last saw it.
+    std::ranges::for_each(world.reached.alliances, add);
+    const AllianceIndex& index = indexedAlliances(world);
+    if (const auto waits = index.waitsOn.find(kingdomId); waits != index.waitsOn.end())
+        std::ranges::for_each(waits->second, add);
+    return alliances;
 }
 
 Id allianceIdOf(const World& world, Id kingdomId) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 #include <unordered_map>
+#include <vector>
 
 namespace realm {
 
@@ -21,6 +22,8 @@ Kingdom* findKingdom(World& world, Id kingdomId); // a player's or a rival
 const Kingdom* findKingdom(const World& world, Id kingdomId);
 // A kingdom just added to its account's list, which is then found without a walk through every account.
 void noteKingdomPlace(World& world, const Account& account, const Kingdom& kingdom);
+// The world may have been changed from outside: a kingdom that the index does not hold is looked for again.
+void doubtKingdomPlaces(World& world);
 
 Alliance* findAlliance(World& world, Id allianceId);
 const Alliance* findAlliance(const World& world, Id allianceId);
@@ -28,6 +31,8 @@ const Alliance* findAlliance(const World& world, Id allianceId);
 Alliance* allianceOf(World& world, Id kingdomId);
 const Alliance* allianceOf(const World& world, Id kingdomId);
 Id allianceIdOf(const World& world, Id kingdomId);
+// The alliances on whose waiting lists the kingdom stands, in no particular order.
+std::vector<const Alliance*> waitingListsHolding(const World& world, Id kingdomId);
 const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId);
 
 // An alliance is full at as many members as the settings let it have.

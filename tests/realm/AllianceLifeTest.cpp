@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -470,8 +471,8 @@ TEST(AllianceTime, TheSecondsShareIsDoneBetweenCommandsInBoundedSteps) {
     EXPECT_LT(before - added.passed(), added.ids.size() / 10) << "a second's share passed on to the hour";
 }
 
-// Each kingdom's alliance is found as a walk through every alliance would find it, whether it joined, was moved from
-// outside, left, or a refused command gave its alliance back.
+// Each kingdom's alliance, and the waiting lists it stands on, are found as a walk through every alliance would find
+// them, whether it applied, joined, was moved from outside, left, or a refused command gave its alliance back.
 TEST(AllianceTime, EachKingdomsAllianceIsFoundAsAWalkFindsIt) {
     OwnRealm own;
     const auto expectAsWalked = [&](const char* when) {
@@ -485,9 +486,24 @@ TEST(AllianceTime, EachKingdomsAllianceIsFoundAsAWalkFindsIt) {
             });
             const Alliance* expected = walked == world.allianceBook.alliances.end() ? nullptr : &*walked;
             EXPECT_EQ(allianceOf(world, kingdom), expected) << when << ", kingdom " << kingdom;
+            std::set<const Alliance*> waitedOn;
+            for (const Alliance& alliance : world.allianceBook.alliances)
+                if (findBy(alliance.applicants, &AllianceCall::kingdom, kingdom))
+                    waitedOn.insert(&alliance);
+            const std::vector<const Alliance*> found = waitingListsHolding(world, kingdom);
+            EXPECT_EQ(std::set(found.begin(), found.end()), waitedOn) << when << ", kingdom " << kingdom;
+            EXPECT_EQ(found.size(), waitedOn.size()) << when << ", kingdom " << kingdom;
         }
     };
     expectAsWalked("as seeded");
+    std::vector<Id> choosy;
+    for (const Alliance& rivals : own.realm->world.allianceBook.alliances)
+        if (!rivals.admitsFreely && choosy.size() < 2)
+            choosy.push_back(rivals.id);
+    for (const Id rivals : choosy)
+        ASSERT_EQ(own.send("guild.apply", {Long(rivals)}).error(), 0);
+    ASSERT_EQ(waitingListsOf(own.realm->world, own.player->kingdomId), 2);
+    expectAsWalked("applied");
     const Id ours = own.found("Our Own");
     expectAsWalked("founded");
     // A rival moved from its seeded alliance into the player's, from outside, as a test may.
