@@ -1,10 +1,11 @@
 // What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, the founding of a
 // new kingdom, the reads of the alliance screens, a page of the alliances' ranking, the first command after the clock
-// moved on an hour, the first and the next command of a second, requests that name a kingdom no one bears and an
-// unallied ruler's alliance screen, in a world of few accounts and of thousands, each with its kingdom. Kept in a
-// database, as a running realm keeps them.
+// moved on an hour, the first and the next command of a second, a ruler's first command after a day away, requests
+// that name a kingdom no one bears and an unallied ruler's alliance screen, in a world of few accounts and of
+// thousands, each with its kingdom. Kept in a database, as a running realm keeps them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
+#include "realm/rules/Referee.h"
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"
 
@@ -46,6 +47,27 @@ public:
     }
 
     SFSObject refresh() { return send("city.info.refresh", {Long(kingdom_), Long(city_)}); }
+
+    // The city refresh as orrimund-realm serves it to a ruler back after a time away: each raid of the rivals meanwhile
+    // is fought aside, the refresh refused for now and asked again with the runs fought so far. The fighting is the
+    // raider's, not the realm's, and is not timed.
+    SFSObject refreshFightingAside(benchmark::State& state) {
+        session_.fightsAside = true;
+        for (;;) {
+            SFSObject answer = answerTo("city.info.refresh", {Long(kingdom_), Long(city_)});
+            if (!session_.runToFight) {
+                session_.foughtAside.clear();
+                if (answer.getByte("r_cd") != 0)
+                    throw std::runtime_error("the realm refused city.info.refresh");
+                return answer;
+            }
+            state.PauseTiming();
+            realm::RunAside run = std::move(*session_.runToFight);
+            realm::fight(run);
+            session_.foughtAside.push_back(std::move(run));
+            state.ResumeTiming();
+        }
+    }
 
     // A command about the ruler's kingdom: its id, then the rest.
     SFSObject ask(std::string_view command, const SFSArray& rest = {}) {
@@ -273,6 +295,27 @@ void backgroundOfASecond(benchmark::State& state) {
     state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(backgroundOfASecond)->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+
+// A ruler's first city refresh after a day away, in a world of 1,000 accounts and 205 alliances, and of 20,000
+// accounts and 10,005: the rivals' raids meanwhile are fought aside, as orrimund-realm has them fought, so that the
+// refresh is refused for now and given back once a run, and asked again.
+void firstCommandAfterADay(benchmark::State& state) {
+    constexpr realm::Time kDay = 24 * 3600;
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishTheBackground(*allied.world.realm);
+        allied.world.ahead += kDay;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(founder.refreshFightingAside(state));
+    }
+}
+BENCHMARK(firstCommandAfterADay)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMillisecond);
 
 // A request that names a kingdom no one bears, in a world of 1,000 and of 20,000 accounts: an alliance's invitation by
 // its founder, and a present, which every player may give.

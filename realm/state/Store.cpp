@@ -15,7 +15,9 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 
 namespace realm {
@@ -525,6 +527,19 @@ struct Store::Database : OpenDatabase {
 
 namespace {
 
+// The world's saved fields become those of another. What is no part of the save stays: the indexes and the kept
+// rankings, which the world's own row holds nothing of and which are told of the records given back like any others,
+// and when each ruler was last seen. Lost, they would be built again from the whole world by the next look-ups.
+void takeSavedFields(World& world, World& from) {
+    std::unordered_map<std::string_view, void*> saved;
+    auto note = [&](std::string_view name, auto& value) { saved[name] = &value; };
+    from.fields(note);
+    auto take = [&](std::string_view name, auto& value) {
+        value = std::move(*static_cast<std::remove_reference_t<decltype(value)>*>(saved.at(name)));
+    };
+    world.fields(take);
+}
+
 void setAside(const std::filesystem::path& path) {
     std::filesystem::path aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
@@ -671,8 +686,7 @@ void Store::restore(World& world, const Look& given) {
         rest.market.offers = std::move(world.market.offers);
         rest.chat.alliances = std::move(world.chat.alliances);
         rest.chat.zones = std::move(world.chat.zones);
-        rest.mailBoxSizes = world.mailBoxSizes;
-        world = std::move(rest);
+        takeSavedFields(world, rest);
     }
 }
 

@@ -389,7 +389,8 @@ struct AllianceIndex {
 struct AccountIndex {
     std::unordered_map<std::string, std::size_t> byName;
     std::unordered_map<std::string, std::size_t> byDevice;
-    std::size_t indexed = 0; // how many accounts it covers
+    std::size_t indexed = 0;  // how many accounts it covers
+    std::uint64_t builds = 0; // how many times it was built anew, since the realm started
 
     bool operator==(const AccountIndex&) const { return true; }
 };

@@ -11,7 +11,7 @@ namespace {
 
 void indexAccounts(World& world) {
     AccountIndex& index = world.accountIndex;
-    index = {};
+    index = {.builds = index.builds + 1};
     for (std::size_t place = 0; place < world.accounts.size(); ++place) {
         index.byName[world.accounts[place].name] = place;
         index.byDevice[world.accounts[place].deviceDigest] = place;
@@ -126,7 +126,7 @@ std::string firstFreeNumberedName(World& world, int zone, const std::string& fir
 }
 
 void forgetNameIndexes(World& world) {
-    world.accountIndex = {};
+    world.accountIndex = {.builds = world.accountIndex.builds};
     world.kingdomNames = {};
 }
 

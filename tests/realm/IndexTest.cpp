@@ -1,5 +1,6 @@
-// What the realm finds by id through its indexes: an id that no kingdom bears must not have them built again from the
-// whole world.
+// What the realm finds by id through its indexes: a kingdom, an account, an alliance and its waiting lists. A command
+// given back, or an id that no kingdom bears, must not have them built again from the whole world.
+#include "realm/rules/Referee.h"
 #include "realm/world/Alliances.h"
 #include "tests/realm/Client.h"
 
@@ -13,9 +14,12 @@ namespace {
 using namespace realm;
 
 constexpr Time kStart = 1'800'000'000;
+constexpr Time kDay = 24 * 3600;
+constexpr int kFootman = 1;
 constexpr int kNotAnAlly = 1;
 constexpr int kCannotBeInvited = 3;
-constexpr int kFoundingPrice = 108; // the setting
+constexpr int kFoundingPrice = 108;   // the setting
+constexpr int kAlliancePageSize = 83; // the setting
 
 // As orrimund-realm keeps it: each commit looks at what its command reached.
 Options servedRealm(const Time& now) {
@@ -23,6 +27,71 @@ Options servedRealm(const Time& now) {
     options.lookAtEverything = false;
     options.seed = 7;
     return options;
+}
+
+// How often each index was built, and what it holds.
+struct Indexed {
+    std::uint64_t kingdomBuilds = 0;
+    std::uint64_t accountBuilds = 0;
+    std::uint64_t allianceBuilds = 0;
+    std::size_t kingdoms = 0;
+    std::size_t accounts = 0;
+    std::size_t ranked = 0;
+
+    explicit Indexed(const World& world)
+        : kingdomBuilds(world.kingdomIndex.builds), accountBuilds(world.accountIndex.builds),
+          allianceBuilds(world.allianceIndex.builds), kingdoms(world.kingdomIndex.places.size()),
+          accounts(world.accountIndex.indexed), ranked(world.rankings.allianceStandings.size()) {}
+    bool operator==(const Indexed&) const = default;
+};
+
+// A ruler back after days away, whose raids orrimund-realm has fought aside: the first command is refused for now and
+// given back once a run, and each time the world's own row moved (the rivals regrew, the raids came). What the realm
+// derives from its records comes through: no index is built again, the ranking moves only what changed, and when
+// another ruler was last seen is still known.
+TEST(RealmIndexes, AReturnWhoseRaidsAreFoughtAsideRebuildsNoIndex) {
+    Time now = kStart;
+    Realm realm(servedRealm(now));
+    Client other{realm, "device-other-0123456789"};
+    other.logIn();
+    Client ruler{realm};
+    ruler.logIn();
+    ruler.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    const auto rankingPage = [&] {
+        return ruler.send("rank.guild", {Long(ruler.kingdomId), Int(realm.tables.setting(kAlliancePageSize)), Int(1)});
+    };
+    ASSERT_EQ(rankingPage().error(), 0);
+    ASSERT_NE(findKingdom(std::as_const(realm.world), other.kingdomId), nullptr);
+    ASSERT_NE(allianceOf(std::as_const(realm.world), realm.world.allianceBook.alliances.front().leader), nullptr);
+    const Indexed before(realm.world);
+    const std::uint64_t placed = realm.world.rankings.alliancesPlaced;
+    ASSERT_TRUE(realm.world.sightings.lastCommands.contains(other.kingdomId));
+
+    now += 2 * kDay;
+    ruler.session.fightsAside = true;
+    int givenBack = 0;
+    Reply reply = ruler.sendForCity("city.info.refresh");
+    while (ruler.session.runToFight && givenBack < 20) {
+        EXPECT_TRUE(Indexed(realm.world) == before) << "given back, " << givenBack;
+        RunAside run = std::move(*ruler.session.runToFight);
+        fight(run);
+        ruler.session.foughtAside.push_back(std::move(run));
+        ++givenBack;
+        reply = ruler.sendForCity("city.info.refresh");
+    }
+    ASSERT_EQ(reply.error(), 0);
+    ASSERT_GE(givenBack, 2) << "a return that is given back more than once";
+    ASSERT_FALSE(realm.world.raids.empty());
+    ASSERT_EQ(rankingPage().error(), 0);
+
+    const Indexed after(realm.world);
+    EXPECT_EQ(after.kingdomBuilds, before.kingdomBuilds);
+    EXPECT_EQ(after.accountBuilds, before.accountBuilds);
+    EXPECT_EQ(after.allianceBuilds, before.allianceBuilds);
+    EXPECT_GE(realm.world.rankings.alliancesPlaced, placed);
+    EXPECT_LT(realm.world.rankings.alliancesPlaced - placed, realm.world.allianceBook.alliances.size())
+        << "the ranking moved what changed, and was not made anew";
+    EXPECT_TRUE(realm.world.sightings.lastCommands.contains(other.kingdomId));
 }
 
 // A kingdom founded in a second zone by an account that the index already covers, as the game signs in there.
