@@ -160,10 +160,11 @@ Node* UI_FullPopupMailDetail::setTitle() {
 
     const auto [first, last] = matchingEnds();
     const bool hasBox = g_Country && g_Country->mailBox;
+    // The page buttons and the share button are placed at the end, once the background gives the block its size.
     UI_Button* previous = UI_Common::addButton(block, "ui_Full_inven_page_btn", {this, &Popup::selectorMovePage},
-                                               kAnchorLeft, {kGap, 0}, {.tag = kPrevious});
+                                               kAnchorLeft, {}, {.tag = kPrevious});
     UI_Button* next = UI_Common::addButton(block, "ui_Full_inven_page_btn", {this, &Popup::selectorMovePage},
-                                           kAnchorRight, {width - kGap, 0}, {.tag = kNext});
+                                           kAnchorRight, {}, {.tag = kNext});
     if (previous) {
         previous->setFlipX(true);
         previous->setEnabled(hasBox && first && first != mail);
@@ -173,9 +174,9 @@ Node* UI_FullPopupMailDetail::setTitle() {
 
     UI_Button* share = nullptr;
     if (canShare())
-        share = UI_Common::addNewButton_DBFirst(block, "tButtonText_FacebookShare", ButtonLook::Small,
-                                                kShareButtonWidth, {this, &Popup::selectorShare}, kAnchorRight,
-                                                {leftOf(next) - kGap, 0}, {.fontSize = 18});
+        share =
+            UI_Common::addNewButton_DBFirst(block, "tButtonText_FacebookShare", ButtonLook::Small, kShareButtonWidth,
+                                            {this, &Popup::selectorShare}, kAnchorRight, {}, {.fontSize = 18});
 
     ExLabelTTF* received = UI_Common::addLabel(block, mail ? mail->getActionTime_xxxAgo() : "", kAnchorBottomLeft,
                                                {margin_, kGap}, {.size = fontSize(16, 14)});
@@ -191,10 +192,14 @@ Node* UI_FullPopupMailDetail::setTitle() {
 
     const float height = heightOf(title) + heightOf(received) + 24;
     UI_Common::addFullPopupListBG(background, height);
-    block->setContentSize({widthOf(background), height});
-    for (Node* button : std::initializer_list<Node*>{previous, next, share})
-        if (button)
-            button->setPosition({button->position().x, height / 2});
+    const float blockWidth = widthOf(background);
+    block->setContentSize({blockWidth, height});
+    if (previous)
+        previous->setPosition({kGap, height / 2});
+    if (next)
+        next->setPosition({blockWidth - kGap, height / 2});
+    if (share)
+        share->setPosition({(next ? leftOf(next) : blockWidth) - kGap, height / 2});
     return block;
 }
 

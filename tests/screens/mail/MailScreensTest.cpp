@@ -1,5 +1,6 @@
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/HeadlessHost.h"
@@ -10,6 +11,7 @@
 #include "realm/state/Mail.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/mail/MailTexts.h"
 #include "screens/mail/UI_CheckBoxUnitForMailBox.h"
 #include "screens/mail/UI_FullPopupComposeMail.h"
@@ -18,6 +20,8 @@
 #include "screens/shared/battles/UI_Report.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
+#include "widgets/menus/UI_Button.h"
+#include "widgets/popups/UI_FullPopup.h"
 #include "wire/SFSArray.h"
 
 #include <gmock/gmock.h>
@@ -197,6 +201,49 @@ TEST_F(MailScreens, AWonCityBattleShowsBothSidesTheHaulAndItsLog) {
     g_GameScene->hideFullPopupMailDetail();
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
+
+namespace {
+
+class MailDetailLayout : public testing::TestWithParam<SurfaceSize> {
+protected:
+    HeadlessGame game{{.size = GetParam()}};
+};
+
+} // namespace
+
+// The page buttons stand 8 points inside the title block's left and right edges, over the block and not over the
+// popup's frame beyond it.
+TEST_P(MailDetailLayout, ThePageButtonsStandInsideTheTitleBlocksEdges) {
+    game.play("enter-city");
+    auto letter = mailOf(MailType::Letter, "Supplies");
+    letter->id = 5;
+    g_GameScene->showFullPopupMailDetail(letter.get());
+    game.play("until \"Supplies\"");
+    const UI_FullPopup* popup = getUIFullPopup();
+    ASSERT_NE(popup, nullptr);
+    std::vector<const Node*> buttons;
+    for (const Node* node : popup->descendants())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+            sprite && sprite->isVisibleInTree() && sprite->pictureName().starts_with("ui_Full_inven_page_btn")) {
+            const Node* button = sprite;
+            while (button && !dynamic_cast<const UI_Button*>(button))
+                button = button->parent();
+            buttons.push_back(button);
+        }
+    ASSERT_EQ(buttons.size(), 2);
+    const Node* block = buttons[0]->parent();
+    ASSERT_EQ(buttons[1]->parent(), block);
+    const Rect area = block->worldBox();
+    const auto [left, right] = std::minmax({buttons[0]->worldBox(), buttons[1]->worldBox()},
+                                           [](const Rect& a, const Rect& b) { return a.x < b.x; });
+    constexpr float kInset = 8;
+    EXPECT_NEAR(left.x - area.x, kInset, 0.01);
+    EXPECT_NEAR(area.right() - right.right(), kInset, 0.01);
+    g_GameScene->hideFullPopupMailDetail();
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MailDetailLayout, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
 
 namespace {
 
