@@ -93,7 +93,8 @@ SFSArray equipmentSlotRows(const Tables& tables, const City& city) {
 }
 
 SFSArray pieceOnSaleRows(const Tables& tables, const City& city) {
-    return rowsOf(city.sales.equipment, [&](const EquipmentSale& sale) { return pieceRow(tables, sale.piece); });
+    return rowsOf(city.sales.equipment,
+                  [&](const EquipmentSale& sale) { return pieceRow(tables, sale.piece, PieceStats::WithStep); });
 }
 
 SFSArray pieceOnSaleBonusRows(const City& city) {
@@ -265,11 +266,11 @@ int offerPrice(const Tables& tables, const Offer& offer) {
 }
 
 SFSArray equipmentOfferRow(const Call& call, const Offer& offer) {
-    const SFSArray piece = pieceRow(call.tables, offer.piece);
+    const SFSArray piece = pieceRow(call.tables, offer.piece, PieceStats::WithStep);
     SFSArray row{Long(offer.id),          Int(offer.zone),
                  Long(offer.piece.id),    Int(offerPrice(call.tables, offer)),
                  Short(offer.piece.type), Byte(offer.piece.grade)};
-    // The five stats of the piece's own row, then its step.
+    // The five stats of the piece's own row, with its step's, then the step.
     for (int stat = kFirstStat; stat < kFirstStat + kStatCount; ++stat)
         row.add(piece.at(stat));
     row.add(Int(offer.piece.step));

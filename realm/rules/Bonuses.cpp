@@ -38,15 +38,6 @@ std::optional<int> supervisorStat(int buildingType) {
     }
 }
 
-// What a piece's intensification step adds to one of its stats.
-int stepBonus(const Tables& tables, int type, int step, std::string_view column) {
-    const int category = categoryOf(tables, type);
-    if (step <= 0 || category < 0 || category >= kEquipmentCategories)
-        return 0;
-    const int reached = std::min(step, topStep(tables, category));
-    return std::max(0, tables["B_EquipmentIntensification"].find({{"category", category}, {"step", reached}})[column]);
-}
-
 // The rented set: of each category the piece of the lowest type, with its step.
 int rentalStat(const Tables& tables, std::string_view column) {
     std::array<std::optional<content::Record>, kEquipmentCategories> pieces;

@@ -80,11 +80,21 @@ int topStep(const Tables& tables, int category) {
     return top;
 }
 
-SFSArray pieceRow(const Tables& tables, const Piece& piece) {
+int stepBonus(const Tables& tables, int type, int step, std::string_view column) {
+    const int category = categoryOf(tables, type);
+    if (step <= 0 || category < 0 || category >= kEquipmentCategories)
+        return 0;
+    const int reached = std::min(step, topStep(tables, category));
+    return std::max(0, tables["B_EquipmentIntensification"].find({{"category", category}, {"step", reached}})[column]);
+}
+
+SFSArray pieceRow(const Tables& tables, const Piece& piece, PieceStats stats) {
     const content::Record type = tables["B_EquipmentType"].find(piece.type);
     SFSArray row{Long(piece.id), Short(piece.type), Long(piece.wearer), Byte(piece.grade)};
-    for (const std::string_view stat : kStats)
-        row.add(Int(type[stat]));
+    for (const std::string_view stat : kStats) {
+        const int stepped = stats == PieceStats::WithStep ? stepBonus(tables, piece.type, piece.step, stat) : 0;
+        row.add(Int(type[stat] + stepped));
+    }
     row.add(Int(piece.step));
     row.add(Byte(piece.identified));
     row.add(Int(piece.blessing));

@@ -5,6 +5,7 @@
 #include "realm/rules/Draws.h"
 #include "wire/SFSArray.h"
 
+#include <string_view>
 #include <vector>
 
 namespace realm {
@@ -17,9 +18,17 @@ int categoryOf(const Tables& tables, int type);
 // The highest step of intensification the design tables have for the category.
 int topStep(const Tables& tables, int category);
 
+// What a piece's intensification step adds to one of its stats: the category's row for the step, or for the
+// highest step the tables have once the piece is past it.
+int stepBonus(const Tables& tables, int type, int step, std::string_view column);
+
+// The stats that a row of pieces carries: the type's, to which the client adds the step's, or the market's, which
+// already hold the step's and which the client takes as they come.
+enum class PieceStats { OfType, WithStep };
+
 // The row of every answer that lists pieces: id, type, wearer, grade, five stats, step, identified, blessings and
-// failures. The stats are the type's; the client adds the step's.
-SFSArray pieceRow(const Tables& tables, const Piece& piece);
+// failures.
+SFSArray pieceRow(const Tables& tables, const Piece& piece, PieceStats stats = PieceStats::OfType);
 SFSArray bonusRows(const Piece& piece);
 SFSArray equipmentRows(const Tables& tables, const City& city);
 SFSArray equipmentBonusRows(const City& city);

@@ -509,6 +509,48 @@ TEST(MarketRealm, APlayersResourcesAreBoughtByAnotherAtTheRealmsPriceOnceAndPaid
     EXPECT_TRUE(market.seller().city().sales.resources.empty());
 }
 
+// The market's rows carry a piece's stats with its step's bonuses, which the game shows as they come; the city's
+// rows carry the type's, to which the game adds the step's.
+TEST(MarketRealm, AnIntensifiedPieceIsListedAndStalledWithItsStepsStatsAndBoughtWithItsTypes) {
+    SharedMarket market(false);
+    constexpr int kRustySword = 100;
+    constexpr int kRare = 2;
+    constexpr int kStep = 4;
+    constexpr int kTypeAtk = 6;                           // the Rusty Sword's own
+    constexpr int kSteppedAtk = 14;                       // with 2 a step of its category
+    enum { kPieceAtk = 4, kPieceStep = 9 };               // of a piece's row, in the stall and in the city
+    enum { kLotAtk = 6, kLotStep = 11, kLotSeller = 12 }; // of a lot's row
+    const Id id = market.realm->world.newId();
+    market.seller().city().equipment.push_back(
+        {.id = id, .type = kRustySword, .grade = kRare, .step = kStep, .identified = true});
+
+    const int price = 1000;
+    const int commission = static_cast<int>(
+        market.realm->tables["B_BuildingLevelAbility"].find({{"type", kMarket}, {"level", 1}})["value"] * price / 100);
+    const Reply stall = market.seller().sendForCity("market.reg.equip", {Long(id), Int(price), Int(commission)});
+    ASSERT_EQ(stall.error(), 0);
+    const Row stalled = stall.body().getRows(1).find(0, id);
+    EXPECT_EQ(stalled.getInt(kPieceAtk), kSteppedAtk) << "in the seller's stall";
+    EXPECT_EQ(stalled.getInt(kPieceStep), kStep);
+
+    const Reply page =
+        market.buyer().sendForCity("market.info.equip", {Byte(0), Byte(50), Byte(kRare), Int(kStep), Int(20), Int(1)});
+    const std::vector<Row> lots = market.lotsOf(page, market.seller(), kLotSeller);
+    ASSERT_EQ(lots.size(), 1);
+    const Row lot = lots[0];
+    EXPECT_EQ(lot.getInt(kLotAtk), kSteppedAtk) << "in the market's list";
+    EXPECT_EQ(lot.getInt(kLotStep), kStep);
+
+    market.buyer().city().equipmentCapacity = 99;
+    market.buyer().city().resources[resource::Gold] = price + 1;
+    const Reply bought =
+        market.buyer().sendForCity("market.buy.equip", {Long(lot.getLong(kPieceOfferId)),
+                                                        Int(lot.getInt(kPieceOfferValue)), Long(id), Int(price)});
+    ASSERT_EQ(bought.error(), 0);
+    EXPECT_EQ(bought.body().getRow(0).getInt(kPieceAtk), kTypeAtk) << "the game adds the step's once it is the city's";
+    EXPECT_EQ(bought.body().getRow(0).getInt(kPieceStep), kStep);
+}
+
 TEST(MarketRealm, InTheNewMarketAPlayersPieceIsBoughtForItsCostItemsWhichTheSellerCollects) {
     SharedMarket market(true);
     Piece& piece = market.seller().city().equipment.front();
