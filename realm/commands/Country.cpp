@@ -1,6 +1,7 @@
 // The kingdom as a whole, its tutorials, and the two choices that a ruler makes once.
 #include "realm/Call.h"
 #include "realm/rules/AllyBoxes.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/rules/QuestRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
@@ -40,7 +41,7 @@ SFSArray cityOverviewRow(const Call& call, const City& city) {
     for (int value :
          {heroLimit(call.tables, city), cappedAtTheLargest(capacity.humans), cappedAtTheLargest(capacity.monsters),
           warehouseCapacityOf(call.tables, city), static_cast<int>(city.heroes.size()), cappedAtTheLargest(used.humans),
-          cappedAtTheLargest(used.monsters), 0, 0, // equipment, threat
+          cappedAtTheLargest(used.monsters), inventoryCount(city), 0, // the pieces in the inventory, the threat
           storage(StorageGroup::Gold), storage(StorageGroup::Common), storage(StorageGroup::Special)})
         row.addInt(value);
     return row;

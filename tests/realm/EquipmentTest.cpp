@@ -76,6 +76,25 @@ TEST_F(Blacksmith, BuyingChargesTheTablesPriceAndRefusesWhatItMayNot) {
     refused(4, "equip.buy", {Short(200), Int(price)}, "a full inventory");
 }
 
+// The kingdom's overview counts a city's inventory as the equipment screen does: the pieces that no hero wears.
+TEST_F(Blacksmith, TheKingdomsOverviewCountsThePiecesThatNoHeroWears) {
+    enum { kOverviewPieces = 23, kOverviewRoom = 11 }; // of a city's row in the overview
+    City& city = player.city();
+    ASSERT_FALSE(city.heroes.empty());
+    city.equipment.push_back({.id = world.world.newId(), .type = 100, .step = 4});
+    city.equipment.push_back({.id = world.world.newId(), .type = 200, .wearer = city.heroes.front().id});
+
+    int loose = 0;
+    for (const Row piece : player.sendForCity("city.info.equip").body().getRows(0))
+        loose += piece.getLong(kWearer) == kNotWorn ? 1 : 0;
+    ASSERT_EQ(loose, static_cast<int>(city.equipment.size()) - 1);
+    const Reply overview = player.send("country.info.general2", {Long(player.kingdomId)});
+    ASSERT_EQ(overview.error(), 0);
+    const Row row = overview.body().getRows(1).find(0, player.cityId);
+    EXPECT_EQ(row.getInt(kOverviewPieces), loose);
+    EXPECT_EQ(row.getInt(kOverviewRoom), city.equipmentCapacity);
+}
+
 TEST_F(Blacksmith, SellingPaysByGradeOnceIdentifiedAndATenthBefore) {
     const struct {
         bool identified;
