@@ -128,8 +128,6 @@ void BackgroundWork::passAlliances(std::size_t count, Time now) {
     if (cursor_.at >= alliances.size() || alliances[cursor_.at].id != cursor_.id)
         if (const auto next = std::ranges::find(alliances, cursor_.id, &Alliance::id); next != alliances.end())
             cursor_.at = static_cast<std::size_t>(next - alliances.begin());
-    if (round_.left == 0)
-        round_ = {.began = now, .left = alliances.size()};
     const std::vector<Id> passing =
         shareOf<Alliance, Id>(alliances, cursor_.at, count, [](const Alliance& one) { return one.id; });
     for (const Id alliance : passing)
@@ -141,11 +139,7 @@ void BackgroundWork::passAlliances(std::size_t count, Time now) {
         if (shareEnds)
             book.passesNext = cursor_.id;
     }
-    round_.left -= std::min(round_.left, passing.size());
-    // Once the round is done, every alliance has passed the time it began, and what is yet to come to pass comes
-    // later: a kingdom whose wait after leaving was over by then waits for nothing any more.
-    const bool forgotLeavings = round_.left == 0 && forgetWaitsOver(world_, tables_, round_.began);
-    const bool changed = forgotLeavings || !world_.reached.kingdoms.empty() || !world_.reached.alliances.empty();
+    const bool changed = !world_.reached.kingdoms.empty() || !world_.reached.alliances.empty();
     // Before a command, the command's commit keeps the round's place; between commands, the share's end keeps it.
     const bool keepsPlace = shareEnds && when_ == When::BetweenCommands;
     if (changed || keepsPlace) {

@@ -54,11 +54,6 @@ private:
         std::size_t alliances = 0;
         RecordShares records;
     };
-    // The round through the alliances: the time it began and how many it has yet to pass.
-    struct Round {
-        Time began = 0;
-        std::size_t left = 0;
-    };
     // Whose time passes next: its place in the list, and its id, by which the place is found again should the list
     // have changed; 0: the one the world names.
     struct Cursor {
@@ -79,7 +74,6 @@ private:
     bool looksAtShares_;
     std::optional<Time> notedAt_;
     Owed owed_;
-    Round round_;
     Cursor cursor_;
     RecordShares lookFrom_; // where the next look begins in each list
 };

@@ -358,12 +358,6 @@ void takeOverLeavings(World& world) {
     world.allianceBook.leavings.clear();
 }
 
-bool forgetWaitsOver(World& world, const Tables& tables, Time before) {
-    const Time wait = rejoinWait(tables);
-    return std::erase_if(world.allianceBook.leavings,
-                         [&](const AllianceLeaving& left) { return left.at + wait <= before; }) > 0;
-}
-
 bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other) {
     const Alliance* alliance = allianceOf(world, one.id);
     return alliance && one.id != other.id && memberOf(*alliance, other.id);

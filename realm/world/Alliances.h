@@ -43,10 +43,6 @@ bool waitsAfterLeaving(const Tables& tables, const Kingdom& kingdom, Time now);
 void noteLeaving(Kingdom& kingdom, Time at);
 // Who left an alliance, as an older save kept them in the world's own row, goes to each kingdom's own.
 void takeOverLeavings(World& world);
-// Forgets who left so long before that time that the wait was over by then; whether any was forgotten. No one asks
-// about a time before it once every alliance's time has passed it, so the world's list keeps only those who left
-// within the wait.
-bool forgetWaitsOver(World& world, const Tables& tables, Time before);
 
 // Two kingdoms are allies when both are members of one alliance.
 bool inOneAlliance(const World& world, const Kingdom& one, const Kingdom& other);

@@ -1,6 +1,5 @@
 // The realm's background work on a world of its own, with the store played by a list of what it was given to keep.
 #include "realm/BackgroundWork.h"
-#include "realm/rules/Settings.h"
 #include "tests/support/paths/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -140,27 +139,6 @@ TEST(BackgroundWork, BeforeEachCommandTheNoteDoesTheShareAndGivesBackWhatCannotB
         if (background.passed(alliance))
             passed.push_back(alliance.id);
     EXPECT_EQ(givenBack, passed) << "the alliances that it changed";
-}
-
-// Once the round has come to every alliance, none asks about a time before the round began: who left so long before
-// it that the wait was over is forgotten, and only then.
-TEST(BackgroundWork, TheRoundsEndForgetsTheWaitsOverWhenItBegan) {
-    Background background(When::BetweenCommands, 40);
-    const Time began = kStart + 30; // the round's first share: half a minute's
-    const Time wait = shippedTables().setting(setting::RejoinWaitHours) * kHour;
-    auto& leavings = background.world.allianceBook.leavings;
-    leavings.push_back({.kingdom = 1, .at = began - wait});
-    leavings.push_back({.kingdom = 2, .at = began - wait + 1});
-    background.work.note(began);
-    background.stepThrough(began);
-    ASSERT_EQ(background.passedCount(), 20u);
-    EXPECT_EQ(leavings.size(), 2u) << "the round is not done";
-
-    background.work.note(began + 30);
-    background.stepThrough(began + 30);
-    ASSERT_EQ(background.passedCount(), 40u);
-    ASSERT_EQ(leavings.size(), 1u);
-    EXPECT_EQ(leavings.front().kingdom, 2);
 }
 
 // A change that no command showed the store is looked at within the minute: each second in which commands came owes a
