@@ -66,19 +66,9 @@ Standing standingOf(const Call& call, int notAMember) {
 
 // --- Finding and looking ---
 
-// Parameters: the kingdom, the page size, the page from 1. The page size is the realm's own.
 SFSDataWrapper allianceList(const Call& call) {
-    const Kingdom& kingdom = call.namedKingdom();
-    const int pageSize = setting(call, kListPageSize);
-    const int page = call.params.getInt(2);
-    require(pageSize > 0 && call.params.getInt(1) == pageSize && page >= 1);
-    const World& world = call.realm.world;
-    const std::size_t from = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
-    SFSArray rows;
-    std::size_t at = from;
-    for (const Alliance* alliance : rankedAlliances(world, kingdom.zone, from, static_cast<std::size_t>(pageSize)))
-        rows.add(allianceRow(world, *alliance, static_cast<int>(++at)));
-    return bodyOf(Int(static_cast<int>(rankedCount(world, kingdom.zone))), std::move(rows));
+    AlliancePage page = alliancePage(call, kListPageSize);
+    return bodyOf(Int(page.ranked), std::move(page.rows));
 }
 
 // Parameters: the kingdom, a part of the name, 0. The part is bounded as a name is.

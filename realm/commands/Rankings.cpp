@@ -98,19 +98,10 @@ Time nextRankingTime(Time now) {
 
 // One page of the zone's alliances by rank, with the caller's own alliance, which may stand on another page.
 SFSDataWrapper allianceRanking(const Call& call) {
-    enum Param { Country, PageSize, Page };
-    const Kingdom& kingdom = call.namedKingdom();
-    const int pageSize = call.tables.setting(kAlliancePageSetting);
-    const int page = call.params.getInt(Page);
-    require(pageSize > 0 && call.params.getInt(PageSize) == pageSize && page >= 1);
+    AlliancePage page = alliancePage(call, kAlliancePageSetting);
     const World& world = call.realm.world;
-    const std::size_t from = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
-    SFSArray rows;
-    std::size_t at = from;
-    for (const Alliance* alliance : rankedAlliances(world, kingdom.zone, from, static_cast<std::size_t>(pageSize)))
-        rows.add(allianceRow(world, *alliance, static_cast<int>(++at)));
-    const Alliance* own = allianceOf(world, kingdom.id);
-    return bodyOf(std::move(rows), Int(static_cast<int>(rankedCount(world, kingdom.zone))),
+    const Alliance* own = allianceOf(world, page.kingdom.id);
+    return bodyOf(std::move(page.rows), Int(page.ranked),
                   own ? SFSDataWrapper(allianceRow(world, *own, keptRankOf(world, own->id))) : Null(),
                   timeText(nextRankingTime(call.now)));
 }

@@ -1,5 +1,6 @@
 #include "realm/rules/Rows.h"
 
+#include "realm/Call.h"
 #include "realm/rules/CityRules.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/state/Post.h"
@@ -110,6 +111,21 @@ SFSArray allianceRow(const World& world, const Alliance& alliance, int rank) {
     for (const SFSDataWrapper& value : {Int(rank), Int(alliance.flagEmblem), Int(alliance.flagColour)})
         row.add(value);
     return row;
+}
+
+AlliancePage alliancePage(const Call& call, int pageSizeSetting) {
+    enum Param { Country, PageSize, Page };
+    const Kingdom& kingdom = call.namedKingdom();
+    const int pageSize = call.tables.setting(pageSizeSetting);
+    const int page = call.params.getInt(Page);
+    require(pageSize > 0 && call.params.getInt(PageSize) == pageSize && page >= 1);
+    const World& world = call.realm.world;
+    const std::size_t from = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(pageSize);
+    SFSArray rows;
+    std::size_t at = from;
+    for (const Alliance* alliance : rankedAlliances(world, kingdom.zone, from, static_cast<std::size_t>(pageSize)))
+        rows.add(allianceRow(world, *alliance, static_cast<int>(++at)));
+    return {kingdom, std::move(rows), static_cast<int>(rankedCount(world, kingdom.zone))};
 }
 
 SFSArray allianceDetailRow(const World& world, const Alliance& alliance) {

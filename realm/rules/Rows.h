@@ -9,6 +9,8 @@
 
 namespace realm {
 
+struct Call;
+
 SFSDataWrapper timeText(Time time);
 
 // One row for each record.
@@ -51,6 +53,15 @@ SFSArray allianceRow(const World& world, const Alliance& alliance);
 // The same with its rank, for a list that ranked every alliance once.
 SFSArray allianceRow(const World& world, const Alliance& alliance, int rank);
 SFSArray allianceDetailRow(const World& world, const Alliance& alliance);
+
+// One page of the caller's zone's alliances by rank, as the alliance list and the rankings ask for it: the request
+// names the caller's kingdom, the page size, which must be the realm's own (the setting given), and the page from 1.
+struct AlliancePage {
+    const Kingdom& kingdom; // the caller's
+    SFSArray rows;          // each with its rank
+    int ranked = 0;         // how many alliances the zone ranks
+};
+AlliancePage alliancePage(const Call& call, int pageSizeSetting);
 // When the kingdom's ruler last sent a command; a rival's, when it last stirred.
 Time lastSeen(const World& world, const Kingdom& kingdom, Time now);
 SFSArray memberRow(const World& world, const Alliance& alliance, const AllianceMember& member, Time now);
