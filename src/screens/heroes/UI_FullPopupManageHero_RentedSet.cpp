@@ -52,8 +52,9 @@ void UI_FullPopupManageHero::refreshEquipExperienceUI() {
         auto* time = UI_RemainTime_HHMMSS::allocUI_RemainTime(std::max<std::int64_t>(left, 0));
         time->setAnchor(kAnchorLeft);
         time->setPosition({rightOf(caption) + 8, row});
-        if (heightOf(caption) > 0 && heightOf(caption) < time->contentHeight())
-            time->setScale(heightOf(caption) / time->contentHeight());
+        // Beside a taller caption the time is drawn smaller, by the ratio of their heights.
+        if (heightOf(caption) > 0 && heightOf(caption) > time->contentHeight())
+            time->setScale(time->contentHeight() / heightOf(caption));
         UI_Button* apply = UI_Common::addButton(line, "ui_apply_Btn", {this, &Popup::selectorExtendEquipExperience},
                                                 kAnchorLeft, {rightOf(time) + 8, row});
         line->addChild(time, 1);

@@ -27,16 +27,22 @@ Rect boxOfText(const std::string& text) {
 }
 
 template <class T>
-Rect boxOf(std::string_view picture = {}) {
+T* shown(std::string_view picture = {}) {
     for (Node* node : director().runningScene()->descendants())
         if (auto* found = dynamic_cast<T*>(node); found && found->isVisibleInTree()) {
             if constexpr (std::is_same_v<T, Sprite>) {
                 if (found->pictureName() != picture)
                     continue;
             }
-            return found->worldBox();
+            return found;
         }
-    return {};
+    return nullptr;
+}
+
+template <class T>
+Rect boxOf(std::string_view picture = {}) {
+    const T* found = shown<T>(picture);
+    return found ? found->worldBox() : Rect();
 }
 
 // One row: the mark, its caption just after it, the time after the caption and the button after the time, the row's
@@ -68,6 +74,12 @@ TEST_P(RentedSetLine, TheMarkCaptionTimeAndButtonStandOnOneRow) {
     EXPECT_NEAR(apply.centre().y, caption.centre().y, 1) << "the button on that row";
     EXPECT_NEAR(apply.x, time.right() + 8 * s, 1) << "after the time";
     EXPECT_NEAR(apply.right(), help.right(), 1) << "the row ends where the help button does";
+
+    // Beside its taller caption the time is drawn smaller, by the ratio of the two heights.
+    const float scale = shown<UI_RemainTime_HHMMSS>()->scale();
+    const float unscaled = time.height / scale;
+    ASSERT_GT(caption.height, unscaled) << "the caption is the taller";
+    EXPECT_NEAR(scale, unscaled / caption.height, 0.01);
     EXPECT_THAT(game_.takeFaults(), testing::IsEmpty());
 }
 
