@@ -88,7 +88,8 @@ Node* ScoutDispatchContent::setCostInfoNode() {
     std::vector<Node*> cells;
     std::size_t kept = 0;
 
-    if (const int weight = scout.getInt(SoldierCol::SupplyWeight); weight > 0) {
+    // A weight of 0 still shows its room, which limits nothing; only one below 0 means the scout takes none.
+    if (const int weight = scout.getInt(SoldierCol::SupplyWeight); weight >= 0) {
         const auto side = scout.get<BuildingType>(SoldierCol::TrainingBuilding);
         auto* room = UI_ProductionCostResource::allocUI_ProductionCostResource(getSupplyWeightResourceType(side),
                                                                                weight, {.small = true});

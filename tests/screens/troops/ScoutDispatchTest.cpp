@@ -10,7 +10,12 @@
 #include "realm/state/Mail.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
+#include "screens/troops/UI_DispatchScouterContent.h"
 #include "screens/troops/UI_DispatchScouterContentNew.h"
+#include "tables/BuildingRoles.h"
+#include "tables/OM_BaseTable.h"
+#include "tables/columns/SoldierColumns.h"
+#include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +106,26 @@ TEST_F(ScoutDispatch, TheScoutsSentFromTheConfirmationLeaveAReportForBothSides) 
     ASSERT_FALSE(rivalMail.empty());
     EXPECT_EQ(rivalMail.back().type, realm::mail::Scouted);
     EXPECT_EQ(rivalMail.back().layout, realm::mail::kScoutsOnly);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A scout takes no room in the city, and the cost of one still shows that room, reading 0, which limits nothing:
+// the jewels buy the rest.
+TEST_F(ScoutDispatch, TheCostShowsTheRoomOfAScoutThatTakesNone) {
+    const Row scout = baseTable().getSoldierTypeInfo(SoldierType::Scout);
+    ASSERT_EQ(scout.getInt(SoldierCol::SupplyWeight), 0);
+    const Resource room = getSupplyWeightResourceType(scout.get<BuildingType>(SoldierCol::TrainingBuilding));
+
+    const Ref<UI_DispatchScouterContent> content(UI_DispatchScouterContent::allocUI_DispatchScouterContent());
+    std::vector<const UI_ProductionCostResource*> cells;
+    for (Node* node : content->descendants())
+        if (const auto* cell = dynamic_cast<const UI_ProductionCostResource*>(node);
+            cell && cell->getResourceType() == room)
+            cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 1U);
+    EXPECT_EQ(cells.front()->getUnitValue(), 0);
+    EXPECT_FALSE(cells.front()->isNotEnoughResource());
+    EXPECT_EQ(content->trainableMaximum(), ScoutDispatchContent::kMostScouts);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
