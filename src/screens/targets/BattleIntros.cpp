@@ -82,9 +82,15 @@ void UI_AnimationPVPIntro::doAnimation() {
         return;
     const Size window = contentSize();
     const auto base = mapPictureScale();
+    picture->setTag(kPictureTag);
+    // A 4:3 screen shows the picture at the map's scale in the middle; a wide one stretches it across, a little low.
+    if (gbIPad) {
+        picture->setScale(base);
+        place(this, picture, kAnchorCentre, window.centre());
+        return;
+    }
     const bool wide = window.width > kNarrowWidth;
     picture->setScale(wide ? base * window.width / kNarrowWidth : base);
-    picture->setTag(kPictureTag);
     place(this, picture, kAnchorCentre,
           {window.width / 2, window.height / 2 - static_cast<float>((wide ? 30 : 20) * gfMultiply)});
 }
