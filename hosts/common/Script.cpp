@@ -43,7 +43,8 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   until-shown NAME          until the picture shows at its full strength: a blinking arrow between its blinks
   until-gone NAME           until the picture no longer shows: a replay's stop button once the replay is over
-  until-tap-asked           until a tutorial's or a guide's words, popped up, wait for the tap that moves them on
+  until-tap-asked           until a tutorial's or a guide's words, popped up, or a warning over the city, come in,
+                            wait for the tap that moves them on; expect-no-tap-asked: nothing waits for one
   until-replayed            until no battle replay shows: played out or stopped, and its result gone from the report
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   expect-about N SPREAD ["TEXT"]  a label or digits that read a number within SPREAD of N, then the TEXT
@@ -159,6 +160,8 @@ private:
                     "the replay never ended");
         else if (step == "until-tap-asked")
             require(game_.waitUntil(isTapAsked), "no tap was asked for");
+        else if (step == "expect-no-tap-asked")
+            require(game_.settle([] { return !isTapAsked(); }), "a tap is asked for");
         else if (step == "until-idle")
             untilIdle();
         else if (step == "expect")
@@ -598,8 +601,11 @@ private:
     }
 
     // A tap on a tutorial's words moves them on only once they have popped up and the script waits for it, or while
-    // a caption shows; one that comes sooner is lost.
+    // a caption shows; one that comes sooner is lost. A warning over the city takes every tap, and the first moves it
+    // on once it has slid in.
     static bool isTapAsked() {
+        if (g_GameScene && g_GameScene->isAnimationHelp())
+            return g_GameScene->isTappedWarningWaitingForTap();
         const OM_ScriptHeader* script = g_ScriptHeader.get();
         const OM_Script* command = script && !script->paused ? script->currentScript : nullptr;
         return command && (command->is("TAP") || command->is("BGTEXT") || command->is("BGTEXT2"));

@@ -546,6 +546,8 @@ public:
     void showTappedWarningMessage(const std::string& text, int colour);
     void hideTappedWaringMessage();
     bool isAnimationHelp() const { return static_cast<bool>(tappedWarning_); }
+    // The tapped warning has come in, and the next tap moves it on.
+    bool isTappedWarningWaitingForTap() const;
 
     // --- Battle replay ---
     void showAnimationAttack(OM_BattleInfo* battle, int switchId);

@@ -43,8 +43,6 @@ void UI_SimpleAnimationMessage::setOpacity(Opacity opacity) {
         return UI_AnimationControlBase::setOpacity(opacity);
     barNode_->setOpacity(opacity);
     barBackground_->setOpacity(static_cast<Opacity>(opacity * barOpacity_ / kOpaque));
-    if (shade_)
-        shade_->setOpacity(static_cast<Opacity>(opacity * kShadeOpacity / kOpaque));
 }
 
 void UI_SimpleAnimationMessage::endAction() {

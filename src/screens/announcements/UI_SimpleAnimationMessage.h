@@ -41,11 +41,11 @@ public:
     // Fades the bar and not the layer.
     void setOpacity(Opacity opacity) override;
     bool onTouchBegan(const Touch& touch) override;
+    // A tapped warning that has come in and not yet been tapped: the next tap moves it on.
+    bool waitsForTap() const { return finished && !tapped_; }
 
 private:
     static constexpr float kBarPadding = 8;
-    // Of the dim over the city while a tapped warning waits.
-    static constexpr Opacity kShadeOpacity = 110;
 
     void initUI_SimpleAnimationMessage(std::string_view text, int colour, ToastStyle style, double holdSeconds,
                                        MenuHandler closed);
@@ -66,7 +66,7 @@ private:
 
     void makeTappedWarningMessage(std::string_view text, Color3B colour);
     void startActionForTappedWarning();
-    void endActionForTappedWarning();
+    void endActionForTappedWarning() { finished = true; }
     void moveIconForTappedWariningMessage();
     void move2TargetPosition();
     void placeFlyingIcon(Point anchor);
@@ -83,7 +83,4 @@ private:
     bool tapped_ = false;
     Weak<Sprite> messageIcon_;
     Weak<Sprite> flyingIcon_;
-    // Shown once the warning takes a tap.
-    Weak<Node> tapHint_;
-    Weak<ColorLayer> shade_;
 };

@@ -1,4 +1,3 @@
-#include "core/Texts.h"
 #include "engine/Engine.h"
 #include "model/OM_Country.h"
 #include "scene/SceneRefs.h"
@@ -17,13 +16,6 @@ constexpr float kShineSeconds = 0.5f;
 constexpr int kNoMenu = -1;
 // The icon of a warning about the towers flies to just above their balloon.
 constexpr Point kAboveTowerBalloon{0, 48};
-
-// The warning holds every touch until it is tapped, so it dims the city and says where to tap.
-constexpr float kHintSize = 16;
-constexpr float kHintGap = 4;
-constexpr Color3B kHintColour{225, 225, 225};
-constexpr float kHintPulseSeconds = 0.6f;
-constexpr Opacity kHintDimmest = 110;
 
 // The icon flies to a button of the main menu or of one of its sub-menus; without a menu, to the defense tower.
 struct IconTarget {
@@ -92,28 +84,14 @@ void UI_SimpleAnimationMessage::makeTappedWarningMessage(std::string_view text, 
 
     const float iconRoom = iconPopScale_ * widthOf(icon);
     const float labelX = iconRoom - 2 * kBarPadding;
-    const float textWidth = contentWidth() - iconRoom - 2 * kBarPadding;
-    Node* label = makeLabel(text, {.size = 22, .colour = colour, .width = textWidth});
-    Node* hint = makeLabel(getStringForIPhone("tStringTapToContinue"),
-                           {.size = kHintSize, .colour = kHintColour, .width = textWidth});
-    hint->setVisible(false);
-    tapHint_ = hint;
+    Node* label = makeLabel(text, {.size = 22, .colour = colour, .width = contentWidth() - iconRoom - 2 * kBarPadding});
+    const float height = std::max(heightOf(icon), heightOf(label)) + 2 * kBarPadding;
 
-    // The message and, under it, the hint, as one block beside the icon.
-    Node* words = makeNode({textWidth, heightOf(label) + kHintGap + heightOf(hint)});
-    placeInside(words, label, kAnchorTopLeft);
-    placeInside(words, hint, kAnchorBottomLeft);
-    const float height = std::max(heightOf(icon), heightOf(words)) + 2 * kBarPadding;
-
-    Node* content = makeNode({labelX + textWidth, height});
+    Node* content = makeNode({labelX + widthOf(label), height});
     placeInside(content, icon, kAnchorLeft, {kBarPadding, 0});
-    placeInside(content, words, kAnchorLeft, {labelX, 0});
+    placeInside(content, label, kAnchorLeft, {labelX, 0});
     addBar({contentWidth(), height}, content);
     placeBarBeyondRightEdge();
-
-    auto* shade = make<ColorLayer>(withAlpha(kBlack, 0), contentSize());
-    addChild(shade, -1);
-    shade_ = shade;
 
     if (icon) {
         flyingIcon_ = UI_Common::copySprite(icon);
@@ -128,24 +106,11 @@ void UI_SimpleAnimationMessage::startActionForTappedWarning() {
     runAction(fadeIn(kFadeSeconds));
 }
 
-void UI_SimpleAnimationMessage::endActionForTappedWarning() {
-    finished = true;
-    if (!tapHint_)
-        return;
-    tapHint_->setVisible(true);
-    tapHint_->runAction(
-        repeatForever(sequence(fadeTo(kHintPulseSeconds, kHintDimmest), fadeTo(kHintPulseSeconds, kOpaque))));
-}
-
 bool UI_SimpleAnimationMessage::onTouchBegan(const Touch&) {
     if (!isVisible())
         return false;
-    if (finished && !tapped_) {
+    if (waitsForTap()) {
         tapped_ = true;
-        if (tapHint_) {
-            tapHint_->stopAllActions();
-            tapHint_->setVisible(false);
-        }
         moveIconForTappedWariningMessage();
     }
     return true;
@@ -166,7 +131,7 @@ void UI_SimpleAnimationMessage::moveIconForTappedWariningMessage() {
                                     call(this, &UI_SimpleAnimationMessage::move2TargetPosition)));
 }
 
-// Only the bar fades: the copy of its icon flies on, and the city stays dimmed until the warning goes.
+// Only the bar fades: the copy of its icon flies on at full strength.
 void UI_SimpleAnimationMessage::move2TargetPosition() {
     barNode_->runAction(fadeOut(kFadeSeconds));
     const IconTarget& target = *targetOf(iconKind_);

@@ -1,3 +1,4 @@
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -88,42 +89,42 @@ TEST_F(Announcements, AToastLetsTouchesThroughAndATappedWarningTakesThem) {
     game.tap(finger + Point{0, -250});
     ASSERT_FALSE(g_BuildingSelected);
 
-    // While it slides in it takes taps without a word; the hint comes when a tap will lead on, and goes with it.
+    // While it slides in it swallows taps; once in, the first tap leads on, and no other after it.
     // The tap beside the barracks opened a menu, which would keep the warning away.
     g_GameScene->downAll2DepthMainMenu();
     g_GameScene->showTappedWarningMessage("Your heroes are idle");
     game.wait(0.5);
-    game.play("expect \"Your heroes are idle\"\n expect-no tStringTapToContinue");
+    game.play("expect \"Your heroes are idle\"\n expect-no-tap-asked");
     game.tap(finger);
-    game.wait(0.5);
-    game.play("expect tStringTapToContinue");
+    game.play("until-tap-asked");
     game.tap(finger);
     EXPECT_FALSE(g_BuildingSelected);
-    game.play("expect-no tStringTapToContinue");
+    game.play("expect-no-tap-asked");
     game.wait(3);
     EXPECT_EQ(countOnScreen<UI_SimpleAnimationMessage>(), 0);
 }
 
-// Once tapped, only the bar fades: the icon's copy flies on at full strength, and the dim over the city stays until the
-// warning goes.
-TEST_F(Announcements, ATappedWarningFadesItsBarAloneAsItsIconFlies) {
+// The warning is its bar alone, the icon and the message in it, and the icon's hidden copy; the city is not dimmed.
+// Once tapped, only the bar fades: the copy flies on at full strength.
+TEST_F(Announcements, ATappedWarningIsItsBarAndFadesItAloneAsItsIconFlies) {
     auto* warning = UI_SimpleAnimationMessage::allocUI_TappedWarningMessage("Quests wait", WarningIcon::Quest, -1);
     g_GameScene->addChild(warning, SceneZ::kTappedWarning);
     game.wait(1);
     Node* bar = nullptr;
-    Node* shade = nullptr;
     Node* flyingIcon = nullptr;
     for (Node* child : warning->children()) {
         if (dynamic_cast<ExNode_ForClip*>(child))
             bar = child;
-        else if (dynamic_cast<ColorLayer*>(child))
-            shade = child;
         else if (dynamic_cast<Sprite*>(child))
             flyingIcon = child;
     }
-    ASSERT_TRUE(bar && shade && flyingIcon);
-    const Opacity dim = shade->opacity();
-    ASSERT_GT(dim, 0);
+    ASSERT_TRUE(bar && flyingIcon);
+    EXPECT_EQ(warning->children().size(), 2U);
+    std::vector<std::string> words;
+    for (Node* node : bar->descendants())
+        if (auto* label = dynamic_cast<TextLabel*>(node))
+            words.push_back(label->text());
+    EXPECT_THAT(words, testing::ElementsAre("Quests wait"));
     ASSERT_EQ(bar->opacity(), kOpaque);
 
     game.tap({300, 300});
@@ -131,12 +132,10 @@ TEST_F(Announcements, ATappedWarningFadesItsBarAloneAsItsIconFlies) {
     game.wait(0.1);
     EXPECT_GT(bar->opacity(), 0);
     EXPECT_LT(bar->opacity(), kOpaque);
-    EXPECT_EQ(shade->opacity(), dim);
     EXPECT_TRUE(flyingIcon->isVisible());
     EXPECT_EQ(flyingIcon->opacity(), kOpaque);
     game.wait(0.5);
     EXPECT_EQ(bar->opacity(), 0);
-    EXPECT_EQ(shade->opacity(), dim);
     warning->removeFromParent();
 }
 
