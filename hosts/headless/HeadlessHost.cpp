@@ -4,6 +4,7 @@
 #include "hosts/common/SavedTime.h"
 #include "hosts/headless/Garble.h"
 #include "realm/Folders.h"
+#include "realm/net/WebServer.h"
 
 #include <algorithm>
 #include <utility>
@@ -112,13 +113,14 @@ void HeadlessHost::downloadWebFile(std::string_view address, std::string_view, s
     post([this, page = refusing_ ? std::nullopt : realm_->page(address)] { finishDownload(page); });
 }
 
-// The web site is the realm's too: its pages are asked for by their paths.
+// The web site is the realm's too: its pages are asked for by their paths, read as its web server reads them.
 void HeadlessHost::fetchPage(const std::string& address,
                              std::function<void(const std::optional<std::string>&)> answer) {
     const std::string site = webSite();
     std::optional<std::string> page;
     if (!refusing_ && address.starts_with(site))
-        page = realm_->page(address.substr(site.size() - 1));
+        if (const auto path = realm::pagePath(address.substr(site.size() - 1)))
+            page = realm_->page(*path);
     post([answer = std::move(answer), page = std::move(page)] { answer(page); });
 }
 

@@ -51,7 +51,7 @@ public:
     void setLoadingProgress(int state) override { spinner_ = state != 0; }
     std::int64_t getCurrentTimeMills() override { return static_cast<std::int64_t>(secondsSince1970_ * 1000); }
 
-protected:
+    // The realm's web site, which the host's web view reads; the answer comes with the next events.
     void fetchPage(const std::string& address, std::function<void(const std::optional<std::string>&)> answer) override;
     std::string webSite() const override;
 

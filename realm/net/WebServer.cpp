@@ -59,14 +59,6 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The path as the pages know it: without its query, its escapes undone.
-std::optional<std::string> pathOf(std::string_view target) {
-    target = target.substr(0, target.find('?'));
-    if (!target.starts_with('/'))
-        return std::nullopt;
-    return percentDecoded(target);
-}
-
 // What a request's head says; none: it is not one.
 struct Head {
     std::string method;
@@ -83,7 +75,7 @@ std::optional<Head> headOf(std::string_view text) {
     if (firstSpace == std::string_view::npos || secondSpace == std::string_view::npos ||
         !line.substr(secondSpace + 1).starts_with("HTTP/1."))
         return std::nullopt;
-    auto path = pathOf(line.substr(firstSpace + 1, secondSpace - firstSpace - 1));
+    auto path = pagePath(line.substr(firstSpace + 1, secondSpace - firstSpace - 1));
     if (!path)
         return std::nullopt;
     Head head{.method = std::string(line.substr(0, firstSpace)), .path = std::move(*path)};
@@ -110,6 +102,13 @@ std::optional<Head> headOf(std::string_view text) {
 }
 
 } // namespace
+
+std::optional<std::string> pagePath(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    if (!target.starts_with('/'))
+        return std::nullopt;
+    return percentDecoded(target);
+}
 
 struct WebServer::Running {
     // One client's connection: a request read, served and answered, and closed.

@@ -7,10 +7,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace realm {
 
 constexpr const char* kLoopback = "127.0.0.1";
+
+// The path of a request's target as the pages know it: without its query, its escapes undone once. None: the target
+// names no path. Whoever hands an address to the pages, over the network or in the same process, goes through it.
+std::optional<std::string> pagePath(std::string_view target);
 
 struct WebLimits {
     // Past it, the oldest connection that has not yet asked for anything is closed for the newcomer; when every

@@ -3,6 +3,7 @@
 #include "engine/system/Resources.h"
 #include "hosts/common/Script.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/headless/HeadlessHost.h"
 #include "hosts/headless/RemoteGame.h"
 #include "model/OM_Country.h"
 #include "realm/Folders.h"
@@ -14,6 +15,7 @@
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -85,6 +87,47 @@ TEST(Loopback, HttpReportsMissingPagesAndOpensNoFiles) {
         http.get(address, [&](const std::optional<std::string>& page) { found = page.has_value(); });
         pump([&] { http.poll(); }, [&] { return found.has_value(); });
         EXPECT_EQ(found, exists) << address;
+    }
+}
+
+// A page names its pictures by address, a space in a file's name escaped. Over the network and in the headless host's
+// own process alike, the address's escapes are undone once and its query is left out.
+TEST(Loopback, BothRoadsToThePagesReadAnEscapedAddressAlike) {
+    const std::filesystem::path pictures = outputDir() + "/escaped-pictures";
+    std::filesystem::remove_all(pictures);
+    std::filesystem::create_directories(pictures / "a");
+    std::ofstream(pictures / "a/b c.png") << "spaced";
+    std::ofstream(pictures / "a/b%20c.png") << "escaped twice";
+    realm::Options options = realmOptions();
+    options.picturesFolder = pictures;
+
+    const realm::Server server(options, 0);
+    Http http;
+    const auto overTheNetwork = [&](const std::string& path) {
+        std::optional<std::optional<std::string>> answer;
+        http.get("http://127.0.0.1:" + std::to_string(server.port()) + path,
+                 [&](const std::optional<std::string>& page) { answer = page; });
+        pump([&] { http.poll(); }, [&] { return answer.has_value(); });
+        return answer.value_or(std::nullopt);
+    };
+    const std::filesystem::path data = outputDir() + "/escaped-headless";
+    std::filesystem::remove_all(data);
+    HeadlessHost headless(data, options);
+    const auto inTheProcess = [&](const std::string& path) {
+        std::optional<std::optional<std::string>> answer;
+        headless.fetchPage(headless.webSite() + path.substr(1),
+                           [&](const std::optional<std::string>& page) { answer = page; });
+        headless.deliverEvents();
+        return answer.value_or(std::nullopt);
+    };
+
+    const std::pair<std::string, std::optional<std::string>> cases[] = {{"/pictures/a/b%20c.png", "spaced"},
+                                                                        {"/pictures/a/b%20c.png?v=2", "spaced"},
+                                                                        {"/pictures/a/b%2520c.png", "escaped twice"},
+                                                                        {"/pictures/a/b%2Fc.png", std::nullopt}};
+    for (const auto& [path, picture] : cases) {
+        EXPECT_EQ(overTheNetwork(path), picture) << path;
+        EXPECT_EQ(inTheProcess(path), picture) << path;
     }
 }
 
