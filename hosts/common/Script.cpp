@@ -43,7 +43,7 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   until TEXT                until-sent COMMAND looks at what was sent since its last match
   until-shown NAME          until the picture shows at its full strength: a blinking arrow between its blinks
   until-gone NAME           until the picture no longer shows: a replay's stop button once the replay is over
-  until-tap-asked           until a tutorial's or a guide's words, popped up, or a warning over the city, come in,
+  until-tap-asked           until a tutorial's or a guide's words, popped up, or a warning over the city, slid in,
                             wait for the tap that moves them on; expect-no-tap-asked: nothing waits for one
   until-replayed            until no battle replay shows: played out or stopped, and its result gone from the report
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
