@@ -61,8 +61,10 @@ std::size_t alliancesAShare(std::size_t alliances) {
 
 } // namespace
 
-BackgroundWork::BackgroundWork(World& world, const Tables& tables, Keeping keeping, When when, bool looksAtShares)
-    : world_(world), tables_(tables), keeping_(std::move(keeping)), when_(when), looksAtShares_(looksAtShares) {}
+BackgroundWork::BackgroundWork(World& world, const Tables& tables, const DrawKey& drawKey, Keeping keeping, When when,
+                               bool looksAtShares)
+    : world_(world), tables_(tables), drawKey_(drawKey), keeping_(std::move(keeping)), when_(when),
+      looksAtShares_(looksAtShares) {}
 
 void BackgroundWork::note(Time now) {
     if (notedAt_ && now > *notedAt_) {
@@ -131,7 +133,7 @@ void BackgroundWork::passAlliances(std::size_t count, Time now) {
     const std::vector<Id> passing =
         shareOf<Alliance, Id>(alliances, cursor_.at, count, [](const Alliance& one) { return one.id; });
     for (const Id alliance : passing)
-        passAllianceTime(world_, tables_, alliance, now);
+        passAllianceTime(world_, tables_, drawKey_, alliance, now);
     // A step within a share leaves the world's own row alone.
     const bool shareEnds = owed_.alliances == 0;
     if (!alliances.empty()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Draws.h"
 #include "realm/state/Store.h"
 #include "realm/state/World.h"
 
@@ -39,8 +40,10 @@ public:
         std::function<void(const Look&)> undo;
     };
 
-    // The store looks at shares of the records only where a command's commit does not look at everything.
-    BackgroundWork(World& world, const Tables& tables, Keeping keeping, When when, bool looksAtShares);
+    // The store looks at shares of the records only where a command's commit does not look at everything. The key
+    // draws what comes to pass in the alliances' time.
+    BackgroundWork(World& world, const Tables& tables, const DrawKey& drawKey, Keeping keeping, When when,
+                   bool looksAtShares);
 
     // A command comes at now: the seconds since the last one owe their shares, and before each command they are done
     // here. The first note starts the clock.
@@ -69,6 +72,7 @@ private:
 
     World& world_;
     const Tables& tables_;
+    const DrawKey& drawKey_;
     Keeping keeping_;
     When when_;
     bool looksAtShares_;

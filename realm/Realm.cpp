@@ -190,7 +190,7 @@ Realm::Realm(Options given)
     : options(std::move(given)), drawKey(options.drawKey ? DrawKey::fromSetting(*options.drawKey) : DrawKey::random()),
       tables(tablesOf(options.tablesFolder)),
       background_(
-          world, tables,
+          world, tables, drawKey,
           {.write = [this](const Look& look) { return write(look) ? std::optional(store_->written()) : std::nullopt; },
            .undo = [this](const Look& look) { undo(look); }},
           options.timePassesBetweenCommands ? BackgroundWork::When::BetweenCommands

@@ -1,6 +1,6 @@
-// The draws that a player must not foresee (a battle's seed, a merge, a stay, the raids while away, a piece's chances):
-// a keyed hash of what each is about, so that what an answer shows of one draw tells nothing of the key or of any
-// other draw, and no request can be timed to one.
+// The draws that a player must not foresee (a battle's seed, a merge, a stay, the raids while away, a piece's chances,
+// the rivals' answers and who of them applies): a keyed hash of what each is about, so that what an answer shows of
+// one draw tells nothing of the key or of any other draw, and no request can be timed to one.
 #pragma once
 
 #include <array>
@@ -10,7 +10,18 @@
 namespace realm {
 
 // What a draw is of: draws of two kinds about the same ids are unrelated.
-enum class DrawKind : std::uint8_t { Battle = 1, Merge, Stay, Raids, Piece };
+enum class DrawKind : std::uint8_t {
+    Battle = 1,
+    Merge,
+    Stay,
+    Raids,
+    Piece,
+    InvitationAnswer,  // a rival's to a founder's alliances
+    ApplicationAnswer, // a rivals' alliance's to an applicant
+    Applicants,        // the rivals who apply to a new alliance
+    Stir,              // an hour of the rivals' comings and goings at a player's alliance
+    RivalsInvitation,  // the rivals' alliance that invites a ruler who stands alone
+};
 
 class DrawKey {
 public:

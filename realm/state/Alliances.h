@@ -35,6 +35,22 @@ struct AllianceCall {
     bool operator==(const AllianceCall&) const = default;
 };
 
+// The draw behind a rival's answer to a player's kingdom: to its alliances' invitations, or to its applications. Kept
+// with the kingdom once drawn, since the key that drew it may be another after a restart, and a rival that declined
+// would otherwise come round with it.
+struct KeptAnswer {
+    int kind = 0;           // a DrawKind
+    std::int64_t about = 0; // the rival invited, or the alliance applied to
+    std::uint64_t drawn = 0;
+
+    void fields(auto& field) {
+        field("kind", kind);
+        field("about", about);
+        field("drawn", drawn);
+    }
+    bool operator==(const KeptAnswer&) const = default;
+};
+
 // The flag's two parts before one is chosen.
 constexpr int kNoFlagChosen = -2;
 

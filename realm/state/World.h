@@ -216,6 +216,9 @@ struct Kingdom {
     // When it last left an alliance: it waits a while before it joins another. Kept in its own row, so that it goes
     // and comes back with the kingdom alone.
     Time leftAlliance = 0;
+    // The rivals' answers drawn for it, one for each rival its alliances invited and each rivals' alliance it applied
+    // to: each answers it the same way every time.
+    std::vector<KeptAnswer> rivalsAnswers;
     Amounts items;
     Amounts itemSlots; // by stone; a stone without an entry has the slots its table row starts with
     std::vector<City> cities;
@@ -264,6 +267,7 @@ struct Kingdom {
         field("lastPlayed", lastPlayed);
         field("founded", founded);
         field("leftAlliance", leftAlliance);
+        field("rivalsAnswers", rivalsAnswers);
         field("items", items);
         field("itemSlots", itemSlots);
         field("cities", cities);

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kAllianceOffice = 18;
 constexpr int kRivalApplicants = 3;
-// Mixed into the seed, so that invitations and applications draw apart from what grew the world.
-constexpr std::uint64_t kInvitationStream = 0x1A7E;
-constexpr std::uint64_t kApplicationStream = 0xA991;
-constexpr std::uint64_t kAnswerStream = 0xD3C1;
-constexpr std::uint64_t kInvitationAnswerStream = 0x1B7A;
-constexpr std::uint64_t kStirStream = 0x5717;
 // The rivals come and go in hours; a player's alliance that was left alone for long catches up on two days at most.
 constexpr Time kStirSeconds = 3600;
 constexpr int kMostStirs = 48;
@@ -41,15 +35,22 @@ bool hasOffice(const Kingdom& kingdom) {
     return false;
 }
 
-std::uint64_t streamOf(const World& world, std::uint64_t stream, Id id) {
-    return world.rivalBook.seed * 1'000'003 + stream * 7'919 + static_cast<std::uint64_t>(id);
-}
-
-std::uint64_t nameKey(std::string_view name) {
-    std::uint64_t key = 14'695'981'039'346'656'037ull;
-    for (const char letter : name)
-        key = (key ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ull;
-    return key;
+// The draw behind a rival's answer to the kingdom: drawn with the key once, and kept with the kingdom from then on, so
+// that neither a new key after a restart nor asking again draws another.
+std::uint64_t keptAnswer(World& world, const DrawKey& key, DrawKind kind, Id kingdomId, Id about) {
+    const auto sameAnswer = [&](const KeptAnswer& answer) {
+        return answer.kind == static_cast<int>(kind) && answer.about == about;
+    };
+    const Kingdom* seen = findKingdom(std::as_const(world), kingdomId);
+    if (seen)
+        if (const auto kept = std::ranges::find_if(seen->rivalsAnswers, sameAnswer); kept != seen->rivalsAnswers.end())
+            return kept->drawn;
+    const std::uint64_t drawn =
+        key.draw(kind, {static_cast<std::uint64_t>(kingdomId), static_cast<std::uint64_t>(about)});
+    if (seen)
+        findKingdom(world, kingdomId)
+            ->rivalsAnswers.push_back({.kind = static_cast<int>(kind), .about = about, .drawn = drawn});
+    return drawn;
 }
 
 bool invites(const Alliance& alliance, Id kingdomId) {
@@ -74,7 +75,7 @@ struct Answer {
 };
 
 // One of a table's answers by their chances, each row with its least and most seconds after the call; drawn from the
-// seed given, so that asking again later does not change it. Only the rows that accept when none refuses.
+// draw given, so that asking again later does not change it. Only the rows that accept when none refuses.
 std::optional<Answer> drawAnswer(const Tables& tables, std::string_view table, std::uint64_t seed, Time calledAt,
                                  bool onlyAcceptance) {
     const auto chanceOf = [&](const content::Record& row) {
@@ -96,22 +97,23 @@ std::optional<Answer> drawAnswer(const Tables& tables, std::string_view table, s
     return std::nullopt;
 }
 
-// Drawn for the applicant and the alliance. An alliance that admits freely takes whoever applied; the others draw
-// among all the answers.
-std::optional<Answer> answerTo(const World& world, const Tables& tables, const Alliance& alliance,
+// Drawn for the applicant and the alliance, and kept with the applicant: it hears the same again when it applies
+// again. An alliance that admits freely takes whoever applied; the others draw among all the answers.
+std::optional<Answer> answerTo(World& world, const Tables& tables, const DrawKey& key, const Alliance& alliance,
                                const AllianceCall& call) {
-    return drawAnswer(tables, "R_AllianceAnswer", streamOf(world, kAnswerStream, call.kingdom * 31 + alliance.id),
-                      call.at, alliance.admitsFreely);
+    return drawAnswer(tables, "R_AllianceAnswer",
+                      keptAnswer(world, key, DrawKind::ApplicationAnswer, call.kingdom, alliance.id), call.at,
+                      alliance.admitsFreely);
 }
 
-// A rival's answer to a player's alliance that invites it, drawn for the rival and the alliance's founder: not for
-// its leader, whom the alliance may be handed on to, nor for the manager who asks, nor for the alliance, which its
-// founder may found again. So the rival answers the same however often it is asked, and a rival that declined an
-// alliance declines it for good.
-std::optional<Answer> invitationAnswer(const World& world, const Tables& tables, const Alliance& alliance,
+// A rival's answer to a player's alliance that invites it, drawn for the rival and the alliance's founder, and kept
+// with the founder: not for its leader, whom the alliance may be handed on to, nor for the manager who asks, nor for
+// the alliance, which its founder may found again. So the rival answers the same however often it is asked, and a
+// rival that declined an alliance declines it for good.
+std::optional<Answer> invitationAnswer(World& world, const Tables& tables, const DrawKey& key, const Alliance& alliance,
                                        const AllianceCall& call) {
     return drawAnswer(tables, "R_InvitationAnswer",
-                      streamOf(world, kInvitationAnswerStream, call.kingdom * 31 + founderOf(alliance)), call.at,
+                      keptAnswer(world, key, DrawKind::InvitationAnswer, founderOf(alliance), call.kingdom), call.at,
                       false);
 }
 
@@ -130,7 +132,7 @@ std::unordered_set<Id> alliedRivals(const World& world, int zone) {
 }
 
 // Hour by hour, an unallied rival applies to a player's alliance, or one of its rival members leaves it.
-void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time now) {
+void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now) {
     const Alliance* seen = findAlliance(std::as_const(world), allianceId);
     if (!seen || isRival(world, seen->leader))
         return;
@@ -147,7 +149,8 @@ void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time
     std::optional<std::unordered_set<Id>> allied;
     for (Time hour = 1; hour <= hours; ++hour) {
         const Time at = from + hour * kStirSeconds;
-        Dice dice(streamOf(world, kStirStream, static_cast<Id>(nameKey(alliance.name) >> 1) + at / kStirSeconds));
+        Dice dice(key.draw(DrawKind::Stir,
+                           {static_cast<std::uint64_t>(allianceId), static_cast<std::uint64_t>(at / kStirSeconds)}));
         const int draw = dice.between(1, kStirSides);
         if (draw == kLeaveDraw) {
             std::vector<Id> rivals;
@@ -187,7 +190,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, Id allianceId, Time
 
 // The rivals that a player's alliance invited answer, each in its own time, the earliest first: one who found or
 // joined an alliance meanwhile, or has to wait after leaving one, does not come, nor any once the alliance is full.
-void answerInvitations(World& world, const Tables& tables, Id allianceId, Time now) {
+void answerInvitations(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now) {
     const Alliance* seen = findAlliance(std::as_const(world), allianceId);
     if (!seen)
         return;
@@ -199,7 +202,7 @@ void answerInvitations(World& world, const Tables& tables, Id allianceId, Time n
     for (const AllianceCall& call : seen->invitations) {
         if (!isRival(world, call.kingdom))
             continue;
-        const std::optional<Answer> answer = invitationAnswer(world, tables, *seen, call);
+        const std::optional<Answer> answer = invitationAnswer(world, tables, key, *seen, call);
         if (answer.has_value() && answer->at <= now)
             due.push_back({*answer, call.kingdom});
     }
@@ -240,7 +243,7 @@ void keepLastInvitations(int kept, Alliance& alliance) {
 
 } // namespace
 
-void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time now) {
+void passAllianceTime(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now) {
     const Alliance* alliance = findAlliance(std::as_const(world), allianceId);
     if (!alliance)
         return;
@@ -249,21 +252,21 @@ void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time no
         alliance = findAlliance(std::as_const(world), allianceId);
     }
     if (!isRival(world, alliance->leader)) {
-        stirPlayersAlliance(world, tables, allianceId, now);
-        answerInvitations(world, tables, allianceId, now);
+        stirPlayersAlliance(world, tables, key, allianceId, now);
+        answerInvitations(world, tables, key, allianceId, now);
         return;
     }
     if (!answersApplicants(world, *alliance))
         return;
     std::vector<Id> due;
     for (const AllianceCall& call : alliance->applicants)
-        if (const auto answer = answerTo(world, tables, *alliance, call); answer && answer->at <= now)
+        if (const auto answer = answerTo(world, tables, key, *alliance, call); answer && answer->at <= now)
             due.push_back(call.kingdom);
     for (const Id kingdom : due)
-        answerApplicant(world, tables, kingdom, now);
+        answerApplicant(world, tables, key, kingdom, now);
 }
 
-void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now) {
+void answerApplicant(World& world, const Tables& tables, const DrawKey& key, Id kingdomId, Time now) {
     if (isRival(world, kingdomId))
         return;
     struct Due {
@@ -275,7 +278,7 @@ void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now)
         const AllianceCall& call = *findBy(alliance->applicants, &AllianceCall::kingdom, kingdomId);
         if (!answersApplicants(world, *alliance))
             continue;
-        if (auto answer = answerTo(world, tables, *alliance, call); answer && answer->at <= now)
+        if (auto answer = answerTo(world, tables, key, *alliance, call); answer && answer->at <= now)
             due.push_back({*answer, alliance->id});
     }
     std::ranges::sort(due, {}, [](const Due& one) { return std::pair(one.answer.at, one.alliance); });
@@ -334,7 +337,7 @@ void forgetCalls(World& world, Id kingdomId) {
         }
 }
 
-void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Time now) {
+void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, Kingdom& kingdom, Time now) {
     if (isRival(world, kingdom.id) || allianceOf(world, kingdom.id) || !hasOffice(kingdom))
         return;
     std::vector<Alliance*> hosts;
@@ -349,7 +352,7 @@ void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Tim
     }
     if (hosts.empty())
         return;
-    Dice dice(streamOf(world, kInvitationStream, kingdom.id));
+    Dice dice(key.draw(DrawKind::RivalsInvitation, {static_cast<std::uint64_t>(kingdom.id)}));
     Alliance& host =
         *world.reachAlliance(hosts[static_cast<std::size_t>(dice.between(0, static_cast<int>(hosts.size()) - 1))]);
     const Kingdom* leader = findKingdom(world, host.leader);
@@ -362,7 +365,7 @@ void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Tim
     noteRivalSeen(world, leader->id, now);
 }
 
-void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance, Time now) {
+void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key, Alliance& alliance, Time now) {
     if (alliance.rivalsApplied || isRival(world, alliance.leader))
         return;
     alliance.rivalsApplied = true;
@@ -372,8 +375,9 @@ void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance
         if (rival.zone == alliance.zone && !allied.contains(rival.id))
             unallied.push_back(rival.id);
     std::ranges::sort(unallied);
-    // By the alliance's name, which its founder chose, rather than by its id, which depends on all that came before.
-    Dice dice(streamOf(world, kApplicationStream, static_cast<Id>(nameKey(alliance.name) >> 1) + alliance.zone));
+    // For the alliance's id, which the realm gave: its name, which its founder typed, would let a founder choose who
+    // comes.
+    Dice dice(key.draw(DrawKind::Applicants, {static_cast<std::uint64_t>(alliance.id)}));
     dice.shuffle(unallied);
     const auto room = [&] {
         return std::ssize(alliance.applicants) <

@@ -1,9 +1,11 @@
 // What the realm's rival alliances and rivals do about the players: an alliance of rivals invites a ruler who has an
-// alliance office and no alliance, and unallied rivals apply to an alliance that a player founded. Who calls on whom
-// is drawn from the realm's seed, so one seed gives the same calls every time.
+// alliance office and no alliance, and unallied rivals apply to an alliance that a player founded. Who calls on whom,
+// and how they answer, is drawn with the realm's key, about the ids that the realm gave: the world's seed, which
+// every player may learn, foretells none of it, and nothing a player types or times steers it.
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Draws.h"
 
 namespace realm {
 
@@ -13,18 +15,19 @@ constexpr int kInvitationMail = 1;
 // Once the kingdom stands alone with an office built, one alliance of its zone invites it by mail, unless one invites
 // it already. One whose invitation gave way to the alliance's later ones is invited again, so that others' invitations
 // never leave a ruler without one.
-void inviteTheUnallied(World& world, const Tables& tables, Kingdom& kingdom, Time now);
+void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, Kingdom& kingdom, Time now);
 // A player's alliance hears once from a few rivals who stand alone.
-void courtPlayersAlliance(World& world, const Tables& tables, Alliance& alliance, Time now);
+void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key, Alliance& alliance, Time now);
 // As time passes, the managers of the rivals' alliances answer the players who applied, each after a while and by a
 // letter (an alliance that admits freely takes every one), rivals answer the players' alliances that invited them,
 // each after a while of its own, and rivals apply to the players' alliances and leave them, hour by hour from the
-// founding. Each comes to pass at its own time, drawn from the realm's seed, and once, however
-// often or seldom the realm looks: so the realm may pass an alliance's time whenever it comes round to it. The alliance
-// is reached only when something comes to pass.
-void passAllianceTime(World& world, const Tables& tables, Id allianceId, Time now);
+// founding. Each comes to pass at its own time, drawn with the realm's key, and once, however often or seldom the
+// realm looks: so the realm may pass an alliance's time whenever it comes round to it. A rival's answer, once drawn,
+// is kept with the player's kingdom it answers, so that a restart, which brings a new key, answers no one anew. The
+// alliance is reached only when something comes to pass.
+void passAllianceTime(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now);
 // The answers due to the kingdom's applications, the earliest first: the first that takes it in is the one it joins.
-void answerApplicant(World& world, const Tables& tables, Id kingdomId, Time now);
+void answerApplicant(World& world, const Tables& tables, const DrawKey& key, Id kingdomId, Time now);
 // The number of alliances on whose waiting list the kingdom is.
 int waitingListsOf(const World& world, Id kingdomId);
 // The alliance invites the kingdom, unless it does already: false then. It keeps the last few that it sent

@@ -59,7 +59,7 @@ protected:
     Client player{realm};
 };
 
-TEST_F(RealmAllianceBoards, AFoundedAllianceHearsFromTheSameRivalsForOneSeed) {
+TEST_F(RealmAllianceBoards, AFoundedAllianceHearsFromThreeRivalsWhoStandAloneOnce) {
     const Id alliance = found().id;
     const Reply first = send("guild.info.apply", {Long(alliance)});
     ASSERT_EQ(first.error(), 0);
@@ -69,22 +69,6 @@ TEST_F(RealmAllianceBoards, AFoundedAllianceHearsFromTheSameRivalsForOneSeed) {
         EXPECT_TRUE(isRival(realm.world, rival));
         EXPECT_EQ(allianceOf(realm.world, rival), nullptr) << "only those who stand alone";
     }
-
-    // Another founder of another id, in a world of the same seed, draws the same rivals for the same name.
-    Realm again(seeded(7));
-    Client other(again, "device-other-0123456789");
-    other.logIn();
-    Alliance& theirs =
-        again.world.allianceBook.alliances.emplace_back(Alliance{.id = alliance + 7,
-                                                                 .zone = 1,
-                                                                 .name = "Amber Oath",
-                                                                 .leader = other.kingdomId,
-                                                                 .members = {{.kingdom = other.kingdomId}}});
-    courtPlayersAlliance(again.world, again.tables, theirs, kStart);
-    std::vector<Id> repeated;
-    for (const AllianceCall& call : theirs.applicants)
-        repeated.push_back(call.kingdom);
-    EXPECT_EQ(repeated, applicants);
 
     // Refused one by one, they do not come back.
     for (const Id rival : applicants)
@@ -200,7 +184,7 @@ TEST_F(RealmAllianceBoards, AnAllianceKeepsItsLastInvitationsOnly) {
     const std::vector<AllianceCall> last = own().invitations;
     for (const Id kingdom : invited)
         own().invitations.push_back({.kingdom = kingdom, .at = kStart});
-    passAllianceTime(realm.world, realm.tables, alliance, kStart);
+    passAllianceTime(realm.world, realm.tables, realm.drawKey, alliance, kStart);
     EXPECT_EQ(std::ssize(own().invitations), kept);
     EXPECT_EQ(own().invitations.back().kingdom, invited.back());
 }

@@ -6,13 +6,19 @@
 #include "realm/state/Store.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Dice.h"
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -191,6 +197,263 @@ TEST_F(AllianceLife, RivalsWhoDeclinedDeclineWhoeverLeadsOrAsks) {
     EXPECT_EQ(rankOf(realm.world, *findAlliance(realm.world, alliance)), rank);
 }
 
+// What a client works out offline from the world's seed, the realm's default, which the rankings also give back: the
+// realm's rules as they drew a rival's answer to an invitation (for the rival and the alliance's founder) and the
+// rivals who apply to a new alliance (by its typed name) from that seed.
+struct SeedForetelling {
+    static std::uint64_t streamOf(std::uint64_t stream, Id id) {
+        return Options{}.seed * 1'000'003 + stream * 7'919 + static_cast<std::uint64_t>(id);
+    }
+    static std::uint64_t nameKey(std::string_view name) {
+        std::uint64_t key = 14'695'981'039'346'656'037ULL;
+        for (const char letter : name)
+            key = (key ^ static_cast<unsigned char>(letter)) * 1'099'511'628'211ULL;
+        return key;
+    }
+    bool comes(Id rival, Id founder) const {
+        constexpr std::uint64_t kInvitationAnswerStream = 0x1B7A;
+        Dice dice(streamOf(kInvitationAnswerStream, rival * 31 + founder));
+        int draw = dice.between(1, total);
+        for (const content::Record& row : tables["R_InvitationAnswer"].records())
+            if ((draw -= row["chance"]) <= 0)
+                return row["accepted"] > 0;
+        return false;
+    }
+    // Of the rivals who stand alone, in the order of their ids.
+    static std::vector<Id> applicants(std::vector<Id> unallied, std::string_view name, int zone) {
+        constexpr std::uint64_t kApplicationStream = 0xA991;
+        Dice dice(streamOf(kApplicationStream, static_cast<Id>(nameKey(name) >> 1) + zone));
+        dice.shuffle(unallied);
+        unallied.resize(std::min<std::size_t>(unallied.size(), 3));
+        return unallied;
+    }
+
+    explicit SeedForetelling(const Tables& tables) : tables(tables) {
+        for (const content::Record& row : tables["R_InvitationAnswer"].records()) {
+            total += row["chance"];
+            if (row["accepted"] > 0)
+                comingChance += row["chance"];
+        }
+    }
+
+    const Tables& tables;
+    int total = 0;
+    int comingChance = 0;
+};
+
+// At most what chance brings, and three of its deviations: the test's key is fixed, so the figure is too, and a
+// foretelling that holds exceeds it many times over.
+double mostByChance(double expected, double variance) {
+    return expected + 3 * std::sqrt(variance);
+}
+
+// A client that knew the seed foretold for each of its accounts which rivals would take up an invitation to the
+// alliance it founds, and could found with the best: all 28 it foretold of 14 rivals and eight accounts came, where
+// chance brings 7. The rivals' answers are drawn with the realm's key: what the seed foretells comes true by chance.
+TEST_F(AllianceLife, NoAccountForetellsWhichRivalsTakeUpItsInvitation) {
+    const SeedForetelling foretelling(realm.tables);
+    int foretoldToCome = 0;
+    int cameAsForetold = 0;
+    for (int n = 0; n < 8; ++n) {
+        Client founder(realm, "device-of-founder-" + std::to_string(1000 + n));
+        founder.logIn();
+        InvitingRivals rivals(now, realm, founder);
+        const Id alliance = rivals.found("Foretold " + std::to_string(n));
+        const std::vector<Id> came = rivals.inviteAll(founder, alliance);
+        for (const Id rival : rivals.unallied)
+            if (foretelling.comes(rival, founder.kingdomId)) {
+                ++foretoldToCome;
+                cameAsForetold += std::ranges::count(came, rival) > 0 ? 1 : 0;
+            }
+        for (const Id rival : came)
+            ASSERT_EQ(founder.send("guild.admin.expel", {Long(founder.kingdomId), Long(alliance), Long(rival)}).error(),
+                      0);
+        ASSERT_EQ(founder.send("guild.leave", {Long(founder.kingdomId), Long(alliance)}).error(), 0);
+    }
+    ASSERT_GT(foretoldToCome, 10);
+    const double chance = static_cast<double>(foretelling.comingChance) / foretelling.total;
+    EXPECT_LE(cameAsForetold, mostByChance(foretoldToCome * chance, foretoldToCome * chance * (1 - chance)))
+        << cameAsForetold << " of the " << foretoldToCome << " rivals foretold to come came";
+}
+
+// The same client foretold which three rivals apply to a new alliance by its name, and of 500 names founded with the
+// one that brought the strongest three who stood alone, to be taken in at once: 12,881 war medals a founding, where
+// three drawn at random have 5,068. Who applies is drawn with the key, for the alliance: any name brings chance.
+TEST_F(AllianceLife, NoNameForetellsWhichRivalsApplyToANewAlliance) {
+    const int zone = player.kingdom().zone;
+    std::vector<Id> unallied;
+    std::map<Id, int> medals;
+    for (const Kingdom& rival : realm.world.rivals)
+        if (rival.zone == zone && !allianceOf(realm.world, rival.id)) {
+            unallied.push_back(rival.id);
+            medals[rival.id] = rival.warMedals;
+        }
+    std::ranges::sort(unallied);
+    const auto medalsOf = [&](const std::vector<Id>& rivals) {
+        int sum = 0;
+        for (const Id rival : rivals)
+            sum += medals[rival];
+        return sum;
+    };
+    constexpr int kFounders = 4;
+    int appliedAsForetold = 0;
+    int foretoldMedals = 0;
+    int appliedMedals = 0;
+    for (int n = 0; n < kFounders; ++n) {
+        std::string best;
+        for (int name = 0; name < 500; ++name) {
+            const std::string candidate = "Keep " + std::to_string(n) + " " + std::to_string(name);
+            if (best.empty() || medalsOf(SeedForetelling::applicants(unallied, candidate, zone)) >
+                                    medalsOf(SeedForetelling::applicants(unallied, best, zone)))
+                best = candidate;
+        }
+        const std::vector<Id> foretold = SeedForetelling::applicants(unallied, best, zone);
+        Client founder(realm, "device-of-founder-" + std::to_string(2000 + n));
+        founder.logIn();
+        const Id alliance = InvitingRivals(now, realm, founder).found(best);
+        const Reply list = founder.send("guild.info.apply", {Long(founder.kingdomId), Long(alliance)});
+        ASSERT_EQ(list.error(), 0);
+        std::vector<Id> applied;
+        for (Row row : list.body().getRows(0))
+            applied.push_back(row.getLong(0));
+        ASSERT_EQ(applied.size(), foretold.size());
+        for (const Id rival : applied)
+            appliedAsForetold += std::ranges::count(foretold, rival) > 0 ? 1 : 0;
+        foretoldMedals += medalsOf(foretold);
+        appliedMedals += medalsOf(applied);
+    }
+    // Three of those who stand alone, drawn at random, share so many with three others on average, and vary so.
+    const double count = static_cast<double>(unallied.size());
+    const double share = 3 / count;
+    EXPECT_LE(appliedAsForetold,
+              mostByChance(kFounders * 3 * share, kFounders * 3 * share * (1 - share) * (count - 3) / (count - 1)))
+        << appliedAsForetold << " of " << 3 * kFounders << " applied as foretold, with " << appliedMedals
+        << " war medals where the foretold had " << foretoldMedals;
+}
+
+// A realm of many players draws a new key at each start. What a rival answered a player is kept: a rival who declined
+// a founder's invitation declines it again after a restart, and a rivals' alliance answers an application again as it
+// did, or a player turned down would only have to wait for a restart to be taken.
+TEST(AllianceTime, TheRivalsAnswerAfterARestartAsTheyDidBefore) {
+    const ScratchFile file("alliance-answers");
+    Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.saveFile = file;
+    struct Answers {
+        std::vector<Id> came;
+        bool taken = false;
+        std::string letter;
+        bool operator==(const Answers&) const = default;
+    };
+    const auto ask = [&](Realm& realm) {
+        Client founder(realm, "device-of-the-founder-0001");
+        Client applicant(realm, "device-of-the-applicant-02");
+        founder.logIn();
+        applicant.logIn();
+        Answers answers;
+        const Id choosy = std::ranges::find(realm.world.allianceBook.alliances, false, &Alliance::admitsFreely)->id;
+        EXPECT_EQ(applicant.send("guild.apply", {Long(applicant.kingdomId), Long(choosy)}).error(), 0);
+        now += 3600;
+        applicant.send("country.info.guild", {Long(applicant.kingdomId), Long(kNoAlliance)});
+        answers.taken = allianceIdOf(realm.world, applicant.kingdomId) == choosy;
+        answers.letter = applicant.kingdom().mail.back().title;
+        if (answers.taken) {
+            EXPECT_EQ(applicant.send("guild.leave", {Long(applicant.kingdomId), Long(choosy)}).error(), 0);
+            now += Time{realm.tables.setting(setting::RejoinWaitHours)} * 3600;
+        }
+
+        // A new alliance each time, which the founder leaves alone, and so ends.
+        InvitingRivals rivals(now, realm, founder);
+        const Id alliance = rivals.found("Lantern Watch");
+        answers.came = rivals.inviteAll(founder, alliance);
+        for (const Id rival : answers.came)
+            EXPECT_EQ(founder.send("guild.admin.expel", {Long(founder.kingdomId), Long(alliance), Long(rival)}).error(),
+                      0);
+        EXPECT_EQ(founder.send("guild.leave", {Long(founder.kingdomId), Long(alliance)}).error(), 0);
+        return answers;
+    };
+    std::optional<Realm> realm(std::in_place, options);
+    const Answers before = ask(*realm);
+    ASSERT_FALSE(before.came.empty());
+    realm.reset();
+    options.drawKey = *options.drawKey + 1;
+    realm.emplace(options);
+    EXPECT_TRUE(ask(*realm) == before);
+}
+
+// The rivals' other calls on the players came from the world's seed as well: the hours of their comings and goings at
+// a player's alliance (by its typed name), which of their alliances invites a ruler who stands alone (by the ruler's
+// id) and how they answer an application. In worlds of one seed, two keys bring other calls.
+TEST(AllianceTime, TheWorldsSeedForetellsNoneOfTheRivalsCalls) {
+    Time now = 1'800'000'000;
+    constexpr int kRulers = 8;
+    const auto rulers = [&](Realm& realm) {
+        std::vector<std::unique_ptr<Client>> clients;
+        for (int n = 0; n < kRulers; ++n) {
+            clients.push_back(std::make_unique<Client>(realm, "device-of-a-ruler-" + std::to_string(1000 + n)));
+            clients.back()->logIn();
+        }
+        return clients;
+    };
+    const auto hours = [&](Realm& realm) {
+        Client player(realm);
+        player.logIn();
+        Alliance& mine = realm.world.allianceBook.alliances.emplace_back(Alliance{
+            .id = realm.world.newId(), .zone = 1, .name = "Our Own", .leader = player.kingdomId, .founded = now});
+        mine.members.push_back({.kingdom = player.kingdomId, .manager = true, .joined = now});
+        for (const Kingdom& rival : realm.world.rivals)
+            if (!allianceOf(realm.world, rival.id) && mine.members.size() < 4)
+                mine.members.push_back({.kingdom = rival.id, .joined = now});
+        const Id id = mine.id;
+        passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now);
+        passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now + 48 * kHour);
+        std::vector<Id> calls;
+        for (const AllianceMember& member : findAlliance(realm.world, id)->members)
+            calls.push_back(member.kingdom);
+        for (const AllianceCall& call : findAlliance(realm.world, id)->applicants)
+            calls.push_back(call.kingdom);
+        return calls;
+    };
+    const auto hosts = [&](Realm& realm) {
+        std::vector<Id> hosts;
+        for (const auto& ruler : rulers(realm)) {
+            City& city = ruler->city();
+            city.buildings.push_back(Building{.id = city.nextBuildingId++, .type = 18, .level = 1, .x = 20, .y = 20});
+            ruler->send("country.info.guild", {Long(ruler->kingdomId), Long(kNoAlliance)});
+            hosts.push_back(std::stoll(ruler->kingdom().mail.back().text));
+        }
+        return hosts;
+    };
+    const auto answers = [&](Realm& realm) {
+        const Id choosy = std::ranges::find(realm.world.allianceBook.alliances, false, &Alliance::admitsFreely)->id;
+        const auto applicants = rulers(realm);
+        for (const auto& ruler : applicants)
+            EXPECT_EQ(ruler->send("guild.apply", {Long(ruler->kingdomId), Long(choosy)}).error(), 0);
+        now += kHour;
+        std::vector<Id> taken;
+        for (const auto& ruler : applicants) {
+            ruler->send("country.info.guild", {Long(ruler->kingdomId), Long(kNoAlliance)});
+            taken.push_back(allianceIdOf(realm.world, ruler->kingdomId));
+        }
+        return taken;
+    };
+    const struct {
+        const char* calls;
+        std::function<std::vector<Id>(Realm&)> play;
+    } cases[] = {{"the hours at a player's alliance", hours},
+                 {"the rivals' alliances that invite", hosts},
+                 {"the answers to applications", answers}};
+    for (const auto& [calls, play] : cases) {
+        const auto playWith = [&](std::uint64_t key) {
+            Options options = realmOptionsAt(now);
+            options.drawKey = key;
+            Realm realm(options);
+            return play(realm);
+        };
+        EXPECT_NE(playWith(1), playWith(2)) << calls;
+    }
+}
+
 // Hour by hour rivals apply to a player's alliance and its rival members leave, the same for one seed, and never
 // more than the waiting list holds.
 TEST_F(AllianceLife, RivalsComeAndGoFromAPlayersAlliance) {
@@ -205,11 +468,11 @@ TEST_F(AllianceLife, RivalsComeAndGoFromAPlayersAlliance) {
         mine.members.push_back({.kingdom = rival, .joined = now});
     const Id id = mine.id;
     const auto snapshot = [&] { return *findAlliance(realm.world, id); };
-    passAllianceTime(realm.world, realm.tables, id, now);
+    passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now);
     EXPECT_TRUE(snapshot().applicants.empty()) << "the hours count from now";
 
     now += 48 * kHour;
-    passAllianceTime(realm.world, realm.tables, id, now);
+    passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now);
     const Alliance after = snapshot();
     EXPECT_LT(after.members.size(), 1 + rivals.size()) << "some left";
     EXPECT_EQ(after.members.front().kingdom, player.kingdomId) << "never the leader";
@@ -218,7 +481,7 @@ TEST_F(AllianceLife, RivalsComeAndGoFromAPlayersAlliance) {
     for (const AllianceCall& call : after.applicants)
         EXPECT_TRUE(isRival(realm.world, call.kingdom));
 
-    passAllianceTime(realm.world, realm.tables, id, now);
+    passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now);
     EXPECT_TRUE(snapshot() == after) << "the hours gone by count once";
 }
 

@@ -25,7 +25,7 @@ const Tables& shippedTables() {
 // alliance's time has passed shows in it.
 struct Background {
     explicit Background(When when, int alliances = 600, bool looksAtShares = false)
-        : work(world, shippedTables(),
+        : work(world, shippedTables(), drawKey,
                {.write = [this](const Look& look) -> std::optional<int> {
                     written.push_back(look);
                     if (failsToKeep)
@@ -70,6 +70,7 @@ struct Background {
     }
 
     World world;
+    const DrawKey drawKey = DrawKey::fromSetting(1);
     std::vector<Look> written;
     std::vector<Look> givenBack;
     bool failsToKeep = false;
