@@ -255,6 +255,8 @@ public:
     void refreshLanguageForLogin();
     void showChangeLanguage(int mode);
     void hideChangeLanguage();
+
+    // --- The list of worlds ---
     void showSelectGameServer(int mode);
     void hideSelectGameServer(bool restart);
 

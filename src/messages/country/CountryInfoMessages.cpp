@@ -18,6 +18,7 @@
 #include "screens/login/LoginDoor.h"
 #include "screens/mail/MailDoor.h"
 #include "screens/social/SocialDoor.h"
+#include "screens/worlds/WorldsDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tables/columns/BuildingColumns.h"

@@ -20,6 +20,7 @@
 #include "screens/login/LoginDoor.h"
 #include "screens/replay/ReplayDoor.h"
 #include "screens/social/SocialDoor.h"
+#include "screens/worlds/WorldsDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 

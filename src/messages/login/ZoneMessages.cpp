@@ -22,6 +22,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/login/LoginDoor.h"
+#include "screens/worlds/WorldsDoor.h"
 
 namespace {
 

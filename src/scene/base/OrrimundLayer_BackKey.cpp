@@ -6,6 +6,7 @@
 #include "model/mail/SharedBattle.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
 #include "screens/items/ItemDoor.h"
 #include "screens/replay/ReplayDoor.h"
@@ -68,7 +69,7 @@ bool OrrimundLayer::isPopupOpened() const {
                                                         &setAllianceEnemy_};
     if (hasGameStatus(GameStatus::FullPopup) || std::ranges::any_of(popups, &NodeSlot::isShown))
         return true;
-    return g_GameScene && callIf(g_GameScene->getuiLayer(), &UILayer::isPopupOpened);
+    return callIf(getuiLayer(), &UILayer::isPopupOpened);
 }
 
 void OrrimundLayer::cleanAllPopup(bool full) {
@@ -168,7 +169,7 @@ bool OrrimundLayer::closeTopmostPopup() {
 
 bool OrrimundLayer::backOutOfCity() {
     GameScene& game = *g_GameScene;
-    UILayer* hud = game.getuiLayer();
+    UILayer* hud = getuiLayer();
     const auto lowerMenus = [&] {
         game.resetQuickQuestGuide();
         hud->downAll2DepthMainMenu();

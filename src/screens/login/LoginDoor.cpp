@@ -32,16 +32,6 @@ void removePreviousUI() {
         g_CurrentScene->removePreviousUI();
 }
 
-void showSelectGameServer(int mode) {
-    if (g_CurrentScene)
-        g_CurrentScene->showSelectGameServer(mode);
-}
-
-void hideSelectGameServer(bool restart) {
-    if (g_CurrentScene)
-        g_CurrentScene->hideSelectGameServer(restart);
-}
-
 void showLoginSelectCountryType() {
     if (g_CurrentScene)
         g_CurrentScene->showLoginSelectCountryType();

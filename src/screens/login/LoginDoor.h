@@ -14,10 +14,6 @@ inline constexpr int kCityEntryStages = 6;
 void addLoginBG();
 void cleanLoginBG();
 void removePreviousUI();
-// The list of game servers opened from the options, which closes without starting again as the login's does.
-inline constexpr int kWorldListFromOptions = 1;
-void showSelectGameServer(int mode);
-void hideSelectGameServer(bool restart);
 void showLoginSelectCountryType();
 void selectorDoActionCityInfoGeneral(int stage, bool fromLogin);
 void sendUserCountry();

@@ -13,7 +13,6 @@
 #include "screens/login/UI_LoginNetworkStatus.h"
 #include "screens/login/UI_LoginSelectCountryType.h"
 #include "screens/login/UI_LoginSelectZone.h"
-#include "screens/login/UI_SelectGameServer.h"
 #include "screens/options/OptionMode.h"
 #include "screens/options/OptionsDoor.h"
 #include "screens/shared/animation/ParticleLayer.h"
@@ -183,18 +182,6 @@ void OrrimundLayer::showChangeLanguage(int mode) {
 
 void OrrimundLayer::hideChangeLanguage() {
     languageList_.hide();
-}
-
-void OrrimundLayer::showSelectGameServer(int mode) {
-    hideSelectGameServer(false);
-    gameServerList_.show(this, atOrigin(UI_SelectGameServer::allocUI_SelectGameServer(mode)), SceneZ::kLoginScreen);
-    hideGameTitleLogo();
-}
-
-void OrrimundLayer::hideSelectGameServer(bool restart) {
-    gameServerList_.hide();
-    if (restart)
-        application().startULM();
 }
 
 // --- Background ---

@@ -1,7 +1,7 @@
 #include "screens/login/UI_LoginSelectZone.h"
 
 #include "screens/login/LoginDoor.h"
-#include "screens/login/UI_SelectGameServer.h"
+#include "screens/worlds/WorldsDoor.h"
 
 UI_LoginSelectZone* UI_LoginSelectZone::allocUI_LoginSelectZone() {
     return makeInit(&UI_LoginSelectZone::initUI_LoginSelectZone);
@@ -14,5 +14,5 @@ void UI_LoginSelectZone::initUI_LoginSelectZone() {
 
 void UI_LoginSelectZone::refresh() {
     removeAllChildren();
-    showSelectGameServer(UI_SelectGameServer::kAtLogin);
+    showSelectGameServer(kWorldListAtLogin);
 }

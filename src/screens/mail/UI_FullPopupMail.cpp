@@ -41,6 +41,7 @@ constexpr int kLetters = 1;
 constexpr int kArchive = 2;
 constexpr float kStripRoom = 60;
 constexpr float kBarHeight = 60;
+constexpr float kBarButtons = 3; // delete, read and archive share the bar beside the check box
 constexpr float kButtonWidth = 250;
 constexpr float kInset = 8;
 constexpr float kTabGap = 6;
@@ -206,7 +207,7 @@ void UI_FullPopupMail::addSelectedButtons(int folder) {
             UI_Common::addButton(bar, "ui_Mail_list_checkbox", {this, &Popup::selectorCheckboxAll}, kAnchorLeft,
                                  {kInset, kBarHeight / 2}, {.priority = TouchPriority::Overlay});
         const float left = rightOf(checkAllButton_);
-        const float share = (listArea_.width - left) / 3;
+        const float share = (listArea_.width - left) / kBarButtons;
         const auto button = [&](std::string_view key, void (Popup::*handler)(), int slot) {
             return UI_Common::addNewButton(bar, key, ButtonLook::Small, std::min(kButtonWidth, share - kInset),
                                            {this, handler}, kAnchorCentre,

@@ -262,6 +262,9 @@ void TextInput::setTouchEnabled(bool enabled) {
         keyboardLayer_->setTouchEnabled(enabled);
 }
 
+// Where the members above do nothing without a keyboard layer, the toast's two report its absence, as the game always
+// has: a toast is set as a field is built and shown as its editing begins, and a field without a layer then is a fault,
+// not one being taken down.
 void TextInput::setToastMsg(std::string_view text) {
     if (expect(keyboardLayer_.get() != nullptr))
         keyboardLayer_->setToastMsg(text);

@@ -56,7 +56,8 @@ private:
 };
 
 // The keyboard layer of a TextInput: its text node, and what the host's editor reports about it.
-class TextFieldTTFDefault : public KeyboardNotificationLayer, public TextFieldDelegate {
+// Final, since its constructor makes the text node through initData, which a derived class could not override there.
+class TextFieldTTFDefault final : public KeyboardNotificationLayer, public TextFieldDelegate {
 public:
     TextFieldTTFDefault(Size area, float fontSize, TextAlign align);
 

@@ -6,8 +6,8 @@
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "scene/OrrimundLayer.h"
-#include "screens/login/UI_GameServerUnit.h"
 #include "screens/login/UI_LoginConnectProgressbar.h"
+#include "screens/worlds/UI_GameServerUnit.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>

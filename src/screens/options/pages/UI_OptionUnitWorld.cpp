@@ -3,8 +3,8 @@
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
 #include "scene/SceneRefs.h"
-#include "screens/login/LoginDoor.h"
 #include "screens/options/OptionsDoor.h"
+#include "screens/worlds/WorldsDoor.h"
 #include "widgets/UI_Common.h"
 
 namespace {

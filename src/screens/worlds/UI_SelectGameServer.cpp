@@ -1,9 +1,8 @@
-#include "screens/login/UI_SelectGameServer.h"
+#include "screens/worlds/UI_SelectGameServer.h"
 
 #include "core/Texts.h"
 #include "model/OM_User.h"
-#include "screens/login/LoginDoor.h"
-#include "screens/login/UI_GameServerUnit.h"
+#include "screens/worlds/UI_GameServerUnit.h"
 
 namespace {
 
@@ -43,5 +42,5 @@ void UI_SelectGameServer::setupPage() {
 }
 
 void UI_SelectGameServer::selectorClose() {
-    hideSelectGameServer(mode_ == kAtLogin);
+    hideSelectGameServer(mode_ == kWorldListAtLogin);
 }

@@ -1,10 +1,11 @@
-#include "screens/login/UI_GameServerUnit.h"
+#include "screens/worlds/UI_GameServerUnit.h"
 
 #include "core/Slots.h"
 #include "core/Texts.h"
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
 #include "screens/login/LoginDoor.h"
+#include "screens/worlds/WorldsDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 

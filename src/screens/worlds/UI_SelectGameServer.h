@@ -2,11 +2,10 @@
 #pragma once
 
 #include "screens/shared/popups/ListDialog.h"
+#include "screens/worlds/WorldsDoor.h"
 
 class UI_SelectGameServer final : public ListDialog {
 public:
-    static constexpr int kAtLogin = 0;
-
     static UI_SelectGameServer* allocUI_SelectGameServer(int mode);
     void initUI_SelectGameServer(int mode);
 
@@ -15,5 +14,5 @@ public:
 private:
     void selectorClose();
 
-    int mode_ = kAtLogin;
+    int mode_ = kWorldListAtLogin;
 };
