@@ -95,7 +95,19 @@ void WindowGame::frame(Image* picture) {
         throw std::runtime_error("the window was closed, or the game left");
 }
 
+// A busy machine may hold a frame back for longer than the game lets one step be, and the game's animations then
+// fall behind the real clock: a wait of the real clock alone can leave a popup still closing, its shade still taking
+// the next tap. So a wait lasts its time on both clocks.
 void WindowGame::wait(double seconds) {
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::duration<double>(seconds);
+    const double gameEnd = nativeRenderedSeconds() + seconds;
+    do
+        frame();
+    while ((Clock::now() < end || nativeRenderedSeconds() < gameEnd) && Clock::now() < start + kLongestRealWait);
+}
+
+void WindowGame::waitRealTime(double seconds) {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     do
         frame();
@@ -163,7 +175,8 @@ void WindowGame::tap(Point point) {
 void WindowGame::doubleTap(Point point) {
     moveTo(point);
     click();
-    wait(kDoubleTapGap);
+    // The gap of a double tap is the player's, on the real clock, however far the game lags behind.
+    waitRealTime(kDoubleTapGap);
     click();
     wait(kPauseAfterInput);
 }

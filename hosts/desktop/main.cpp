@@ -43,7 +43,8 @@ For tests:
   --play SCRIPT       plays the script in the window, on the practice realm or the --server's, and leaves at its end;
                       its taps and keys are real mouse clicks and key presses, which needs X. The steps are those of
                       orrimund-drive --help, less those that make the realm misbehave, and on a --server those that
-                      move the clock; waits take real time.
+                      move the clock; waits take real time, and as much of the game's own, which a busy
+                      machine puts behind.
   --shots DIR         where the script's screenshots go (default: here)
   --tutorial          a new practice kingdom plays the first tutorial, which a script otherwise takes as done
   --chapters          a script's new practice kingdom begins the later tutorials, as after the first one
