@@ -354,6 +354,7 @@ struct KingdomIndex {
     bool whole = false;       // it holds every kingdom of the first so many accounts, and the rivals
     std::size_t accounts = 0; // how many accounts it covers
     std::size_t rivals = 0;   // and rivals
+    std::string lastAccount;  // the name of the last account it covers, which is there while none of them went
     std::uint64_t builds = 0; // how many times it was built anew, since the realm started
 
     bool operator==(const KingdomIndex&) const { return true; }

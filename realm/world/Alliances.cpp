@@ -107,18 +107,23 @@ void indexKingdoms(const World& world) {
         index.places[world.rivals[static_cast<std::size_t>(rival)].id] = {-1, rival};
     index.whole = true;
     index.accounts = world.accounts.size();
+    index.lastAccount = world.accounts.empty() ? "" : world.accounts.back().name;
     index.rivals = world.rivals.size();
     ++index.builds;
 }
 
 // Accounts are only ever added at the end, each with the kingdoms noted since: an index that covers the first of them
-// takes in the others alone. One that lost accounts, or rivals that came or went, is built anew.
+// takes in the others alone. One that lost accounts (a refused command's, whose places others may have taken since),
+// or rivals that came or went, is built anew.
 void catchUp(const World& world) {
     KingdomIndex& index = world.kingdomIndex;
-    if (!index.whole || index.accounts > world.accounts.size() || index.rivals != world.rivals.size())
+    if (!index.whole || index.accounts > world.accounts.size() || index.rivals != world.rivals.size() ||
+        (index.accounts > 0 && world.accounts[index.accounts - 1].name != index.lastAccount))
         return indexKingdoms(world);
     for (; index.accounts < world.accounts.size(); ++index.accounts)
         indexAccountKingdoms(world, index.accounts);
+    if (index.accounts > 0)
+        index.lastAccount = world.accounts[index.accounts - 1].name;
 }
 
 const Kingdom* indexed(const World& world, Id kingdomId) {

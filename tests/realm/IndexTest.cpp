@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -147,6 +148,26 @@ TEST(RealmIndexes, AnIdThatNoKingdomBearsIsAnsweredWithoutABuild) {
         EXPECT_EQ(kingdom->id, founded);
     }
     EXPECT_EQ(realm.world.kingdomIndex.builds, builds);
+}
+
+// A command that opened an account and was refused gives it back, and the next account opened takes its place in the
+// list: the index, which had taken the first in, finds the kingdom of the second.
+TEST(RealmIndexes, AnAccountGivenBackAndAnotherInItsPlaceAreToldApart) {
+    World world;
+    const auto open = [&](const std::string& name) {
+        Account& account = world.accounts.emplace_back(Account{.name = name});
+        return account.kingdoms.emplace_back(Kingdom{.id = world.newId(), .name = name}).id;
+    };
+    open("first");
+    const Id givenBack = open("given back");
+    ASSERT_NE(findKingdom(std::as_const(world), givenBack), nullptr);
+    EXPECT_EQ(findKingdom(std::as_const(world), givenBack + 1'000), nullptr);
+    world.accounts.pop_back();
+    const Id inItsPlace = open("in its place");
+    const Kingdom* found = findKingdom(std::as_const(world), inItsPlace);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->id, inItsPlace);
+    EXPECT_EQ(findKingdom(std::as_const(world), givenBack), nullptr);
 }
 
 } // namespace
