@@ -87,9 +87,11 @@ void BackgroundWork::note(Time now) {
     if (!notedAt_ || now > *notedAt_)
         notedAt_ = now;
     if (when_ == When::BeforeEachCommand) {
-        passAlliances(std::exchange(owed_.alliances, 0), now);
+        // The look comes first, so that what it finds changed is what no command showed the store, and not the
+        // round's place, which the alliances' time moves for this command's commit to keep.
         if (owed_.records.any())
             lookAtTheNext(std::exchange(owed_.records, {}));
+        passAlliances(std::exchange(owed_.alliances, 0), now);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ struct Background {
         : work(world, shippedTables(), drawKey,
                {.write = [this](const Look& look) -> std::optional<int> {
                     written.push_back(look);
+                    placesWritten.push_back(world.allianceBook.passesNext);
                     if (failsToKeep)
                         return std::nullopt;
                     return static_cast<int>(look.alliances.size());
@@ -72,6 +74,7 @@ struct Background {
     World world;
     const DrawKey drawKey = DrawKey::fromSetting(1);
     std::vector<Look> written;
+    std::vector<std::int64_t> placesWritten; // the round's place in the world as each look was written
     std::vector<Look> givenBack;
     bool failsToKeep = false;
     BackgroundWork work;
@@ -140,6 +143,20 @@ TEST(BackgroundWork, BeforeEachCommandTheNoteDoesTheShareAndGivesBackWhatCannotB
         if (background.passed(alliance))
             passed.push_back(alliance.id);
     EXPECT_EQ(givenBack, passed) << "the alliances that it changed";
+}
+
+// Before a command, the store's look finds the world as the last command's commit left it. Once it came after the
+// alliances' time, and found the world's own row changed by the round's new place, which is the command's to keep:
+// every second it logged a change that no command had shown the store.
+TEST(BackgroundWork, BeforeEachCommandTheLookComesBeforeTheRoundMovesOn) {
+    Background background(When::BeforeEachCommand, 600, true);
+    background.world.accounts.push_back({.name = "account"});
+    background.work.note(kStart + 1);
+    const auto look = std::ranges::find_if(background.written, [](const Look& one) { return !one.accounts.empty(); });
+    ASSERT_NE(look, background.written.end());
+    EXPECT_EQ(background.placesWritten[static_cast<std::size_t>(look - background.written.begin())], 0);
+    EXPECT_NE(background.world.allianceBook.passesNext, 0) << "the round has moved on, for the command to keep";
+    EXPECT_EQ(background.passedCount(), 600u / 60);
 }
 
 // A change that no command showed the store is looked at within the minute: each second in which commands came owes a
