@@ -350,8 +350,12 @@ TEST(RealmStore, ARecordThatCannotBeKeptKeepsTheLastSave) {
     EXPECT_TRUE(loadWorld(file) == world) << "nothing of it was written";
 }
 
+// On a clock of its own: where a second turned between the commands, the alliances' time would pass before the next,
+// and move the round's place in the world as no refused command may.
 TEST(RealmStore, ARefusedCommandOfAWorldLookedAtByReachChangesNothing) {
-    Options options = realmOptions(freshFolder() / "realm.db");
+    const Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.saveFile = freshFolder() / "realm.db";
     options.lookAtEverything = false;
     Realm realm(options);
     Client player(realm);
