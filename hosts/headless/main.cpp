@@ -3,9 +3,13 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/RemoteGame.h"
 #include "hosts/headless/Translations.h"
+#include "realm/world/Raids.h"
+
+#include <unistd.h>
 
 #include <cctype>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -43,7 +47,8 @@ A line of SCRIPT "# options: ..." adds its options after these, as the journeys'
 option of a text with spaces.
 
 It fails when a step of SCRIPT fails, and, after a script played to its end, when the practice realm overruled the
-outcome that the game told it of any of its battles.
+outcome that the game told it of any of its battles. The practice realm fights its battles with the orrimund-raider
+beside this program, without which it does not start.
 
 )";
 
@@ -216,6 +221,11 @@ int run(realm::CommandLine arguments) {
         runScript(game, lines, script);
         return 0;
     }
+    // Without the raider beside it, the practice realm would fight no battle: a player's would be refused and every
+    // raid left out, and the script would play on in another world than the one it was written for.
+    if (const std::filesystem::path raider = realm::defaultRaider(); ::access(raider.c_str(), X_OK) != 0)
+        throw std::runtime_error("the practice realm fights its battles with " + raider.string() +
+                                 ", which is not there to run");
     HeadlessGame game(options);
     runScript(game, lines, script);
     // The realm pays out every battle by its own run; a game that told it another outcome fought another battle than
