@@ -193,6 +193,13 @@ struct Server::Running {
         if (book.waiting >= limits.mostNotSignedIn)
             letGoOfOldestWaiting(book);
         ++book.waiting;
+        // What has gone or signed in since is let go of now and then, whether or not anyone signs in meanwhile: a
+        // connection let go of holds its memory while the book refers to it.
+        if (book.notSignedIn.size() > 2 * static_cast<std::size_t>(limits.mostNotSignedIn))
+            std::erase_if(book.notSignedIn, [](const std::weak_ptr<Served>& weak) {
+                const auto waiting = weak.lock();
+                return !waiting || waiting->gone || !waiting->signedInAs.empty();
+            });
         book.notSignedIn.push_back(served);
         served->connection->start(
             [this, weak = std::weak_ptr(served)](Connection& connection, const Frame& request,
@@ -322,7 +329,20 @@ struct Server::Running {
         });
     }
 
+    // Where the realm asks for a pass, the oldest that has not shown it goes first, so that strangers make room only
+    // among themselves and never with the game's own connections.
     void letGoOfOldestWaiting(Book& book) {
+        if (pass) {
+            const auto stranger = std::ranges::find_if(book.notSignedIn, [](const std::weak_ptr<Served>& weak) {
+                const auto waiting = weak.lock();
+                return waiting && !waiting->gone && !waiting->admitted;
+            });
+            if (stranger != book.notSignedIn.end()) {
+                const auto served = stranger->lock();
+                book.notSignedIn.erase(stranger);
+                return letGo(*served);
+            }
+        }
         while (!book.notSignedIn.empty()) {
             const auto oldest = book.notSignedIn.front().lock();
             book.notSignedIn.pop_front();
@@ -335,15 +355,9 @@ struct Server::Running {
     // connection.
     void signIn(const std::shared_ptr<Served>& served) {
         Book& book = bookOf(*served);
-        if (served->signedInAs.empty()) {
+        if (served->signedInAs.empty())
             --book.waiting;
-            // What has signed in since is let go of as the book's front reaches it.
-            if (book.notSignedIn.size() > 2 * static_cast<std::size_t>(limits.mostNotSignedIn))
-                std::erase_if(book.notSignedIn, [](const std::weak_ptr<Served>& weak) {
-                    const auto waiting = weak.lock();
-                    return !waiting || waiting->gone || !waiting->signedInAs.empty();
-                });
-        } else
+        else
             book.signedIn.erase(served->signedInAs);
         served->signedInAs = served->session.account;
         if (served->signedInAs.empty()) // signed out: counted as waiting again

@@ -516,3 +516,46 @@ TEST(RealmConnections, AnIdleServerSetsNoTimerForTheRealmsBackground) {
 }
 
 } // namespace
+
+// Strangers to a realm with a pass made room for one another by closing the oldest connection not yet signed in,
+// which was the game's own once it had shown the pass: a program that opened a few connections a second kept the game
+// from signing in at all.
+TEST(RealmConnections, StrangersToARealmWithAPassMakeNoRoomWithTheGamesConnection) {
+    const realm::GamePass pass = realm::GamePass::drawn();
+    const realm::Server server(realmOptions(), 0, {.mostNotSignedIn = 8}, realm::PaceLog::Quiet, pass);
+    asio::io_context context;
+    Player game(context, server.entryPort(), "device-of-the-game", pass);
+    std::this_thread::sleep_for(100ms); // its pass is read
+    std::vector<tcp::socket> strangers;
+    for (int count = 0; count < 40; ++count)
+        strangers.push_back(connectTo(context, server.entryPort()));
+    EXPECT_TRUE(isClosedWithin(strangers.front(), 1s)) << "the strangers make room for one another";
+    ASSERT_FALSE(isClosedWithin(game.entry, 200ms)) << "the game's connection stays";
+    game.entry.non_blocking(false);
+    game.signIn();
+}
+
+// A connection that went before it signed in stayed in its server's book until someone signed in, holding the memory of
+// all it had been: a program that knocked on the game's own realm again and again, with no pass, grew the game by some
+// 650 bytes a knock, for as long as it liked.
+TEST(RealmConnections, KnocksWithoutThePassLeaveNothingBehind) {
+    const realm::GamePass pass = realm::GamePass::drawn();
+    const realm::Server server(realmOptions(), 0, {}, realm::PaceLog::Quiet, pass);
+    asio::io_context context;
+    Player game(context, server.entryPort(), "device-of-the-game", pass);
+    game.signIn();
+    const auto knock = [&](int times) {
+        for (int count = 0; count < times; ++count) {
+            tcp::socket stranger = connectTo(context, server.entryPort());
+            asio::write(stranger, asio::buffer(*realm::encodeFrame({std::string(realm::GamePass::kCommand), {1}})));
+            std::array<std::uint8_t, 1> byte{};
+            std::error_code closed;
+            asio::read(stranger, asio::buffer(byte), closed);
+        }
+    };
+    knock(2000);
+    const std::size_t before = residentBytes();
+    knock(30'000);
+    EXPECT_LT(residentBytes(), before + (4 << 20));
+    EXPECT_TRUE(isAnswered(game.entry, {"account.info", {0x12, 0x00, 0x00}})) << "the game plays on";
+}
