@@ -240,7 +240,7 @@ SFSDataWrapper expand(const Call& call) {
     require(kindOf(call, ground.type) == kGround && abilityOf(call.tables, ground) > city.expansion, kNotAllowed);
     pay(call, costOf(buildableLevel(call, ground.type, ground.level)), call.params.getInt(4));
     city.expansion = abilityOf(call.tables, ground);
-    return bodyOf(cityRow(city, call.now));
+    return bodyOf(cityRow(call.tables, city, call.now));
 }
 
 // A locked manager slot costs jewels, or, where items open slots, the item that the cost names (its id times 100,

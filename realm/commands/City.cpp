@@ -34,8 +34,8 @@ SFSDataWrapper general(const Call& call) {
     const City& city = call.city();
     require(!shutOut(call.tables, call.kingdom(), city, LandGate::Enter), kHeroTooWeak);
     const auto unlockRow = [&](auto slots) { return managerUnlockRow(city, slots.first); };
-    return bodyOf(cityRow(city, call.now), resourceRows(city), buildingRows(city), soldierRows(city), Null(),
-                  allFactoryRows(city, city.buildings), heroRows(city), heroSkillRows(city), allTroopRows(city),
+    return bodyOf(cityRow(call.tables, city, call.now), resourceRows(city), buildingRows(city), soldierRows(city),
+                  Null(), allFactoryRows(city, city.buildings), heroRows(city), heroSkillRows(city), allTroopRows(city),
                   equipmentRows(call.tables, city), equipmentBonusRows(city), buffRows(city), heroTrainingRows(city),
                   rowsOf(city.unlockedManagerSlots, unlockRow), landRow(call.tables, call.kingdom(), city));
 }

@@ -2,6 +2,7 @@
 #include "realm/Call.h"
 #include "realm/rules/AllyBoxes.h"
 #include "realm/rules/EquipmentRules.h"
+#include "realm/rules/LandRules.h"
 #include "realm/rules/QuestRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
@@ -21,7 +22,7 @@ SFSDataWrapper general(const Call& call) {
     Kingdom& kingdom = call.kingdom();
     renewPresentsToGive(call.tables, kingdom, call.now);
     renewHelpsToGive(call.tables, kingdom, call.now);
-    const auto row = [&](const City& city) { return cityRow(city, call.now); };
+    const auto row = [&](const City& city) { return cityRow(call.tables, city, call.now); };
     return bodyOf(countryRow(call.realm.world, kingdom), rowsOf(kingdom.cities, row), itemRows(kingdom), Null(),
                   Null(), // no dungeon run to resume
                   missionRows(call.tables, call.realm.world, kingdom), dailyQuestRows(call.tables, kingdom, call.now),
@@ -31,7 +32,7 @@ SFSDataWrapper general(const Call& call) {
 // The city's row with what it holds and could hold, in place of its last columns.
 SFSArray cityOverviewRow(const Call& call, const City& city) {
     constexpr int kSharedColumns = 16;
-    SFSArray row = cityRow(city, call.now);
+    SFSArray row = cityRow(call.tables, city, call.now);
     while (row.size() > kSharedColumns)
         row.removeElementAt(kSharedColumns);
 
@@ -41,7 +42,7 @@ SFSArray cityOverviewRow(const Call& call, const City& city) {
     for (int value :
          {heroLimit(call.tables, city), cappedAtTheLargest(capacity.humans), cappedAtTheLargest(capacity.monsters),
           warehouseCapacityOf(call.tables, city), static_cast<int>(city.heroes.size()), cappedAtTheLargest(used.humans),
-          cappedAtTheLargest(used.monsters), inventoryCount(city), 0, // the pieces in the inventory, the threat
+          cappedAtTheLargest(used.monsters), inventoryCount(city), threatOf(call.tables, city),
           storage(StorageGroup::Gold), storage(StorageGroup::Common), storage(StorageGroup::Special)})
         row.addInt(value);
     return row;

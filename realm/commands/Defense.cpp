@@ -41,7 +41,7 @@ SFSDataWrapper postScouts(const Call& call) {
 
     towerOf(call);
     City& city = call.city();
-    const auto body = [&] { return bodyOf(cityRow(city, call.now), soldierRows(city)); };
+    const auto body = [&] { return bodyOf(cityRow(call.tables, city, call.now), soldierRows(city)); };
     const int before = call.params.getInt(4);
     const int after = call.params.getInt(5);
     if (before != city.scouts.assigned)
@@ -78,12 +78,13 @@ SFSDataWrapper raiseScoutCapacity(const Call& call) {
                 items % itemPrice == 0 && gold / goldPrice + items / itemPrice == (after - current) / step,
             kNotAllowed);
     if (city.resources[resource::Gold] < gold || kingdom.items[kScoutCapacityItem] < items)
-        throw Refusal{kShortOfCost, bodyOf(cityRow(city, call.now), itemRows(kingdom), resourceRows(city))};
+        throw Refusal{kShortOfCost,
+                      bodyOf(cityRow(call.tables, city, call.now), itemRows(kingdom), resourceRows(city))};
 
     city.resources[resource::Gold] -= gold;
     kingdom.items[kScoutCapacityItem] -= items;
     city.scouts.capacity = after;
-    return bodyOf(cityRow(city, call.now), itemRows(kingdom), resourceRows(city));
+    return bodyOf(cityRow(call.tables, city, call.now), itemRows(kingdom), resourceRows(city));
 }
 
 // --- Magic flyers ---

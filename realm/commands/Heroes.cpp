@@ -96,7 +96,7 @@ SFSDataWrapper resetOffers(const Call& call) {
               kShortOfJewels);
     renewCityRecruits(call.tables, city, call.now);
     return bodyOf(rowsOf(city.recruits, [](const Recruit& recruit) { return recruitRow(recruit, false); }),
-                  recruitSkillRows(city.recruits), cityRow(city, call.now),
+                  recruitSkillRows(city.recruits), cityRow(call.tables, city, call.now),
                   refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
 }
 

@@ -75,7 +75,8 @@ SFSDataWrapper makeRoom(const Call& call, const Room& room) {
     require(capacity < limit, kAtLimit);
     spendItem(call, call.tables["B_Item"].find(room.item), call.params.getInt(3) != 0, kShortOfItems, kShortOfJewels);
     capacity = std::min(capacity + room.step, limit);
-    return bodyOf(cityRow(city, call.now), refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
+    return bodyOf(cityRow(call.tables, city, call.now), refreshRow(call.realm.world, call.kingdom()),
+                  itemRows(call.kingdom()));
 }
 
 SFSDataWrapper heroRoom(const Call& call) {

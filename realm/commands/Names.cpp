@@ -65,7 +65,7 @@ SFSDataWrapper renameCity(const Call& call) {
     payForRename(call, kCityRules, city.renamed, city.name, 3);
     city.name = std::move(name);
     city.renamed = true;
-    const auto row = [&](const City& each) { return cityRow(each, call.now); };
+    const auto row = [&](const City& each) { return cityRow(call.tables, each, call.now); };
     return bodyOf(countryRow(call.realm.world, kingdom), rowsOf(kingdom.cities, row));
 }
 

@@ -45,7 +45,7 @@ SFSDataWrapper visit(const Call& call) {
     require(city != nullptr);
     return bodyOf(countryRow(call.realm.world, ally),
                   rowsOf(ally.cities, [&](const City& each) { return visitedCityRow(ally, each); }),
-                  cityRow(*city, call.now), buildingRows(*city));
+                  cityRow(call.tables, *city, call.now), buildingRows(*city));
 }
 
 // Parameters: the ally and one of its cities.
@@ -53,7 +53,7 @@ SFSDataWrapper cityBrief(const Call& call) {
     const Kingdom& ally = allyOf(call, call.params.getLong(0));
     const City* city = findBy(ally.cities, &City::id, call.params.getLong(1));
     require(city != nullptr);
-    return bodyOf(cityRow(*city, call.now), buildingRows(*city));
+    return bodyOf(cityRow(call.tables, *city, call.now), buildingRows(*city));
 }
 
 // Parameters: the caller's kingdom, the ally, its city shown and the building. A production building takes one help

@@ -3,6 +3,7 @@
 #include "realm/Call.h"
 #include "realm/rules/CityRules.h"
 #include "realm/rules/HeroRules.h"
+#include "realm/rules/LandRules.h"
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
@@ -186,7 +187,7 @@ SFSArray itemSlotRows(const Tables& tables, const Kingdom& kingdom) {
     });
 }
 
-SFSArray cityRow(const City& city, Time now) {
+SFSArray cityRow(const Tables& tables, const City& city, Time now) {
     const Time recruitsSince = recruitPeriodOf(city.recruitsSince, now);
     return {Long(city.id),
             Utf(city.name),
@@ -203,8 +204,8 @@ SFSArray cityRow(const City& city, Time now) {
             Int(city.extraHeroSlots),
             Int(scoreOf(city)),
             Int(0),
-            Int(0),
-            Int(0), // threat, castle slots
+            Int(threatOf(tables, city)),
+            Int(0), // castle slots, which only the old rule of the castle's managers counts
             Int(city.scouts.capacity),
             Int(city.scouts.assigned)};
 }

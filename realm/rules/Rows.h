@@ -77,7 +77,7 @@ SFSArray presentRows(const Kingdom& kingdom);
 SFSArray receivedRows(const Kingdom& kingdom);
 int officeLevel(const Kingdom& kingdom);
 
-SFSArray cityRow(const City& city, Time now);
+SFSArray cityRow(const Tables& tables, const City& city, Time now);
 SFSArray resourceRows(const City& city);
 SFSArray buildingRow(const Building& building);
 SFSArray buildingRows(const City& city);

@@ -113,6 +113,32 @@ TEST_F(RealmLands, ALandOpensWithItsKeyOnceAndItsCityStandsThere) {
     EXPECT_EQ(Rows(list.body().getRows(0)).find(CityType, 0).getInt(Cleared), 1);
 }
 
+// The kingdom's rows of its cities tell a land's threat where the game reads it: the brief row in its column 15, the
+// overview of the kingdom screen in its column 24. The game keeps the last it read, and its gauges show that.
+TEST_F(RealmLands, TheKingdomsCityRowsTellALandsThreatAsTheLandsOwnRowDoes) {
+    ASSERT_EQ(openFirstLand().error(), 0);
+    const LandCounts full = fullCounts(monsterRow(world.tables, kFirstLand, kTopWave));
+    land()->land.counts = {full[0] / 2, full[1] / 2, full[2] / 2, full[3] / 2};
+    const int threat = Rows(player.send("country.info.territory", {Long(player.kingdomId)}).body().getRows(0))
+                           .find(CityType, kFirstLand)
+                           .getInt(Threat);
+    ASSERT_GT(threat, kTopWave);
+    ASSERT_LT(threat, 100);
+
+    const struct {
+        std::string_view command;
+        int column;
+    } rows[] = {{"country.info.general", 15}, {"country.info.general2", 24}};
+    for (const auto& each : rows) {
+        SCOPED_TRACE(each.command);
+        const Reply reply = player.send(each.command, {Long(player.kingdomId)});
+        ASSERT_EQ(reply.error(), 0);
+        const Rows cities(reply.body().getRows(1));
+        EXPECT_EQ(cities.find(0, land()->id).getInt(each.column), threat);
+        EXPECT_EQ(cities.find(0, player.cityId).getInt(each.column), 0) << "the home city has no monsters";
+    }
+}
+
 TEST_F(RealmLands, MonstersGrowBackWhenThePeriodEndsAndTheRealmKeepsItsOwnCount) {
     ASSERT_EQ(openFirstLand().error(), 0);
     const LandCounts full = fullCounts(monsterRow(world.tables, kFirstLand, kTopWave));
