@@ -233,8 +233,8 @@ Node* UI_MySaleListContents::setMySaleListEquipmentDesc(int index) {
                             {(gold ? rightOf(gold) : price.width) + 8, price.height / 2});
     }
     y = price.height + 8;
-    const std::vector<EquipStatLine> stats = UI_EquipmentCommon::setEquipStatInfo(slot, false);
-    // Stacked upwards, so that the first stat is on top.
+    const std::vector<EquipStatLine> stats = UI_EquipmentCommon::setEquipStatInfo(slot, true);
+    // Stacked upwards, so that the level, which comes first, is on top.
     for (auto stat = stats.rbegin(); stat != stats.rend(); ++stat) {
         const EquipStatLine& line = *stat;
         const Size name = UI_Common::addStatLabel(desc, line.name, kAnchorBottomLeft, {0, y});
