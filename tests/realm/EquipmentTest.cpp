@@ -85,7 +85,8 @@ TEST_F(Blacksmith, TheKingdomsOverviewCountsThePiecesThatNoHeroWears) {
     city.equipment.push_back({.id = world.world.newId(), .type = 200, .wearer = city.heroes.front().id});
 
     int loose = 0;
-    for (const Row piece : player.sendForCity("city.info.equip").body().getRows(0))
+    const Reply equipment = player.sendForCity("city.info.equip"); // the rows read from it live as long as it does
+    for (const Row piece : equipment.body().getRows(0))
         loose += piece.getLong(kWearer) == kNotWorn ? 1 : 0;
     ASSERT_EQ(loose, static_cast<int>(city.equipment.size()) - 1);
     const Reply overview = player.send("country.info.general2", {Long(player.kingdomId)});
