@@ -33,6 +33,15 @@ std::uint8_t* putNumber(std::uint8_t* bytes, std::uint64_t value) {
 
 } // namespace
 
+void keyedHash(std::span<std::uint8_t> out, std::span<const std::uint8_t> message, std::span<const std::uint8_t> key) {
+    // Libsodium takes shorter outputs than its least without a word, but promises nothing of them.
+    if (out.size() < crypto_generichash_BYTES_MIN || out.size() > crypto_generichash_BYTES_MAX)
+        throw std::invalid_argument("a keyed hash of a length libsodium does not document");
+    startSodium();
+    if (crypto_generichash(out.data(), out.size(), message.data(), message.size(), key.data(), key.size()) != 0)
+        throw std::runtime_error("libsodium refused a keyed hash");
+}
+
 DrawKey DrawKey::random() {
     startSodium();
     DrawKey key;
@@ -45,23 +54,22 @@ DrawKey DrawKey::fromSetting(std::uint64_t setting) {
     std::array<std::uint8_t, kSettingLabel.size() + sizeof setting> message{};
     putNumber(std::ranges::copy(kSettingLabel, message.begin()).out, setting);
     DrawKey key;
-    crypto_generichash(key.bytes_.data(), key.bytes_.size(), message.data(), message.size(), nullptr, 0);
+    keyedHash(key.bytes_, message, {});
     return key;
 }
 
 std::uint64_t DrawKey::draw(DrawKind kind, std::initializer_list<std::uint64_t> about) const {
     if (about.size() > kMostAbout)
         throw std::invalid_argument("a draw about too many things");
-    startSodium();
     std::array<std::uint8_t, 1 + kMostAbout * sizeof(std::uint64_t)> message{static_cast<std::uint8_t>(kind)};
     std::uint8_t* end = message.data() + 1;
     for (std::uint64_t each : about)
         end = putNumber(end, each);
-    std::array<std::uint8_t, sizeof(std::uint64_t)> out{};
-    crypto_generichash(out.data(), out.size(), message.data(), static_cast<unsigned long long>(end - message.data()),
-                       bytes_.data(), bytes_.size());
+    // The draw is the hash's first eight bytes.
+    std::array<std::uint8_t, crypto_generichash_BYTES> out{};
+    keyedHash(out, std::span(message.data(), end), bytes_);
     std::uint64_t value = 0;
-    for (std::size_t i = 0; i < out.size(); ++i)
+    for (std::size_t i = 0; i < sizeof value; ++i)
         value |= std::uint64_t{out[i]} << (8 * i);
     return value;
 }

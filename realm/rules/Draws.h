@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 namespace realm {
 
@@ -22,6 +23,10 @@ enum class DrawKind : std::uint8_t {
     Stir,              // an hour of the rivals' comings and goings at a player's alliance
     RivalsInvitation,  // the rivals' alliance that invites a ruler who stands alone
 };
+
+// Libsodium's keyed hash of the message into all of `out`, which must be of a length that libsodium documents; throws
+// where the length is not, or libsodium refuses, rather than leave `out` as it was for every draw to read alike.
+void keyedHash(std::span<std::uint8_t> out, std::span<const std::uint8_t> message, std::span<const std::uint8_t> key);
 
 class DrawKey {
 public:

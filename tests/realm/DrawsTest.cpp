@@ -8,6 +8,8 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/HeroFixture.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <set>
@@ -224,6 +226,29 @@ TEST(RealmDrawKeys, ARealmOfManyPlayersDrawsAKeyAtEachStartAndKeepsWhatItDrew) {
     ASSERT_EQ(asked.error(), 0);
     EXPECT_EQ(asked.body().getUtfString(20), drawn.body().getUtfString(20)) << "the battle it drew";
     EXPECT_EQ(again.city().heroes.front().troops, left) << "fought once";
+}
+
+// The hash behind every draw gives no output of a length that libsodium does not document, and stops where libsodium
+// refuses, rather than leave the bytes as they were: a draw read from those would be the same every time.
+TEST(RealmDrawKeys, AKeyedHashIsOfADocumentedLengthOrNone) {
+    const std::array<std::uint8_t, 4> message{1, 2, 3, 4};
+    struct Case {
+        std::size_t length;
+        std::size_t keyLength;
+        bool taken;
+    };
+    for (const Case& each : {Case{8, 32, false}, Case{15, 32, false}, Case{16, 32, true}, Case{64, 32, true},
+                             Case{65, 32, false}, Case{16, 0, true}, Case{16, 65, false}}) {
+        SCOPED_TRACE(testing::Message() << each.length << " bytes, a key of " << each.keyLength);
+        std::vector<std::uint8_t> out(each.length, 0);
+        const std::vector<std::uint8_t> key(each.keyLength, 7);
+        if (!each.taken) {
+            EXPECT_ANY_THROW(keyedHash(out, message, key));
+            continue;
+        }
+        keyedHash(out, message, key);
+        EXPECT_LT(std::ranges::count(out, 0), 4) << "every byte is the hash's";
+    }
 }
 
 } // namespace
