@@ -76,14 +76,14 @@ SFSDataWrapper hiredBody(const Hero& hero) {
 // --- Offers ---
 
 SFSDataWrapper cityOffers(const Call& call) {
-    const std::vector<Recruit>& recruits = cityRecruits(call.tables, call.city(), call.now);
+    const std::vector<Recruit>& recruits = cityRecruits(call.tables, call.realm.drawKey, call.city(), call.now);
     return bodyOf(rowsOf(recruits, [](const Recruit& recruit) { return recruitRow(recruit, false); }),
                   recruitSkillRows(recruits));
 }
 
 SFSDataWrapper kingdomOffers(const Call& call) {
     call.city();
-    const std::vector<Recruit>& recruits = premiumRecruits(call.tables, call.kingdom(), call.now);
+    const std::vector<Recruit>& recruits = premiumRecruits(call.tables, call.realm.drawKey, call.kingdom(), call.now);
     return bodyOf(rowsOf(recruits, [](const Recruit& recruit) { return recruitRow(recruit, true); }),
                   recruitSkillRows(recruits));
 }
@@ -94,7 +94,7 @@ SFSDataWrapper resetOffers(const Call& call) {
     City& city = call.city();
     spendItem(call, call.tables["B_Item"].find(kRefreshRecruitsItem), call.params.getInt(2) != 0, kStale,
               kShortOfJewels);
-    renewCityRecruits(call.tables, city, call.now);
+    renewCityRecruits(call.tables, call.realm.drawKey, city, call.now);
     return bodyOf(rowsOf(city.recruits, [](const Recruit& recruit) { return recruitRow(recruit, false); }),
                   recruitSkillRows(city.recruits), cityRow(call.tables, city, call.now),
                   refreshRow(call.realm.world, call.kingdom()), itemRows(call.kingdom()));
@@ -107,7 +107,8 @@ SFSDataWrapper hireForGold(const Call& call) {
     City& city = call.city();
     const Building* hall = findBy(city.buildings, &Building::id, call.params.getInt(2));
     require(hall && hall->type == building::HallOfHeroes && hall->level > 0, kStale);
-    Recruit* recruit = findBy(cityRecruits(call.tables, city, call.now), &Recruit::index, call.params.getInt(3));
+    Recruit* recruit =
+        findBy(cityRecruits(call.tables, call.realm.drawKey, city, call.now), &Recruit::index, call.params.getInt(3));
     require(recruit && !recruit->hired, kStale);
     require(hasRoomForHero(call.tables, city), kNoRoomForHero);
     pay(call, {.resources = {{resource::Gold, recruit->cost}}}, call.params.getInt(6));
@@ -122,7 +123,7 @@ struct PremiumHire {
 };
 
 PremiumHire takePremiumOffer(const Call& call, int nameError) {
-    std::vector<Recruit>& recruits = premiumRecruits(call.tables, call.kingdom(), call.now);
+    std::vector<Recruit>& recruits = premiumRecruits(call.tables, call.realm.drawKey, call.kingdom(), call.now);
     const auto found = std::ranges::find(recruits, call.params.getInt(2), &Recruit::index);
     require(found != recruits.end(), kStale);
     require(hasRoomForHero(call.tables, call.city()), kNoRoomForHero);

@@ -98,17 +98,6 @@ Recruit makeRecruit(const Tables& tables, Draws& draws, int index, int hallLevel
     return recruit;
 }
 
-std::vector<Recruit> makeRecruits(const Tables& tables, std::uint64_t seed, int count, int hallLevel, bool premium,
-                                  Time offered, std::vector<std::string> taken) {
-    Draws draws(seed);
-    std::vector<Recruit> recruits;
-    for (int index = 0; index < count; ++index) {
-        recruits.push_back(makeRecruit(tables, draws, index, hallLevel, premium, taken));
-        recruits.back().offered = offered;
-    }
-    return recruits;
-}
-
 std::vector<std::string> namesBorne(const std::vector<const City*>& cities) {
     std::vector<std::string> names;
     for (const City* city : cities)
@@ -117,14 +106,13 @@ std::vector<std::string> namesBorne(const std::vector<const City*>& cities) {
     return names;
 }
 
+std::uint64_t about(std::int64_t value) {
+    return static_cast<std::uint64_t>(value);
+}
+
 int hallLevelOf(const City& city) {
     const Building* hall = findBy(city.buildings, &Building::type, building::HallOfHeroes);
     return hall ? hall->level : 0;
-}
-
-std::uint64_t seedOf(std::int64_t owner, Time period, int resets) {
-    return static_cast<std::uint64_t>(owner) * 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(period) * 31 ^
-           static_cast<std::uint64_t>(resets);
 }
 
 // The code point at the front of the text, which it leaves; -1 for bytes that are not UTF-8.
@@ -156,6 +144,17 @@ bool isControl(int code) {
 }
 
 } // namespace
+
+std::vector<Recruit> makeRecruits(const Tables& tables, std::uint64_t seed, int count, int hallLevel, bool premium,
+                                  Time offered, std::vector<std::string> taken) {
+    Draws draws(seed);
+    std::vector<Recruit> recruits;
+    for (int index = 0; index < count; ++index) {
+        recruits.push_back(makeRecruit(tables, draws, index, hallLevel, premium, taken));
+        recruits.back().offered = offered;
+    }
+    return recruits;
+}
 
 SFSArray heroRow(const Hero& hero) {
     SFSArray row{Long(hero.id),        Byte(0),          Int(hero.portrait),       Utf(hero.name), Byte(hero.level),
@@ -263,32 +262,31 @@ std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_
     return acceptableName(name, 1, setting > 0 ? setting : kDefaultMaxNameLength);
 }
 
-Time recruitPeriodOf(Time since, Time now) {
-    if (since <= 0 || now < since)
-        return now;
-    return since + (now - since) / kRecruitPeriod * kRecruitPeriod;
+Time recruitPeriodOf(Time now) {
+    return now - now % kRecruitPeriod;
 }
 
-std::vector<Recruit>& cityRecruits(const Tables& tables, City& city, Time now) {
-    const Time period = recruitPeriodOf(city.recruitsSince, now);
+std::vector<Recruit>& cityRecruits(const Tables& tables, const DrawKey& key, City& city, Time now) {
+    const Time period = recruitPeriodOf(now);
     if (city.recruitsSince != period) {
         city.recruitsSince = period;
         city.recruitResets = 0;
-        city.recruits = makeRecruits(tables, seedOf(city.id, period, 0), kCityRecruits, hallLevelOf(city), false, now,
-                                     namesBorne({&city}));
+        city.recruits = makeRecruits(tables, key.draw(DrawKind::Offers, {about(city.id), about(period), 0}),
+                                     kCityRecruits, hallLevelOf(city), false, now, namesBorne({&city}));
     }
     return city.recruits;
 }
 
-void renewCityRecruits(const Tables& tables, City& city, Time now) {
-    cityRecruits(tables, city, now);
+void renewCityRecruits(const Tables& tables, const DrawKey& key, City& city, Time now) {
+    cityRecruits(tables, key, city, now);
     ++city.recruitResets;
-    city.recruits = makeRecruits(tables, seedOf(city.id, city.recruitsSince, city.recruitResets), kCityRecruits,
-                                 hallLevelOf(city), false, now, namesBorne({&city}));
+    const std::uint64_t seed =
+        key.draw(DrawKind::Offers, {about(city.id), about(city.recruitsSince), about(city.recruitResets)});
+    city.recruits = makeRecruits(tables, seed, kCityRecruits, hallLevelOf(city), false, now, namesBorne({&city}));
 }
 
-std::vector<Recruit>& premiumRecruits(const Tables& tables, Kingdom& kingdom, Time now) {
-    const Time period = recruitPeriodOf(kingdom.premiumRecruitsSince, now);
+std::vector<Recruit>& premiumRecruits(const Tables& tables, const DrawKey& key, Kingdom& kingdom, Time now) {
+    const Time period = recruitPeriodOf(now);
     if (kingdom.premiumRecruitsSince != period) {
         kingdom.premiumRecruitsSince = period;
         constexpr int kBestHall = 12;
@@ -296,11 +294,9 @@ std::vector<Recruit>& premiumRecruits(const Tables& tables, Kingdom& kingdom, Ti
         cities.reserve(kingdom.cities.size());
         for (const City& city : kingdom.cities)
             cities.push_back(&city);
-        // Counted from the founding rather than by the clock, so that a kingdom meets the same offers in its first
-        // hour, and in each after it, whenever it is played.
-        const Time periodsSinceFounding = std::max<Time>(0, period - kingdom.founded) / kRecruitPeriod;
-        kingdom.premiumRecruits = makeRecruits(tables, seedOf(kingdom.id, periodsSinceFounding, 0), kPremiumRecruits,
-                                               kBestHall, true, now, namesBorne(cities));
+        kingdom.premiumRecruits =
+            makeRecruits(tables, key.draw(DrawKind::PremiumOffers, {about(kingdom.id), about(period)}),
+                         kPremiumRecruits, kBestHall, true, now, namesBorne(cities));
     }
     return kingdom.premiumRecruits;
 }

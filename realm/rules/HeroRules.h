@@ -3,6 +3,7 @@
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Draws.h"
 #include "wire/SFSArray.h"
 
 #include <optional>
@@ -37,18 +38,21 @@ std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_
 std::optional<std::string> acceptableName(std::string_view name, int shortest, int longest);
 int utf16Length(std::string_view text); // -1 for text that is not UTF-8
 
-// The offers stand for a period and are made again from the city's id and the period, or the kingdom's id and the
-// number of periods since its founding, so that they repeat. The periods follow one another from when the first offers
-// were made.
+// The offers stand for an hour of the realm's clock, the same hours for every city, so that the moment of a first ask
+// chooses nothing; they are drawn with the realm's key when the hour has turned, and again for each new set paid for.
+// What was drawn is kept in the world: a realm of many players draws a new key at each start.
 constexpr Time kRecruitPeriod = 3600;
-// The start of the period that `now` falls in, of periods from `since` (now, before the first).
-Time recruitPeriodOf(Time since, Time now);
+// The start of the period that `now` falls in.
+Time recruitPeriodOf(Time now);
 constexpr int kCityRecruits = 3;
 constexpr int kPremiumRecruits = 6;
 
-// The city's offers of this period, made anew when the period has turned. Also after a refresh that was paid for.
-std::vector<Recruit>& cityRecruits(const Tables& tables, City& city, Time now);
-void renewCityRecruits(const Tables& tables, City& city, Time now);
-std::vector<Recruit>& premiumRecruits(const Tables& tables, Kingdom& kingdom, Time now);
+// The city's offers of this period, drawn when the period has turned. Also after a new set was paid for.
+std::vector<Recruit>& cityRecruits(const Tables& tables, const DrawKey& key, City& city, Time now);
+void renewCityRecruits(const Tables& tables, const DrawKey& key, City& city, Time now);
+std::vector<Recruit>& premiumRecruits(const Tables& tables, const DrawKey& key, Kingdom& kingdom, Time now);
+// So many offers made by one stream of draws from the seed, none of them of a name that is taken.
+std::vector<Recruit> makeRecruits(const Tables& tables, std::uint64_t seed, int count, int hallLevel, bool premium,
+                                  Time offered, std::vector<std::string> taken);
 
 } // namespace realm

@@ -188,7 +188,7 @@ SFSArray itemSlotRows(const Tables& tables, const Kingdom& kingdom) {
 }
 
 SFSArray cityRow(const Tables& tables, const City& city, Time now) {
-    const Time recruitsSince = recruitPeriodOf(city.recruitsSince, now);
+    const Time recruitsSince = recruitPeriodOf(now);
     return {Long(city.id),
             Utf(city.name),
             Int(city.expansion),

@@ -2,8 +2,11 @@
 #include "realm/rules/HeroRules.h"
 #include "tests/realm/Client.h"
 
+#include <ctime>
+#include <iomanip>
+#include <optional>
 #include <set>
-
+#include <sstream>
 #include <tuple>
 
 namespace {
@@ -48,16 +51,15 @@ struct Fixture {
 
 TEST(RealmHeroes, OffersRepeatWithinTheirPeriodAndChangeAfterIt) {
     Fixture game;
+    game.now += 11 * 60;
     const Reply first = game.player.sendForCity("city.info.recruit");
     ASSERT_EQ(first.error(), 0);
     EXPECT_EQ(first.body().getRows(0).size(), kCityRecruits);
     EXPECT_GT(first.body().getRows(1).size(), 0) << "the offers bring their skills";
 
-    // The period runs from the first offers, whenever they were made, and not from the clock's hour: a player who
-    // hires one sees it taken for the whole period.
-    const Time firstMade = game.now;
-    EXPECT_EQ(game.player.city().recruitsSince, firstMade);
-    game.now += kRecruitPeriod - 1;
+    // The period is the realm's hour, whenever the first offers were asked for.
+    EXPECT_EQ(game.player.city().recruitsSince, kStart);
+    game.now = kStart + kRecruitPeriod - 1;
     const std::vector<Recruit> seen = game.player.city().recruits;
     game.player.sendForCity("city.info.recruit");
     EXPECT_EQ(game.player.city().recruits, seen);
@@ -65,38 +67,134 @@ TEST(RealmHeroes, OffersRepeatWithinTheirPeriodAndChangeAfterIt) {
     game.now += 1;
     game.player.sendForCity("city.info.recruit");
     EXPECT_NE(game.player.city().recruits, seen);
-    EXPECT_EQ(game.player.city().recruitsSince, firstMade + kRecruitPeriod);
-
-    // The offers are made from the city and the period alone.
-    City copy = game.player.city();
-    copy.recruitsSince -= kRecruitPeriod;
-    copy.recruits.clear();
-    EXPECT_EQ(cityRecruits(game.world.tables, copy, game.now), game.player.city().recruits);
+    EXPECT_EQ(game.player.city().recruitsSince, kStart + kRecruitPeriod);
 }
 
-// What an offer is, without when it was made.
-auto offered(const std::vector<Recruit>& recruits) {
-    std::vector<std::tuple<std::string, int, int, int, std::vector<HeroSkill>>> offers;
-    for (const Recruit& recruit : recruits)
-        offers.emplace_back(recruit.name, recruit.cost, recruit.grade, recruit.level, recruit.skills);
+// What an offer is, as the client reads it from its row, or as a derivation makes it.
+using Offer = std::tuple<std::string, int, int, int, std::vector<int>>;
+
+std::vector<Offer> shownOffers(const Reply& reply) {
+    enum { kLevel = 4, kGrade = 5, kFirstStat = 6 };
+    std::vector<Offer> offers;
+    for (const Row& row : reply.body().getRows(0)) {
+        std::vector<int> stats;
+        for (int stat = 0; stat < 6; ++stat)
+            stats.push_back(row.getInt(kFirstStat + stat));
+        offers.emplace_back(row.getUtfString(kName), row.getInt(kCost), row.getUnsignedByte(kGrade),
+                            row.getUnsignedByte(kLevel), stats);
+    }
     return offers;
 }
 
-TEST(RealmHeroes, AKingdomMeetsTheSamePremiumOffersWheneverItIsPlayed) {
-    // Two kingdoms of one id, founded a week and some minutes apart, see the same offers hour after hour.
-    Fixture early;
-    Fixture late(kStart + 7 * 86'400 + 1'234);
-    ASSERT_EQ(early.player.kingdom().id, late.player.kingdom().id);
-    for (int hour = 0; hour < 3; ++hour) {
-        const auto before = offered(early.player.kingdom().premiumRecruits);
-        early.premiumOffer(0);
-        late.premiumOffer(0);
-        EXPECT_EQ(offered(early.player.kingdom().premiumRecruits), offered(late.player.kingdom().premiumRecruits))
-            << "hour " << hour;
-        EXPECT_NE(offered(early.player.kingdom().premiumRecruits), before) << "hour " << hour;
-        early.now += kRecruitPeriod;
-        late.now += kRecruitPeriod;
+std::vector<Offer> offersOf(const std::vector<Recruit>& recruits) {
+    std::vector<Offer> offers;
+    for (const Recruit& recruit : recruits)
+        offers.emplace_back(recruit.name, recruit.cost, recruit.grade, recruit.level, recruit.stats);
+    return offers;
+}
+
+// Whatever second of its hour a city first asks, it is offered the same heroes: the moment chooses nothing.
+TEST(RealmHeroes, TheSecondOfTheFirstAskChoosesNoOffer) {
+    std::optional<std::pair<std::vector<Offer>, std::vector<Offer>>> first;
+    for (const Time second : {1, 11, 600, 3599}) {
+        Fixture game;
+        game.now += second;
+        const Reply city = game.player.sendForCity("city.info.recruit");
+        const Reply kingdom = game.player.sendForCity("hero.info.buy");
+        ASSERT_EQ(city.error(), 0);
+        ASSERT_EQ(kingdom.error(), 0);
+        if (!first)
+            first.emplace(shownOffers(city), shownOffers(kingdom));
+        EXPECT_EQ(shownOffers(city), first->first) << "asked at " << second;
+        EXPECT_EQ(shownOffers(kingdom), first->second) << "asked at " << second;
     }
+}
+
+// How the realm once made the seed of a city's offers (from its id, the start of the period and the new sets paid
+// for), and of a kingdom's (from its id and the periods since its founding): all of it what the client is told or
+// chooses, so that it could make the offers itself, with the realm's own stream of draws, before it asked or paid.
+std::uint64_t formerSeed(Id owner, Time period, int resets) {
+    return static_cast<std::uint64_t>(owner) * 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(period) * 31 ^
+           static_cast<std::uint64_t>(resets);
+}
+
+Time timeOfText(const std::string& text) {
+    std::tm date{};
+    std::istringstream(text) >> std::get_time(&date, "%Y%m%d%H%M%S");
+    return timegm(&date);
+}
+
+// A client foretells its offers as the former derivation had them, from the period that the city's row shows, the
+// sets it paid for and the names its heroes bear, in a hall of level 9 (where 2 of 90 offers are of grade 3): a day
+// of free hours and paid sets, and of the kingdom's offers. None comes out as it is shown: each is the realm's draw.
+TEST(RealmHeroes, NoOfferIsForetoldFromWhatTheClientIsTold) {
+    constexpr int kHallLevel = 9;
+    constexpr int kPaidSets = 2;
+    Fixture game;
+    findBy(game.player.city().buildings, &Building::type, building::HallOfHeroes)->level = kHallLevel;
+    const int price = game.world.tables["B_Item"].find(41)["price"];
+    ASSERT_GT(price, 0);
+    std::vector<std::string> names;
+    for (const Hero& hero : game.player.city().heroes)
+        names.push_back(hero.name);
+    const Time founded = game.player.kingdom().founded;
+
+    int shown = 0;
+    int foretold = 0;
+    const auto foretell = [&](const Reply& reply, std::uint64_t seed, int count, int hallLevel, bool premium) {
+        ASSERT_EQ(reply.error(), 0);
+        const std::vector<Offer> offers = shownOffers(reply);
+        const std::vector<Offer> made =
+            offersOf(makeRecruits(game.world.tables, seed, count, hallLevel, premium, 0, names));
+        ASSERT_EQ(offers.size(), made.size());
+        shown += static_cast<int>(offers.size());
+        for (std::size_t i = 0; i < offers.size(); ++i)
+            foretold += offers[i] == made[i] ? 1 : 0;
+    };
+    for (int hour = 0; hour < 24; ++hour) {
+        game.now = kStart + hour * kRecruitPeriod + 11;
+        const Reply free = game.player.sendForCity("city.info.recruit");
+        for (int paid = 1; paid <= kPaidSets; ++paid) {
+            const int jewels = game.player.kingdom().jewels;
+            const Reply renewed = game.player.sendForCity("city.reset.recruit", {Int(1)});
+            ASSERT_EQ(renewed.error(), 0);
+            EXPECT_EQ(game.player.kingdom().jewels, jewels - price) << "a new set costs the item's price";
+            const Time period = timeOfText(renewed.body().getRow(2).getUtfString(9));
+            if (paid == 1)
+                foretell(free, formerSeed(game.player.cityId, period, 0), kCityRecruits, kHallLevel, false);
+            foretell(renewed, formerSeed(game.player.cityId, period, paid), kCityRecruits, kHallLevel, false);
+        }
+        constexpr int kBestHall = 12;
+        foretell(game.player.sendForCity("hero.info.buy"),
+                 formerSeed(game.player.kingdomId, (game.now - founded) / kRecruitPeriod, 0), kPremiumRecruits,
+                 kBestHall, true);
+    }
+    EXPECT_EQ(shown, 24 * (kCityRecruits * (1 + kPaidSets) + kPremiumRecruits));
+    EXPECT_EQ(foretold, 0) << "of " << shown << " offers shown";
+}
+
+// A realm of many players draws a new key at each start: the offers it drew before stand for the rest of their hour.
+TEST(RealmHeroes, OffersDrawnBeforeARestartStandAfterIt) {
+    const std::filesystem::path folder = freshTestFolder();
+    std::filesystem::create_directories(folder);
+    Time now = kStart + 5;
+    Options options = realmOptions(folder / "realm.db");
+    options.drawKey.reset();
+    options.clock = [&now] { return now; };
+
+    std::optional<Realm> first(std::in_place, options);
+    Client player{*first};
+    player.logIn();
+    const std::vector<Offer> city = shownOffers(player.sendForCity("city.info.recruit"));
+    const std::vector<Offer> kingdom = shownOffers(player.sendForCity("hero.info.buy"));
+    first.reset();
+
+    now += 20 * 60;
+    Realm second(options);
+    Client again{second};
+    again.logIn();
+    EXPECT_EQ(shownOffers(again.sendForCity("city.info.recruit")), city);
+    EXPECT_EQ(shownOffers(again.sendForCity("hero.info.buy")), kingdom);
 }
 
 TEST(RealmHeroes, NoOfferBearsTheNameOfAHeroOfTheKingdomOrOfAnotherOffer) {
@@ -113,7 +211,8 @@ TEST(RealmHeroes, NoOfferBearsTheNameOfAHeroOfTheKingdomOrOfAnotherOffer) {
         std::vector<std::string> offered;
         for (const Recruit& recruit : game.player.city().recruits)
             offered.push_back(recruit.name);
-        for (const Recruit& recruit : premiumRecruits(game.world.tables, game.player.kingdom(), game.now))
+        for (const Recruit& recruit :
+             premiumRecruits(game.world.tables, game.world.drawKey, game.player.kingdom(), game.now))
             EXPECT_FALSE(std::ranges::any_of(heroes, [&](const Hero& hero) { return hero.name == recruit.name; }))
                 << recruit.name;
         std::ranges::sort(offered);
