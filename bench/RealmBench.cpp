@@ -296,27 +296,6 @@ void backgroundOfASecond(benchmark::State& state) {
 }
 BENCHMARK(backgroundOfASecond)->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 
-// A ruler's first city refresh after a day away, in a world of 1,000 accounts and 205 alliances, and of 20,000
-// accounts and 10,005: the rivals' raids meanwhile are fought aside, as orrimund-realm has them fought, so that the
-// refresh is refused for now and given back once a run, and asked again.
-void firstCommandAfterADay(benchmark::State& state) {
-    constexpr realm::Time kDay = 24 * 3600;
-    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
-        return;
-    }
-    Player& founder = *allied.founder;
-    for (auto _ : state) {
-        state.PauseTiming();
-        finishTheBackground(*allied.world.realm);
-        allied.world.ahead += kDay;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(founder.refreshFightingAside(state));
-    }
-}
-BENCHMARK(firstCommandAfterADay)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMillisecond);
-
 // A request that names a kingdom no one bears, in a world of 1,000 and of 20,000 accounts: an alliance's invitation by
 // its founder, and a present, which every player may give.
 void madeUpKingdom(benchmark::State& state, std::string_view command) {
@@ -384,5 +363,27 @@ void rankingPage(benchmark::State& state, bool afterASecond) {
 }
 BENCHMARK_CAPTURE(rankingPage, asItStands, false)->Args({2000, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rankingPage, afterASecond, true)->Args({2000, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+
+// A ruler's first city refresh after a day away, in a world of 1,000 accounts and 205 alliances, and of 20,000
+// accounts and 10,005: the rivals' raids meanwhile are fought aside, as orrimund-realm has them fought, so that the
+// refresh is refused for now and given back once a run, and asked again. Each iteration ages the world it shares with
+// the others by a day, so it comes after them.
+void firstCommandAfterADay(benchmark::State& state) {
+    constexpr realm::Time kDay = 24 * 3600;
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishTheBackground(*allied.world.realm);
+        allied.world.ahead += kDay;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(founder.refreshFightingAside(state));
+    }
+}
+BENCHMARK(firstCommandAfterADay)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMillisecond);
 
 } // namespace
