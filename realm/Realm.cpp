@@ -349,6 +349,7 @@ void Realm::undo(const Look& look) {
     };
     noteOwnAndRivals();
     store_->restore(world, look);
+    forgetAccountsGivenBack(world);
     noteOwnAndRivals();
     if (renamedOrAdded)
         forgetNameIndexes(world);

@@ -341,10 +341,10 @@ struct Reached {
 };
 
 // Where each kingdom lies, so that one is found by its id without a walk through every account. Once built it holds
-// every kingdom of the accounts it covers and every rival: a kingdom founded since is noted as it is, and accounts
-// added since are taken in at the next look-up, so that an id it does not hold is no kingdom's. It is built again
-// whenever a kingdom is not where it was, or the world may have been changed from outside; no part of the world
-// either.
+// every kingdom of the accounts it covers and every rival: a kingdom founded since is noted as it is, accounts added
+// since are taken in at the next look-up and those that a refusal gave back are forgotten, so that an id it does not
+// hold is no kingdom's. It is built again whenever a kingdom is not where it was, or the world may have been changed
+// from outside; no part of the world either.
 struct KingdomIndex {
     struct Place {
         int account = -1; // -1 for a rival
@@ -354,7 +354,6 @@ struct KingdomIndex {
     bool whole = false;       // it holds every kingdom of the first so many accounts, and the rivals
     std::size_t accounts = 0; // how many accounts it covers
     std::size_t rivals = 0;   // and rivals
-    std::string lastAccount;  // the name of the last account it covers, which is there while none of them went
     std::uint64_t builds = 0; // how many times it was built anew, since the realm started
 
     bool operator==(const KingdomIndex&) const { return true; }

@@ -107,23 +107,19 @@ void indexKingdoms(const World& world) {
         index.places[world.rivals[static_cast<std::size_t>(rival)].id] = {-1, rival};
     index.whole = true;
     index.accounts = world.accounts.size();
-    index.lastAccount = world.accounts.empty() ? "" : world.accounts.back().name;
     index.rivals = world.rivals.size();
     ++index.builds;
 }
 
-// Accounts are only ever added at the end, each with the kingdoms noted since: an index that covers the first of them
-// takes in the others alone. One that lost accounts (a refused command's, whose places others may have taken since),
-// or rivals that came or went, is built anew.
+// Accounts are only ever added at the end, each with the kingdoms noted since, and a refusal that gives some back says
+// so: an index that covers the first of them takes in the others alone. One that lost accounts otherwise, or rivals
+// that came or went, is built anew.
 void catchUp(const World& world) {
     KingdomIndex& index = world.kingdomIndex;
-    if (!index.whole || index.accounts > world.accounts.size() || index.rivals != world.rivals.size() ||
-        (index.accounts > 0 && world.accounts[index.accounts - 1].name != index.lastAccount))
+    if (!index.whole || index.accounts > world.accounts.size() || index.rivals != world.rivals.size())
         return indexKingdoms(world);
     for (; index.accounts < world.accounts.size(); ++index.accounts)
         indexAccountKingdoms(world, index.accounts);
-    if (index.accounts > 0)
-        index.lastAccount = world.accounts[index.accounts - 1].name;
 }
 
 const Kingdom* indexed(const World& world, Id kingdomId) {
@@ -162,6 +158,17 @@ void noteKingdomPlace(World& world, const Account& account, const Kingdom& kingd
 
 void doubtKingdomPlaces(World& world) {
     world.kingdomIndex.whole = false;
+}
+
+// The accounts given back were the last, and the next ones opened take their places: none of their kingdoms may stay
+// in the index, nor may it count those places as covered, or what is opened there would never be taken in.
+void forgetAccountsGivenBack(World& world) {
+    KingdomIndex& index = world.kingdomIndex;
+    if (index.accounts <= world.accounts.size())
+        return;
+    const auto kept = static_cast<int>(world.accounts.size());
+    std::erase_if(index.places, [&](const auto& entry) { return entry.second.account >= kept; });
+    index.accounts = world.accounts.size();
 }
 
 Kingdom* findKingdom(World& world, Id kingdomId) {

@@ -24,6 +24,8 @@ const Kingdom* findKingdom(const World& world, Id kingdomId);
 void noteKingdomPlace(World& world, const Account& account, const Kingdom& kingdom);
 // The world may have been changed from outside: a kingdom that the index does not hold is looked for again.
 void doubtKingdomPlaces(World& world);
+// A refusal gave back the accounts that its command opened: the index no longer holds their kingdoms.
+void forgetAccountsGivenBack(World& world);
 
 Alliance* findAlliance(World& world, Id allianceId);
 const Alliance* findAlliance(const World& world, Id allianceId);

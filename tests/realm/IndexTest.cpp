@@ -3,6 +3,7 @@
 #include "realm/rules/Referee.h"
 #include "realm/world/Alliances.h"
 #include "tests/realm/Client.h"
+#include "tests/support/FullDisk.h"
 
 #include <cstdint>
 #include <limits>
@@ -150,8 +151,8 @@ TEST(RealmIndexes, AnIdThatNoKingdomBearsIsAnsweredWithoutABuild) {
     EXPECT_EQ(realm.world.kingdomIndex.builds, builds);
 }
 
-// A command that opened an account and was refused gives it back, and the next account opened takes its place in the
-// list: the index, which had taken the first in, finds the kingdom of the second.
+// A command that opened an account and was refused gives it back, as the realm then tells the index, and the next
+// account opened takes its place in the list: the index, which had taken the first in, finds the kingdom of the second.
 TEST(RealmIndexes, AnAccountGivenBackAndAnotherInItsPlaceAreToldApart) {
     World world;
     const auto open = [&](const std::string& name) {
@@ -163,11 +164,56 @@ TEST(RealmIndexes, AnAccountGivenBackAndAnotherInItsPlaceAreToldApart) {
     ASSERT_NE(findKingdom(std::as_const(world), givenBack), nullptr);
     EXPECT_EQ(findKingdom(std::as_const(world), givenBack + 1'000), nullptr);
     world.accounts.pop_back();
+    forgetAccountsGivenBack(world);
     const Id inItsPlace = open("in its place");
     const Kingdom* found = findKingdom(std::as_const(world), inItsPlace);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->id, inItsPlace);
     EXPECT_EQ(findKingdom(std::as_const(world), givenBack), nullptr);
+}
+
+// A command that opened an account, and looked up an id that no kingdom bears once it had, could not be kept (the disk
+// was full) and gave the account back, and the world's row with it: the next account opened takes the place and the
+// name of the one given back. Its kingdom is found, and an id that no kingdom bears still costs no build.
+TEST(RealmIndexes, AnAccountThatACommandGaveBackIsNoLongerCovered) {
+    constexpr Id kMadeUp = 900'000'000;
+    Time now = kStart;
+    Options options = servedRealm(now);
+    options.saveFile = freshTestFolder() / "realm.db";
+    const Realm* served = nullptr;
+    std::size_t accounts = 0;
+    // What the command looks up while the account it opened is there: here, as the realm reads its clock.
+    options.clock = [&] {
+        if (served && served->world.accounts.size() > accounts)
+            findKingdom(std::as_const(served->world), kMadeUp);
+        return now;
+    };
+    Realm realm(options);
+    Client player{realm};
+    player.logIn();
+    ASSERT_EQ(findKingdom(std::as_const(realm.world), kMadeUp), nullptr);
+    const std::uint64_t builds = realm.world.kingdomIndex.builds;
+    accounts = realm.world.accounts.size();
+    served = &realm;
+
+    Client refused{realm, "device-refused-0123456789"};
+    {
+        const FullDisk full;
+        EXPECT_NE(refused.send("new.entry.j", refused.entryBody("undef", 8)).error(), 0);
+    }
+    ASSERT_EQ(realm.world.accounts.size(), accounts);
+
+    // The newcomer added at the end with its kingdom, as the index takes in accounts it has not seen, and named as
+    // the realm names a new account.
+    Account& newcomer =
+        realm.world.accounts.emplace_back(Account{.name = "player" + std::to_string(realm.world.newId())});
+    ASSERT_EQ(newcomer.name, refused.session.account) << "the name of the account given back";
+    const Id founded = newcomer.kingdoms.emplace_back(Kingdom{.id = realm.world.newId(), .zone = 1}).id;
+    const Kingdom* kingdom = findKingdom(std::as_const(realm.world), founded);
+    ASSERT_NE(kingdom, nullptr);
+    EXPECT_EQ(kingdom->id, founded);
+    EXPECT_EQ(player.send("present.give", {Long(player.kingdomId), Long(kMadeUp)}).error(), kNotAnAlly);
+    EXPECT_EQ(realm.world.kingdomIndex.builds, builds);
 }
 
 } // namespace
