@@ -55,6 +55,28 @@ bool mayUse(const Session& session, Access access) {
     return false;
 }
 
+// Who the connection is signed in as, and where.
+struct SignedIn {
+    std::string account;
+    int zone = 0;
+    int language = 0;
+    std::string chatToken;
+};
+
+SignedIn signedInAs(const Session& session) {
+    return {session.account, session.zone, session.language, session.chatToken};
+}
+
+// The connection is signed in as it was; a chat token handed out since ends.
+void signIn(Session& session, SignedIn as, KeyBook<ChatTicket>& chatTickets) {
+    if (session.chatToken != as.chatToken)
+        chatTickets.erase(session.chatToken);
+    session.account = std::move(as.account);
+    session.zone = as.zone;
+    session.language = as.language;
+    session.chatToken = std::move(as.chatToken);
+}
+
 Bytes envelope(const SFSObject& request, Time now, Result result, int errorCode, SFSDataWrapper body) {
     SFSObject answer{{"r_cd", Byte(result)}, {"e_cd", Byte(errorCode)}, {"time", timeText(now)}};
     answer.put("body", std::move(body));
@@ -288,6 +310,13 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
             return refuse(bytes, kGeneralError);
     }
     background_.note(call.now);
+    // A refused command leaves the connection signed in as it was: an account it opened is given back, and its name
+    // goes to whoever opens the next one.
+    const SignedIn signedIn = signedInAs(session);
+    const auto giveBack = [&] {
+        undo(session);
+        signIn(session, signedIn, chatTickets);
+    };
     try {
         if (command->access == Access::InZone)
             noteTheRulerIsHere(call);
@@ -297,12 +326,12 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
             throw Refusal{kGeneralError};
         return answer;
     } catch (Refusal& refusal) {
-        undo(session);
+        giveBack();
         return envelope(request, now(), Result::Error, refusal.code, std::move(refusal.body));
     } catch (const WireOverflow& overflow) {
         // An answer the game could not read is no answer; what the command did goes with it.
         log(fmt::format("\"{}\" refused: its answer holds {}", command->name, overflow.what()));
-        undo(session);
+        giveBack();
         return envelope(request, now(), Result::Error, kGeneralError, SFSArray{});
     }
 }

@@ -124,4 +124,28 @@ TEST(FullDisk, AWorldThatCouldNotBeKeptAtTheStartStaysAndIsKeptOnceThereIsRoom) 
     EXPECT_TRUE(realm::Realm(options).world == realm->world) << "and it is on disk";
 }
 
+// An account given back takes the connection's sign-in with it: the next account opened has its name, and belongs to
+// whoever opened it alone.
+TEST(FullDisk, AConnectionWhoseNewAccountWasGivenBackIsSignedInToNone) {
+    realm::Options options = realmOptions(freshSaveFile());
+    options.zoneCount = 2;
+    realm::Realm realm(options);
+    Client refused(realm, "device-refused-0123456789");
+    {
+        const FullDisk full;
+        const Reply entry = refused.send("new.entry.j", refused.entryBody("undef", 8));
+        ASSERT_NE(entry.error(), 0);
+    }
+    EXPECT_EQ(refused.session.account, "");
+
+    Client newcomer(realm);
+    newcomer.logIn();
+    EXPECT_NE(refused.send("zone.select", {Int(2)}).error(), 0) << "not signed in";
+    ASSERT_NE(realm.passes.ofHolder(newcomer.account), nullptr);
+    EXPECT_EQ(realm.passes.ofHolder(newcomer.account)->zone, 1) << "the newcomer's key chose its own zone";
+
+    refused.logIn();
+    EXPECT_NE(refused.account, newcomer.account);
+}
+
 } // namespace

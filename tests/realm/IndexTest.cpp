@@ -182,10 +182,13 @@ TEST(RealmIndexes, AnAccountThatACommandGaveBackIsNoLongerCovered) {
     options.saveFile = freshTestFolder() / "realm.db";
     const Realm* served = nullptr;
     std::size_t accounts = 0;
+    std::string givenBack;
     // What the command looks up while the account it opened is there: here, as the realm reads its clock.
     options.clock = [&] {
-        if (served && served->world.accounts.size() > accounts)
+        if (served && served->world.accounts.size() > accounts) {
             findKingdom(std::as_const(served->world), kMadeUp);
+            givenBack = served->world.accounts.back().name;
+        }
         return now;
     };
     Realm realm(options);
@@ -207,7 +210,7 @@ TEST(RealmIndexes, AnAccountThatACommandGaveBackIsNoLongerCovered) {
     // the realm names a new account.
     Account& newcomer =
         realm.world.accounts.emplace_back(Account{.name = "player" + std::to_string(realm.world.newId())});
-    ASSERT_EQ(newcomer.name, refused.session.account) << "the name of the account given back";
+    ASSERT_EQ(newcomer.name, givenBack) << "the name of the account given back";
     const Id founded = newcomer.kingdoms.emplace_back(Kingdom{.id = realm.world.newId(), .zone = 1}).id;
     const Kingdom* kingdom = findKingdom(std::as_const(realm.world), founded);
     ASSERT_NE(kingdom, nullptr);
