@@ -20,6 +20,9 @@
 #include <atomic>
 #include <fstream>
 #include <poll.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
@@ -61,6 +64,10 @@ std::string post(int port, std::string_view path, std::string_view body) {
 }
 
 std::size_t residentBytes() {
+#if __has_feature(address_sanitizer)
+    // The sanitizer holds what was freed in a quarantine of its own, which would count as kept: empty it first.
+    __sanitizer_purge_allocator();
+#endif
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0;
     statm >> pages >> pages;
@@ -553,7 +560,9 @@ TEST(RealmConnections, KnocksWithoutThePassLeaveNothingBehind) {
             asio::read(stranger, asio::buffer(byte), closed);
         }
     };
-    knock(2000);
+    // As many knocks again first, so that what the allocator keeps for itself once (the sanitizer's caches most of all)
+    // is there before the count begins.
+    knock(30'000);
     const std::size_t before = residentBytes();
     knock(30'000);
     EXPECT_LT(residentBytes(), before + (4 << 20));
