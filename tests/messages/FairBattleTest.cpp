@@ -198,9 +198,9 @@ TEST(FairBattles, TheRealmsOwnRunIsTheClientsInEveryKindOfBattle) {
     }
 }
 
-// A layer that the city's buff decides: fourteen footmen lose the bandits' first layer, and win it with their attack
-// raised by 30 per cent. The game fights with the buffs of its city, so the realm's run does too, and pays what the
-// buff won.
+// A layer that the city's buff decides: eleven footmen in the third line lose the bandits' first layer, and win it with
+// their attack raised by 30 per cent. The game fights with the buffs of its city, so the realm's run does too, and pays
+// what the buff won.
 TEST(FairBattles, ABuffThatDecidesALayerDecidesTheRealmsRunToo) {
     constexpr int kBanditHideout = 1;
     constexpr int kAttackUp30 = 21;
@@ -210,7 +210,7 @@ TEST(FairBattles, ABuffThatDecidesALayerDecidesTheRealmsRunToo) {
         game.play("enter-city");
         realm::Realm& world = game.host().realm();
         realm::City& own = ownKingdom(game).cities.front();
-        own.heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 14}};
+        own.heroes.front().troops = {{.line = 2, .soldierType = kFootman, .count = 11}};
         if (buffed) {
             const realm::Time now = world.now();
             own.buffs.push_back({.type = kAttackUp30, .start = now, .end = now + realm::kHour, .value = 30});
