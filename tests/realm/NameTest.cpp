@@ -2,7 +2,7 @@
 #include "realm/rules/HeroRules.h"
 #include "tests/realm/Client.h"
 
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <tuple>
 
@@ -167,6 +167,13 @@ std::string newcomersName(Realm& world, int number) {
     return newcomer.kingdom().name;
 }
 
+// The processor time that this thread has taken, which other programs of the machine do not take from it.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // As a realm of many players runs: the store looks only at what a command reached, and nothing else changes the world.
 Options manyPlayers() {
     Options options = realmOptions();
@@ -193,24 +200,34 @@ TEST(RealmNames, ANewKingdomTakesTheFirstNumberThatNoneBears) {
 }
 
 // Each try of a numbered name once walked every kingdom, so the thousandth newcomer cost millions of comparisons:
-// a newcomer among thousands costs what one among a hundred does.
+// a newcomer among thousands costs what one among a hundred does. The cost is the processor time of this thread, and
+// the two worlds take their rounds in turn, so that neither the time other programs take nor a busy spell of the
+// machine counts against one of them.
 TEST(RealmNames, ANewKingdomAmongThousandsCostsWhatOneAmongAHundredDoes) {
-    const auto secondsForNewcomers = [](int kingdoms) {
-        Realm world(manyPlayers());
-        peopleTheFirstZone(world, kingdoms);
-        newcomersName(world, -1); // the first command writes the whole world
-        double best = 1e9;
-        for (int round = 0; round < 3; ++round) {
-            const auto start = std::chrono::steady_clock::now();
-            for (int number = 0; number < 10; ++number)
-                newcomersName(world, round * 10 + number);
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    struct Peopled {
+        explicit Peopled(int kingdoms) : world(manyPlayers()) {
+            peopleTheFirstZone(world, kingdoms);
+            newcomersName(world, -1); // the first command writes the whole world
         }
-        return best;
+        // The processor seconds of ten newcomers, the best of the rounds so far.
+        void round() {
+            const double start = threadSeconds();
+            for (int number = 0; number < 10; ++number)
+                newcomersName(world, rounds * 10 + number);
+            best = std::min(best, threadSeconds() - start);
+            ++rounds;
+        }
+        Realm world;
+        int rounds = 0;
+        double best = 1e9;
     };
-    const double few = secondsForNewcomers(100);
-    const double many = secondsForNewcomers(3000);
-    EXPECT_LT(many, 4 * few) << few << " s for 10 among 100, " << many << " s among 3,000";
+    Peopled few(100);
+    Peopled many(3000);
+    for (int round = 0; round < 5; ++round) {
+        few.round();
+        many.round();
+    }
+    EXPECT_LT(many.best, 4 * few.best) << few.best << " s for 10 among 100, " << many.best << " s among 3,000";
 }
 
 } // namespace
