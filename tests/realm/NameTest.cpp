@@ -20,11 +20,11 @@ struct Fixture {
         neighbour.logIn();
     }
 
-    Reply renameKingdom(std::string name, int jewels) {
-        return player.send("country.name", {Long(player.kingdomId), Utf(std::move(name)), Int(jewels)});
+    Reply renameKingdom(const std::string& name, int jewels) {
+        return player.send("country.name", {Long(player.kingdomId), Utf(name), Int(jewels)});
     }
-    Reply renameCity(Id city, std::string name, int jewels) {
-        return player.send("city.name", {Long(player.kingdomId), Long(city), Utf(std::move(name)), Int(jewels)});
+    Reply renameCity(Id city, const std::string& name, int jewels) {
+        return player.send("city.name", {Long(player.kingdomId), Long(city), Utf(name), Int(jewels)});
     }
 
     Realm world;
