@@ -157,15 +157,13 @@ SFSDataWrapper spendStatPoints(const Call& call) {
 }
 
 // Parameters: the hero relieved (-1 none), the hero appointed (-1 none) and the building. One hero holds a slot, and
-// a building has the slots of its type and those bought for it.
+// a building has the slots of its type that its land leaves open or that were bought for it.
 SFSDataWrapper manage(const Call& call) {
     enum Param { kRelieved = 2, kAppointed, kBuilding };
     City& city = call.city();
     const Building* building = findBy(city.buildings, &Building::id, call.params.getInt(kBuilding));
     require(building && building->level > 0, kManageStale);
-    const content::Record type = call.tables["B_BuildingType"].find(building->type);
-    const int slots = type["managerSlots"] +
-                      std::min(city.unlockedManagerSlots[building->type], static_cast<int>(type["lockedManagerSlots"]));
+    const int slots = openManagerSlots(call.tables, city, building->type);
     require(slots > 0, kManageStale);
 
     const Id relievedId = call.params.getLong(kRelieved);

@@ -55,6 +55,15 @@ int heroLimit(const Tables& tables, const City& city) {
     return own + city.extraHeroSlots;
 }
 
+int openManagerSlots(const Tables& tables, const City& city, int buildingType) {
+    const int slots = tables["B_BuildingType"].find(buildingType)["managerSlots"];
+    const content::Record inLand = tables["B_BuildingCityType"].find({{"type", buildingType}, {"cityType", city.type}});
+    const int lockable = inLand && inLand["managerSlotCost"] >= 1 ? static_cast<int>(inLand["lockedManagerSlots"]) : 0;
+    const auto bought = city.unlockedManagerSlots.find(buildingType);
+    const int unlocked = bought != city.unlockedManagerSlots.end() ? bought->second : 0;
+    return std::max(slots - std::max(lockable - unlocked, 0), 0);
+}
+
 int buildersOf(const Tables& tables, const City& city) {
     const Building* castle = findBy(city.buildings, &Building::type, building::Castle);
     if (!castle)

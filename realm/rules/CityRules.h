@@ -80,6 +80,9 @@ StorageGroup storageGroupOf(int resourceType);
 int abilityOf(const Tables& tables, const Building& building, int index = 0);
 // The castle's own limit at its level and the slots bought on top of it.
 int heroLimit(const Tables& tables, const City& city);
+// The supervisor slots of a building type that the city may fill: those of the type less the last ones, which its
+// land locks until they are bought, one at a time. A land that asks no price for them locks none.
+int openManagerSlots(const Tables& tables, const City& city, int buildingType);
 // The builders of a city: one, and one more for each supervisor of its castle.
 int buildersOf(const Tables& tables, const City& city);
 // Whether a building's supervisors must stay at their post: the castle's while its builders work, for each of them

@@ -187,6 +187,16 @@ SFSArray itemSlotRows(const Tables& tables, const Kingdom& kingdom) {
     });
 }
 
+namespace {
+
+// The castle's supervisor slots open to the city, which a game that locks only the castle's slots reads here.
+int castleSlots(const Tables& tables, const City& city) {
+    return findBy(city.buildings, &Building::type, building::Castle) ? openManagerSlots(tables, city, building::Castle)
+                                                                     : 0;
+}
+
+} // namespace
+
 SFSArray cityRow(const Tables& tables, const City& city, Time now) {
     const Time recruitsSince = recruitPeriodOf(now);
     return {Long(city.id),
@@ -205,7 +215,7 @@ SFSArray cityRow(const Tables& tables, const City& city, Time now) {
             Int(scoreOf(city)),
             Int(0),
             Int(threatOf(tables, city)),
-            Int(0), // castle slots, which only the old rule of the castle's managers counts
+            Int(castleSlots(tables, city)),
             Int(city.scouts.capacity),
             Int(city.scouts.assigned)};
 }

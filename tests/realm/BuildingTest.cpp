@@ -322,6 +322,33 @@ TEST_F(RealmManagerSlots, WithoutTheItemRuleTheCostIsInJewels) {
     EXPECT_EQ(player.kingdom().items[seal["id"]], 1);
 }
 
+// The locked slot takes no supervisor until it is bought, and the city's row counts the castle's open slots in the
+// column that a game locking only the castle's slots reads.
+TEST_F(RealmManagerSlots, TheLockedSlotTakesNoSupervisorUntilItIsBoughtAndTheCityRowCountsTheOpenOnes) {
+    constexpr int kCastleSlots = 16;
+    const int slots = world.tables["B_BuildingType"].find(building::Castle)["managerSlots"];
+    ASSERT_EQ(slots, 3);
+    std::vector<Hero>& heroes = player.city().heroes;
+    while (std::ssize(heroes) < slots)
+        heroes.push_back({.id = world.world.newId(), .stats = {10, 1, 1, 1, 1, 1}});
+    const int castle = first(building::Castle).id;
+    const auto appoint = [&](int hero) {
+        return player.sendForCity("hero.manage", {Long(-1), Long(player.city().heroes[hero].id), Int(castle)}).error();
+    };
+    const auto openSlots = [&] {
+        return player.sendForCity("city.info.general").body().getRow(0).getInt(kCastleSlots);
+    };
+
+    EXPECT_EQ(openSlots(), 2);
+    ASSERT_EQ(appoint(0), 0);
+    ASSERT_EQ(appoint(1), 0);
+    EXPECT_EQ(appoint(2), 3) << "the third slot is locked";
+    player.kingdom().items[seal["id"]] = 1;
+    ASSERT_EQ(unlock(building::Castle, 0).error(), 0);
+    EXPECT_EQ(openSlots(), 3);
+    EXPECT_EQ(appoint(2), 0);
+}
+
 // Each supervisor of the castle is one more builder, as the game counts them; while the builders work, none of them
 // leaves his post, nor does a training building's supervisor while its soldiers train.
 TEST_F(RealmBuildings, TheCastlesSupervisorsAreItsExtraBuildersAndStayWhileTheyWork) {

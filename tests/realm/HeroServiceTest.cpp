@@ -136,7 +136,10 @@ TEST(RealmHeroService, ABuildingTakesAsManySupervisorsAsItHasSlots) {
     // A refusal puts the world back as it was, so each look at the city is a new one.
     const auto heroes = [&]() -> std::vector<Hero>& { return game.player.city().heroes; };
     const int castle = findBy(game.player.city().buildings, &Building::type, building::Castle)->id;
-    const int slots = game.world.tables["B_BuildingType"].find(building::Castle)["managerSlots"];
+    // Those of its slots that the land does not lock.
+    const int slots = game.world.tables["B_BuildingType"].find(building::Castle)["managerSlots"] -
+                      game.world.tables["B_BuildingCityType"].find(
+                          {{"type", building::Castle}, {"cityType", 0}})["lockedManagerSlots"];
     ASSERT_GE(slots, 1);
     while (static_cast<int>(heroes().size()) <= slots)
         heroes().push_back({.id = game.world.world.newId(), .stats = {10, 1, 1, 1, 1, 1}});
