@@ -1,12 +1,16 @@
 // The keys the realm hands out to whoever signed in (credential keys, chat tokens), each holder holding one at most.
 // A key is found as a client shows it, and a holder's key as a newer one ends it, neither by a walk over every key.
+// What a command hands out and ends can be taken back with the rest of what it did, should it be refused.
 #pragma once
 
 #include <map>
+#include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace realm {
 
@@ -19,12 +23,11 @@ public:
     // The key that the ticket's holder held ends, and so does whatever the key stood for.
     void give(std::string key, Ticket ticket) {
         erase(key);
-        Holder holder = ticket.holder();
-        if (const auto held = keys_.find(holder); held != keys_.end()) {
-            tickets_.erase(held->second);
-            keys_.erase(held);
-        }
-        keys_.emplace(std::move(holder), key);
+        if (const auto held = keys_.find(ticket.holder()); held != keys_.end())
+            erase(std::string(held->second));
+        if (open_)
+            changes_.push_back({key, std::nullopt});
+        keys_.emplace(ticket.holder(), key);
         tickets_.emplace(std::move(key), std::move(ticket));
     }
 
@@ -46,8 +49,33 @@ public:
         const auto found = tickets_.find(key);
         if (found == tickets_.end())
             return;
+        if (open_)
+            changes_.push_back({found->first, found->second});
         keys_.erase(found->second.holder());
         tickets_.erase(found);
+    }
+
+    // From here on, what is given and erased can be taken back, until it is kept. A ticket changed where it stands
+    // is not.
+    void mark() {
+        changes_.clear();
+        open_ = true;
+    }
+    void keep() {
+        changes_.clear();
+        open_ = false;
+    }
+    // The book holds again what it held at the mark.
+    void takeBack() {
+        open_ = false;
+        for (const auto& [key, before] : std::views::reverse(changes_)) {
+            erase(key);
+            if (before) {
+                keys_.emplace(before->holder(), key);
+                tickets_.emplace(key, *before);
+            }
+        }
+        changes_.clear();
     }
 
     std::size_t size() const { return tickets_.size(); }
@@ -55,8 +83,16 @@ public:
     auto end() const { return tickets_.end(); }
 
 private:
+    // A key as it was before a change: its ticket, or none.
+    struct Change {
+        std::string key;
+        std::optional<Ticket> before;
+    };
+
     std::map<std::string, Ticket, std::less<>> tickets_; // by key
     std::map<Holder, std::string, std::less<>> keys_;    // by holder
+    std::vector<Change> changes_;                        // since the mark, the first first
+    bool open_ = false;
 };
 
 } // namespace realm

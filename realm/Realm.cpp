@@ -67,10 +67,8 @@ SignedIn signedInAs(const Session& session) {
     return {session.account, session.zone, session.language, session.chatToken};
 }
 
-// The connection is signed in as it was; a chat token handed out since ends.
-void signIn(Session& session, SignedIn as, KeyBook<ChatTicket>& chatTickets) {
-    if (session.chatToken != as.chatToken)
-        chatTickets.erase(session.chatToken);
+// The connection is signed in as it was.
+void signIn(Session& session, SignedIn as) {
     session.account = std::move(as.account);
     session.zone = as.zone;
     session.language = as.language;
@@ -310,12 +308,17 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
             return refuse(bytes, kGeneralError);
     }
     background_.note(call.now);
-    // A refused command leaves the connection signed in as it was: an account it opened is given back, and its name
-    // goes to whoever opens the next one.
+    // A refused command leaves the connection signed in as it was, with the keys it held: an account it opened is
+    // given back, and its name goes to whoever opens the next one; the keys it handed out end, and those it ended
+    // stand again.
     const SignedIn signedIn = signedInAs(session);
+    passes.mark();
+    chatTickets.mark();
     const auto giveBack = [&] {
         undo(session);
-        signIn(session, signedIn, chatTickets);
+        signIn(session, signedIn);
+        passes.takeBack();
+        chatTickets.takeBack();
     };
     try {
         if (command->access == Access::InZone)
@@ -324,6 +327,8 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         Bytes answer = envelope(request, session.battleReckonedAt.value_or(now()), Result::Success, 0, std::move(body));
         if (!keep(session))
             throw Refusal{kGeneralError};
+        passes.keep();
+        chatTickets.keep();
         return answer;
     } catch (Refusal& refusal) {
         giveBack();

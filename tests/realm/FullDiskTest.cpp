@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <map>
 #include <optional>
 
 #include <unistd.h>
@@ -137,6 +138,7 @@ TEST(FullDisk, AConnectionWhoseNewAccountWasGivenBackIsSignedInToNone) {
         ASSERT_NE(entry.error(), 0);
     }
     EXPECT_EQ(refused.session.account, "");
+    EXPECT_EQ(realm.passes.size(), 0U) << "the key of the account given back goes with it";
 
     Client newcomer(realm);
     newcomer.logIn();
@@ -146,6 +148,41 @@ TEST(FullDisk, AConnectionWhoseNewAccountWasGivenBackIsSignedInToNone) {
 
     refused.logIn();
     EXPECT_NE(refused.account, newcomer.account);
+}
+
+// A zone login refused ended the connection's chat token, or the token of the account's other connection to the zone:
+// the chat pages know every kingdom by the tokens they knew before it, and by none it handed out.
+TEST(FullDisk, AConnectionWhoseZoneLoginWasRefusedKeepsItsChatToken) {
+    realm::Time now = 1'800'000'000;
+    realm::Options options = realmOptionsAt(now);
+    options.saveFile = freshSaveFile();
+    realm::Realm realm(options);
+    Client player(realm);
+    player.logIn();
+    const auto tickets = [&] {
+        std::map<std::string, std::pair<std::string, int>> held;
+        for (const auto& [token, ticket] : realm.chatTickets)
+            held.emplace(token, ticket.holder());
+        return held;
+    };
+    const auto before = tickets();
+    const std::string token = player.session.chatToken;
+    ASSERT_TRUE(before.contains(token));
+
+    const auto refusedLogin = [&](Client& client) {
+        now += 60; // the return is noted, so the login has something to keep
+        const FullDisk full;
+        return client.send("login.zone", {Utf(player.key), Short(-999), Short(-999), Byte(0)}).error();
+    };
+    ASSERT_NE(refusedLogin(player), 0);
+    EXPECT_EQ(tickets(), before);
+    EXPECT_EQ(player.session.chatToken, token);
+
+    Client again(realm);
+    again.session = {realm::ServerKind::Game};
+    ASSERT_NE(refusedLogin(again), 0) << "the same account's key on another connection";
+    EXPECT_EQ(tickets(), before);
+    EXPECT_EQ(again.session.chatToken, "");
 }
 
 } // namespace
