@@ -467,27 +467,42 @@ TEST(RealmConnections, ARulersReturnKeepsNoOtherPlayerWaitingForItsRaids) {
     EXPECT_LT(longest, 800ms) << "a run takes 800 ms";
 }
 
+// A ruler in the zone of a realm served as its own server serves it, on a clock that the test moves.
+struct RulerOfAServedRealm {
+    explicit RulerOfAServedRealm(realm::Options options)
+        : server(onTheClock(std::move(options), clock), 0), player(context, server, "device-of-a-ruler") {
+        player.signIn();
+        player.enterZone(context);
+        kingdom = Player::ask(*player.game, "country.info.general", {Long(-1)}).body().getRow(0).getLong(0);
+    }
+
+    Reply refresh() { return Player::ask(*player.game, "country.info.refresh", {Long(kingdom)}); }
+
+    static realm::Options onTheClock(realm::Options options, const std::atomic<realm::Time>& clock) {
+        options.lookAtEverything = false; // as the realm's own server
+        options.clock = [&clock] { return clock.load(); };
+        return options;
+    }
+
+    std::atomic<realm::Time> clock = 1'800'000'000;
+    const realm::Server server;
+    asio::io_context context;
+    Player player;
+    std::int64_t kingdom = -1;
+};
+
 // The server has the realm pass the alliances' time between commands: after the first command of a later second, the
 // round moves on and is kept, with no other command to carry it.
 TEST(RealmConnections, TheServerPassesTheAlliancesTimeBetweenCommands) {
     const ScratchFile file("time-on-the-server");
     realm::Options options = realmOptions();
     options.saveFile = file.path;
-    options.lookAtEverything = false; // as the realm's own server
-    std::atomic<realm::Time> clock = 1'800'000'000;
-    options.clock = [&clock] { return clock.load(); };
-    const realm::Server server(options, 0);
-    asio::io_context context;
-    Player player(context, server, "device-of-a-ruler");
-    player.signIn();
-    player.enterZone(context);
-    const std::int64_t kingdom =
-        Player::ask(*player.game, "country.info.general", {Long(-1)}).body().getRow(0).getLong(0);
+    RulerOfAServedRealm served(options);
     const auto passesNext = [&] { return realm::Store::read(file.path)->allianceBook.passesNext; };
     const realm::Id before = passesNext();
 
-    clock += 3600;
-    ASSERT_EQ(Player::ask(*player.game, "country.info.refresh", {Long(kingdom)}).error(), 0);
+    served.clock += 3600;
+    ASSERT_EQ(served.refresh().error(), 0);
     const auto asked = std::chrono::steady_clock::now();
     while (passesNext() == before && std::chrono::steady_clock::now() - asked < 10s)
         std::this_thread::sleep_for(20ms);
@@ -497,23 +512,14 @@ TEST(RealmConnections, TheServerPassesTheAlliancesTimeBetweenCommands) {
 // The server woke fifty times a second to ask an idle realm whether it had work: it sets its timer only once a command
 // has left some, and not again once that is done.
 TEST(RealmConnections, AnIdleServerSetsNoTimerForTheRealmsBackground) {
-    realm::Options options = realmOptions();
-    options.lookAtEverything = false; // as the realm's own server
-    std::atomic<realm::Time> clock = 1'800'000'000;
-    options.clock = [&clock] { return clock.load(); };
-    const realm::Server server(options, 0);
-    asio::io_context context;
-    Player player(context, server, "device-of-a-ruler");
-    player.signIn();
-    player.enterZone(context);
-    const std::int64_t kingdom =
-        Player::ask(*player.game, "country.info.general", {Long(-1)}).body().getRow(0).getLong(0);
+    RulerOfAServedRealm served(realmOptions());
+    const realm::Server& server = served.server;
     const int signedIn = server.timeTimerArms();
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(server.timeTimerArms(), signedIn) << "commands within one second leave nothing, and idle is idle";
 
-    clock += 1;
-    ASSERT_EQ(Player::ask(*player.game, "country.info.refresh", {Long(kingdom)}).error(), 0);
+    served.clock += 1;
+    ASSERT_EQ(served.refresh().error(), 0);
     const auto asked = std::chrono::steady_clock::now();
     while (server.timeTimerArms() == signedIn && std::chrono::steady_clock::now() - asked < 10s)
         std::this_thread::sleep_for(5ms);
