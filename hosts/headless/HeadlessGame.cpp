@@ -36,6 +36,7 @@ void HeadlessGame::launch() {
         unwritten_.reset();
     }
     host_->setDefaultLanguage(options_.language);
+    host_->realmBattles() = battles_;
     // A restart never turns the clock back, though nothing saved since a skip may tell the time.
     const double now = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
     if (clockAtQuit_ > now)
@@ -44,8 +45,10 @@ void HeadlessGame::launch() {
 }
 
 void HeadlessGame::quit() {
-    if (host_)
+    if (host_) {
         clockAtQuit_ = static_cast<double>(host_->getCurrentTimeMills()) / 1000;
+        battles_ = host_->realmBattles();
+    }
     stop();
     if (host_) {
         host_->preferences().flush();

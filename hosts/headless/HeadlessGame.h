@@ -50,5 +50,6 @@ private:
     HeadlessOptions options_;
     double clockAtQuit_ = 0;                   // seconds since 1970 when the game last quit
     std::optional<PreferenceStore> unwritten_; // the preferences that the last quit could not write
+    realm::BattleCounts battles_;              // the realm's when the game last quit, which its next realm goes on from
     std::unique_ptr<HeadlessHost> host_;
 };

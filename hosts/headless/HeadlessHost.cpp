@@ -71,8 +71,10 @@ void HeadlessHost::dropConnections() {
 void HeadlessHost::restartRealm() {
     dropConnections();
     realm::Options options = realm_->options;
+    const realm::BattleCounts battles = realm_->battles;
     realm_.reset();
     realm_ = std::make_unique<realm::Realm>(std::move(options));
+    realm_->battles = battles;
 }
 
 bool HeadlessHost::sendProudNet(std::string_view name, ByteView bytes, ServerKind server) {

@@ -26,6 +26,8 @@ public:
         realm_->expectOutsideChanges();
         return *realm_;
     }
+    // What the realm counts of its battles, which is no part of its world; a realm restarted goes on counting.
+    realm::BattleCounts& realmBattles() { return realm_->battles; }
     const std::vector<Request>& sent() const { return sent_; }
     bool showsSpinner() const { return spinner_; }
     // Also hands on the delayed answers that are due by then.

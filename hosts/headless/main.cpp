@@ -230,7 +230,7 @@ int run(realm::CommandLine arguments) {
     runScript(game, lines, script);
     // The realm pays out every battle by its own run; a game that told it another outcome fought another battle than
     // the realm's, which the screens alone would never show.
-    if (const int overruled = game.host().realm().battles.corrected; overruled > 0)
+    if (const int overruled = game.host().realmBattles().corrected; overruled > 0)
         throw std::runtime_error("the realm overruled the outcome of " + std::to_string(overruled) +
                                  " of the game's battles");
     return 0;

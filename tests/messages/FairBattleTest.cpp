@@ -234,6 +234,18 @@ TEST(FairBattles, ABuffThatDecidesALayerDecidesTheRealmsRunToo) {
     }
 }
 
+// What the realm counts of a script's battles, which the driver checks once the script has played: a restart of the
+// game or of its realm starts a realm anew from the save, which forgot the battles fought before it.
+TEST(FairBattles, AScriptsBattlesAreCountedAcrossRestarts) {
+    HeadlessGame game;
+    game.play(journey("targets/dungeon_layers"));
+    ASSERT_EQ(game.host().realmBattles().taken, 2);
+    game.host().restartRealm();
+    EXPECT_EQ(game.host().realmBattles().taken, 2) << "the realm restarted";
+    game.restart();
+    EXPECT_EQ(game.host().realmBattles().taken, 2) << "the game restarted";
+}
+
 // The isle's query brings the hero's skills as every other query does: the game's hero keeps them through the
 // battle, and both runs fight with them.
 TEST(FairBattles, AHeroFightsTheIsleWithHisSkillsAndKeepsThem) {
