@@ -82,8 +82,11 @@ std::optional<SFSArray> runFoughtAside(const Call& call, const BattleToFight& ba
 } // namespace
 
 std::optional<SFSArray> realmsRun(const Call& call, const BattleToFight& battle) {
-    return call.session.fightsAside ? runFoughtAside(call, battle)
-                                    : call.realm.recentRuns.fight(refereeOf(call), battle);
+    std::optional<SFSArray> run =
+        call.session.fightsAside ? runFoughtAside(call, battle) : call.realm.recentRuns.fight(refereeOf(call), battle);
+    if (!run)
+        ++call.realm.battles.unfought;
+    return run;
 }
 
 bool isAlly(const Call& call, const Kingdom& other) {

@@ -143,11 +143,13 @@ struct Pass {
     const std::string& holder() const { return account; }
 };
 
-// The battles whose submits the realm took since it started, and those whose submit told another outcome than its
-// own run, which it corrected.
+// The battles whose submits the realm took since it started, those whose submit told another outcome than its own
+// run, which it corrected, and the runs it asked for that its program never gave (it failed, or overran its time):
+// each of those a battle refused or a raid left out.
 struct BattleCounts {
     int taken = 0;
     int corrected = 0;
+    int unfought = 0;
 };
 
 class Realm {

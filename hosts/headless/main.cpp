@@ -48,7 +48,8 @@ option of a text with spaces.
 
 It fails when a step of SCRIPT fails, and, after a script played to its end, when the practice realm overruled the
 outcome that the game told it of any of its battles. The practice realm fights its battles with the orrimund-raider
-beside this program, without which it does not start.
+beside this program, without which it does not start; it also fails when the raider did not fight a battle that the
+realm asked of it (it failed, or overran its time), since a battle was then refused or a rival's raid left out.
 
 )";
 
@@ -228,10 +229,17 @@ int run(realm::CommandLine arguments) {
                                  ", which is not there to run");
     HeadlessGame game(options);
     runScript(game, lines, script);
+    const realm::BattleCounts& battles = game.host().realmBattles();
+    // A battle that the raider did not fight was refused, or a rival's raid left out: the script played on in a
+    // quieter world than the one it was written for, and its shots may differ from a run whose raider fought.
+    if (battles.unfought > 0)
+        throw std::runtime_error(realm::defaultRaider().string() + " did not fight " +
+                                 std::to_string(battles.unfought) +
+                                 " of the practice realm's battles: it failed, or overran its time");
     // The realm pays out every battle by its own run; a game that told it another outcome fought another battle than
     // the realm's, which the screens alone would never show.
-    if (const int overruled = game.host().realmBattles().corrected; overruled > 0)
-        throw std::runtime_error("the realm overruled the outcome of " + std::to_string(overruled) +
+    if (battles.corrected > 0)
+        throw std::runtime_error("the realm overruled the outcome of " + std::to_string(battles.corrected) +
                                  " of the game's battles");
     return 0;
 }

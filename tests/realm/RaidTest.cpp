@@ -209,6 +209,8 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     EXPECT_TRUE(aside.world.raids == world.world.raids);
     EXPECT_TRUE(aside.world.rivals == world.world.rivals);
     EXPECT_TRUE(twin.kingdom() == player.kingdom());
+    EXPECT_EQ(aside.battles.unfought, 0) << "a run waited for is no run missed";
+    EXPECT_EQ(world.battles.unfought, 0);
 }
 
 // The world's seed is no secret, and the game is told when its ruler left: the raids must not follow from them alone.
@@ -230,7 +232,7 @@ TEST_F(RealmRaids, AnotherKeyRaidsOtherwiseOnTheSameSeed) {
 }
 
 // A program that fights no battle and never answers: the realm gives it up after its time limit, kills it, and goes
-// on serving, the battle unfought and the raid dropped.
+// on serving, the battle unfought and the raid dropped, and counts each run it did not get.
 TEST(RealmStalledBattles, ABattleThatTakesTooLongIsGivenUpAndTheRealmGoesOn) {
     const std::filesystem::path stalled =
         std::filesystem::path(testing::TempDir()) / ("stalled-raider-" + std::to_string(::getpid()));
@@ -255,11 +257,13 @@ TEST(RealmStalledBattles, ABattleThatTakesTooLongIsGivenUpAndTheRealmGoesOn) {
     EXPECT_NE(query.error(), 0) << "no battle, nothing to submit";
     EXPECT_LT(waited, std::chrono::seconds(5));
     EXPECT_FALSE(player.city().heroes.front().battle.open);
+    EXPECT_EQ(world.battles.unfought, 1);
 
     now += 2 * kDay;
     const auto back = std::chrono::steady_clock::now();
     player.logIn();
     EXPECT_TRUE(world.world.raids.empty()) << "the raids were dropped";
+    EXPECT_EQ(world.battles.unfought, 2) << "the first raid's, and none after it";
     EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(10));
     EXPECT_EQ(player.send("country.info.general", {Long(-1)}).error(), 0) << "the realm goes on";
     std::filesystem::remove(stalled);
