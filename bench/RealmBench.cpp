@@ -1,11 +1,13 @@
 // What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, the founding of a
 // new kingdom, the reads of the alliance screens, a page of the alliances' ranking, the first command after the clock
 // moved on an hour, the first and the next command of a second, a ruler's first command after a day away, requests
-// that name a kingdom no one bears and an unallied ruler's alliance screen, in a world of few accounts and of
-// thousands, each with its kingdom. Kept in a database, as a running realm keeps them.
+// that name a kingdom no one bears and an unallied ruler's alliance screen, and a refusal in a world a hundred days
+// old, in a world of few accounts and of thousands, each with its kingdom. Kept in a database, as a running realm keeps
+// them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
 #include "realm/rules/Referee.h"
+#include "realm/state/RecordForm.h"
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"
 
@@ -13,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -50,8 +53,8 @@ public:
 
     // The city refresh as orrimund-realm serves it to a ruler back after a time away: each raid of the rivals meanwhile
     // is fought aside, the refresh refused for now and asked again with the runs fought so far. The fighting is the
-    // raider's, not the realm's, and is not timed.
-    SFSObject refreshFightingAside(benchmark::State& state) {
+    // raider's, not the realm's, and is not timed; without a state, nothing is.
+    SFSObject refreshFightingAside(benchmark::State* state = nullptr) {
         session_.fightsAside = true;
         for (;;) {
             SFSObject answer = answerTo("city.info.refresh", {Long(kingdom_), Long(city_)});
@@ -61,11 +64,13 @@ public:
                     throw std::runtime_error("the realm refused city.info.refresh");
                 return answer;
             }
-            state.PauseTiming();
+            if (state)
+                state->PauseTiming();
             realm::RunAside run = std::move(*session_.runToFight);
             realm::fight(run);
             session_.foughtAside.push_back(std::move(run));
-            state.ResumeTiming();
+            if (state)
+                state->ResumeTiming();
         }
     }
 
@@ -381,9 +386,37 @@ void firstCommandAfterADay(benchmark::State& state) {
         finishTheBackground(*allied.world.realm);
         allied.world.ahead += kDay;
         state.ResumeTiming();
-        benchmark::DoNotOptimize(founder.refreshFightingAside(state));
+        benchmark::DoNotOptimize(founder.refreshFightingAside(&state));
     }
 }
 BENCHMARK(firstCommandAfterADay)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMillisecond);
+
+// A present to a kingdom no one bears, which the realm refuses, in a world of 1,000 accounts and of 20,000 whose
+// clock has moved a hundred days on, a day at a time, a ruler coming back to the rivals' raids each day. A refusal
+// gives back, and a commit writes, what the command reached, the world's own row among it: neither that row's size
+// nor the time of a refusal should grow with the days. It ages the world it shares with the others, so it comes last.
+void refusedAfterAHundredDays(benchmark::State& state) {
+    constexpr realm::Time kDay = 24 * 3600;
+    constexpr realm::Time kAged = 100 * kDay;
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
+    realm::Realm& realm = *allied.world.realm;
+    while (allied.world.ahead < kAged) {
+        finishTheBackground(realm);
+        allied.world.ahead = std::min(allied.world.ahead + kDay, kAged);
+        founder.refreshFightingAside();
+    }
+    finishTheBackground(realm);
+    std::int64_t number = 0;
+    for (auto _ : state)
+        founder.askRefused("present.give", {Long(std::int64_t{900'000'000} + number++)});
+    state.counters["worldRowBytes"] =
+        static_cast<double>(realm::toWire(realm.world, realm::Form::Row).object()->toBinary().bytes().size());
+}
+BENCHMARK(refusedAfterAHundredDays)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -87,6 +87,10 @@ struct Store::Database : OpenDatabase {
         for (const RowRead& row : rowsOf(Rest, kNobody)) {
             try {
                 world = readRow<World>(Rest, row);
+                // A row that an older realm wrote may hold what the world no longer keeps, which every give-back
+                // would read again: the world's start writes it anew.
+                if (!readOnly && bodyOf(world).first != row.body)
+                    forget(Rest, kTheWorld);
             } catch (const DamagedRow& damaged) {
                 damagedRows.push_back({Rest, row, damaged.why});
                 worldRowLost = true;

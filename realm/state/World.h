@@ -14,7 +14,6 @@
 #include "realm/state/Mail.h"
 #include "realm/state/Market.h"
 #include "realm/state/Quests.h"
-#include "realm/state/Raids.h"
 #include "realm/state/Research.h"
 #include "realm/state/Rivals.h"
 #include "realm/state/SixthLand.h"
@@ -532,7 +531,6 @@ struct World {
     RivalBook rivalBook;
     AllianceBook allianceBook;
     MarketBook market;
-    std::vector<Raid> raids;
     CompetitionBook competitions;
     // How many mails each folder keeps, the oldest going first; 0 keeps all. The game's settings give it, so it is
     // not saved.
@@ -576,7 +574,6 @@ struct World {
         field("rivalBook", rivalBook);
         field("allianceBook", allianceBook);
         field("market", market);
-        field("raids", raids);
         field("competitions", competitions);
         field("chat", chat);
     }

@@ -70,17 +70,7 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
                                                              .defender = kingdom,
                                                              .target = target},
                                                             row);
-    if (!taken)
-        return Raided::Not;
-    place.world.raids.push_back({.id = place.world.newId(),
-                                 .attacker = rival.id,
-                                 .attackerCity = from.id,
-                                 .defender = kingdom.id,
-                                 .defenderCity = target.id,
-                                 .mail = kingdom.mail.back().id,
-                                 .time = at,
-                                 .attackerWon = taken->attackerWon});
-    return Raided::Fought;
+    return taken ? Raided::Fought : Raided::Not;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Rivals raid the cities of players who are away. When a kingdom comes back, the realm fights the raids that its
 // time away brought, with the game's battle engine in orrimund-raider, and takes each in as it takes a player's
 // attack: both sides' losses, the loot and the medals, a report with its log for each, and a revenge offered to the
-// player. The raids follow from the realm's seed and key, the kingdom and the time it left.
+// player. Those reports are all that is kept of a raid, and they give way as any mail does. The raids follow from the
+// realm's seed and key, the kingdom and the time it left.
 #pragma once
 
 #include "realm/rules/CityRules.h"

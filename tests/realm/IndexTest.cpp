@@ -5,6 +5,7 @@
 #include "tests/realm/Client.h"
 #include "tests/support/FullDisk.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -83,7 +84,9 @@ TEST(RealmIndexes, AReturnWhoseRaidsAreFoughtAsideRebuildsNoIndex) {
     }
     ASSERT_EQ(reply.error(), 0);
     ASSERT_GE(givenBack, 2) << "a return that is given back more than once";
-    ASSERT_FALSE(realm.world.raids.empty());
+    ASSERT_TRUE(std::ranges::any_of(ruler.kingdom().mail, [](const Mail& mail) {
+        return mail.type == mail::DefenseWon || mail.type == mail::DefenseLost;
+    })) << "the rivals raided";
     ASSERT_EQ(rankingPage().error(), 0);
 
     const Indexed after(realm.world);

@@ -1,10 +1,15 @@
+#include "realm/Call.h"
 #include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Post.h"
+#include "realm/state/RecordForm.h"
+#include "realm/state/Secrets.h"
 #include "tests/realm/Client.h"
 
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +22,15 @@ using namespace realm;
 constexpr Time kStart = 1'800'000'000;
 constexpr Time kDay = 24 * 3600;
 constexpr int kFootman = 1;
+
+// What is kept of the rivals' raids on a kingdom: its defense reports of them.
+std::vector<const Mail*> defenseReportsOf(const Kingdom& kingdom) {
+    std::vector<const Mail*> reports;
+    for (const Mail& mail : kingdom.mail)
+        if (mail.type == mail::DefenseWon || mail.type == mail::DefenseLost)
+            reports.push_back(&mail);
+    return reports;
+}
 
 class RealmRaids : public testing::Test {
 protected:
@@ -37,13 +51,7 @@ protected:
         player.logIn();
     }
 
-    std::vector<const Mail*> defenseReports() {
-        std::vector<const Mail*> reports;
-        for (const Mail& mail : player.kingdom().mail)
-            if (mail.type == mail::DefenseWon || mail.type == mail::DefenseLost)
-                reports.push_back(&mail);
-        return reports;
-    }
+    std::vector<const Mail*> defenseReports() { return defenseReportsOf(player.kingdom()); }
 
     Time now = kStart;
     Realm world = [this] {
@@ -56,26 +64,22 @@ protected:
 
 TEST_F(RealmRaids, ARulerWhoStaysAwayFindsARaidFoughtByTheEngineWithItsReportAndLog) {
     comeBackAfter(0);
-    EXPECT_TRUE(world.world.raids.empty()) << "no raid without time away";
+    EXPECT_TRUE(defenseReports().empty()) << "no raid without time away";
     comeBackAfter(2);
-    ASSERT_FALSE(world.world.raids.empty());
-    const Raid& raid = world.world.raids.front();
-    EXPECT_EQ(raid.defender, player.kingdomId);
-    EXPECT_GT(raid.time, kStart);
-    EXPECT_LT(raid.time, now);
-    const Kingdom* rival = findBy(world.world.rivals, &Kingdom::id, raid.attacker);
-    ASSERT_NE(rival, nullptr);
-
     const std::vector<const Mail*> reports = defenseReports();
-    ASSERT_EQ(reports.size(), world.world.raids.size()) << "one report for each raid";
+    ASSERT_FALSE(reports.empty());
     const Mail& report = *reports.front();
-    EXPECT_EQ(report.id, raid.mail);
-    EXPECT_EQ(report.senderId, rival->id);
-    EXPECT_EQ(report.type, raid.attackerWon ? mail::DefenseLost : mail::DefenseWon);
+    EXPECT_GT(timeOfMail(report.time), kStart);
+    EXPECT_LT(timeOfMail(report.time), now);
+    const Kingdom* rival = findBy(world.world.rivals, &Kingdom::id, report.senderId);
+    ASSERT_NE(rival, nullptr);
     EXPECT_EQ(report.revenge, mail::RevengeOffered);
-    EXPECT_EQ(report.time, mailTime(raid.time));
     EXPECT_FALSE(report.log.empty()) << "the engine's battle log";
-    EXPECT_EQ(std::ranges::count(rival->mail, report.battleKey, &Mail::battleKey), 1) << "the rival's own copy";
+    const auto copy = std::ranges::find(rival->mail, report.battleKey, &Mail::battleKey);
+    ASSERT_NE(copy, rival->mail.end()) << "the rival's own copy";
+    EXPECT_EQ(std::ranges::count(rival->mail, report.battleKey, &Mail::battleKey), 1);
+    EXPECT_EQ(copy->type, report.type == mail::DefenseLost ? mail::AttackWon : mail::AttackLost);
+    EXPECT_EQ(copy->time, report.time);
 
     const Reply log = player.sendForCity("battle.info.log", {Long(rival->id), Utf(report.time)});
     ASSERT_EQ(log.error(), 0);
@@ -94,12 +98,10 @@ TEST_F(RealmRaids, ARaidWhileACompetitionIsOnMovesOneOfItsItems) {
     now = world.world.competitions.competitions.at(1).start;
     player.logIn();
     comeBackAfter(2);
-    ASSERT_FALSE(world.world.raids.empty());
+    ASSERT_FALSE(defenseReports().empty());
     std::map<int, int> expected; // by competition
     int moved = 0;
-    for (const Raid& raid : world.world.raids) {
-        const Mail* report = findBy(player.kingdom().mail, &Mail::id, raid.mail);
-        ASSERT_NE(report, nullptr);
+    for (const Mail* report : defenseReports()) {
         constexpr int kType = 3;
         constexpr int kText = 4;
         constexpr int kItemEntry = 70;
@@ -118,11 +120,11 @@ TEST_F(RealmRaids, ARaidWhileACompetitionIsOnMovesOneOfItsItems) {
         }
         const Competition* on = nullptr;
         for (const Competition& competition : world.world.competitions.competitions)
-            if (isOn(competition, raid.time))
+            if (isOn(competition, timeOfMail(report->time)))
                 on = &competition;
         EXPECT_EQ(itemMoved, on != nullptr) << "an item moves while a competition is on";
         if (on) {
-            expected[on->id] += (raid.attackerWon ? -1 : 1) + struck;
+            expected[on->id] += (report->type == mail::DefenseLost ? -1 : 1) + struck;
             ++moved;
         }
     }
@@ -144,8 +146,7 @@ TEST_F(RealmRaids, OneSeedRaidsAlikeAndWithoutTheRaiderNobodyRaids) {
     twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
     otherNow += 2 * kDay;
     twin.logIn();
-    ASSERT_FALSE(again.world.raids.empty());
-    EXPECT_TRUE(again.world.raids == world.world.raids);
+    ASSERT_FALSE(defenseReportsOf(twin.kingdom()).empty());
     EXPECT_TRUE(again.world.rivals == world.world.rivals);
     EXPECT_TRUE(twin.kingdom().mail == player.kingdom().mail);
 
@@ -158,7 +159,7 @@ TEST_F(RealmRaids, OneSeedRaidsAlikeAndWithoutTheRaiderNobodyRaids) {
     alone.logIn();
     quietNow += 2 * kDay;
     alone.logIn();
-    EXPECT_TRUE(calm.world.raids.empty());
+    EXPECT_TRUE(defenseReportsOf(alone.kingdom()).empty());
 }
 
 // The raids of a return were fought on the thread that serves every player, one run after another. Where many players
@@ -179,11 +180,11 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     // Any command of a ruler back after hours away finds the raids.
     const Reply inPlace = player.send("country.info.general", {Long(-1)});
     ASSERT_EQ(inPlace.error(), 0);
-    ASSERT_GE(world.world.raids.size(), 2U) << "a return that needs more than one run";
+    const int raids = static_cast<int>(defenseReports().size());
+    ASSERT_GE(raids, 2) << "a return that needs more than one run";
 
     twin.session.fightsAside = true;
     const World before = aside.world;
-    const int raids = static_cast<int>(world.world.raids.size());
     int runs = 0;
     Reply reply = twin.send("country.info.general", {Long(-1)});
     while (twin.session.runToFight && runs <= raids) {
@@ -206,7 +207,6 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     answered.removeElement("time");
     expected.removeElement("time");
     EXPECT_TRUE(answered == expected);
-    EXPECT_TRUE(aside.world.raids == world.world.raids);
     EXPECT_TRUE(aside.world.rivals == world.world.rivals);
     EXPECT_TRUE(twin.kingdom() == player.kingdom());
     EXPECT_EQ(aside.battles.unfought, 0) << "a run waited for is no run missed";
@@ -216,7 +216,7 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
 // The world's seed is no secret, and the game is told when its ruler left: the raids must not follow from them alone.
 TEST_F(RealmRaids, AnotherKeyRaidsOtherwiseOnTheSameSeed) {
     comeBackAfter(2);
-    ASSERT_FALSE(world.world.raids.empty());
+    ASSERT_FALSE(defenseReports().empty());
     Time otherNow = kStart;
     Options other = options(7);
     other.drawKey = *other.drawKey + 1;
@@ -228,7 +228,105 @@ TEST_F(RealmRaids, AnotherKeyRaidsOtherwiseOnTheSameSeed) {
     otherNow += 2 * kDay;
     twin.logIn();
     ASSERT_TRUE(elsewhere.world.rivals.front().name == world.world.rivals.front().name) << "one seed, one world";
-    EXPECT_FALSE(elsewhere.world.raids == world.world.raids && twin.kingdom().mail == player.kingdom().mail);
+    EXPECT_FALSE(twin.kingdom().mail == player.kingdom().mail);
+}
+
+// Every commit and every give-back reads the world's own row, so it must not grow with the days the realm runs: a raid
+// is kept by its reports alone, which give way as any mail does (here a folder of four). While the ruler's report
+// stays, the battle's log is read from it and its revenge is offered; once the report has given way, neither is.
+TEST_F(RealmRaids, ARaidIsKeptByItsReportsAndTheWorldsOwnRowDoesNotGrowWithThem) {
+    world.world.mailBoxSizes.at(mail::Reports) = 4;
+    const auto worldRow = [&] { return toWire(world.world, Form::Row).object()->toBinary().length(); };
+    while (defenseReports().empty() && now < kStart + 10 * kDay)
+        comeBackAfter(1);
+    ASSERT_FALSE(defenseReports().empty());
+    const Mail first = *defenseReports().front();
+    const std::size_t rowAtTheFirstRaid = worldRow();
+
+    int raids = static_cast<int>(defenseReports().size());
+    const auto kept = [&](const Mail& report) { return findBy(player.kingdom().mail, &Mail::id, report.id); };
+    while (kept(first) && now < kStart + 30 * kDay) {
+        const Id newest = player.kingdom().mail.back().id;
+        comeBackAfter(1);
+        raids += static_cast<int>(
+            std::ranges::count_if(defenseReports(), [&](const Mail* report) { return report->id > newest; }));
+    }
+    ASSERT_EQ(kept(first), nullptr) << "the first report gave way after " << raids << " raids";
+    EXPECT_EQ(worldRow(), rowAtTheFirstRaid) << "after " << raids << " raids";
+
+    const auto log = [&](const Mail& report) {
+        return player.sendForCity("battle.info.log", {Long(report.senderId), Utf(report.time)}).error();
+    };
+    const auto revenge = [&](const Mail& report) {
+        return player
+            .sendForCity("battle.info.target4", {Long(report.senderId), Long(report.id), Int(report.folder), Int(0)})
+            .error();
+    };
+    const Mail newest = *defenseReports().back();
+    EXPECT_EQ(log(newest), 0);
+    EXPECT_EQ(revenge(newest), 0);
+    EXPECT_EQ(log(first), kGeneralError) << "its report gave way";
+    EXPECT_EQ(revenge(first), kGeneralError);
+}
+
+// A save from before kept every raid in the world's own row. It loads, and the realm's start writes that row again
+// without them, so that no give-back reads them.
+TEST(RealmRaidsSaved, AnOlderSavesRaidsGoAtTheStart) {
+    const ScratchFile file("older-raids");
+    Time now = kStart;
+    Options options = realmOptionsAt(now);
+    options.saveFile = file;
+    Id kingdom = 0;
+    {
+        Realm realm(options);
+        Client player(realm);
+        player.logIn();
+        kingdom = player.kingdomId;
+    }
+    const auto worldRow = [&] {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(file.path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* select = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT body FROM world", -1, &select, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(select), SQLITE_ROW);
+        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(select, 0));
+        Bytes body(bytes, bytes + sqlite3_column_bytes(select, 0));
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return body;
+    };
+    {
+        Bytes body = worldRow();
+        SFSObject form = SFSObject::newFromBinaryData(std::span<const std::uint8_t>(body).subspan(kDigestLength));
+        SFSArray raids;
+        for (Id id = 1; id <= 3; ++id)
+            raids.add(SFSObject{{"id", Long(id)},
+                                {"attacker", Long(kingdom + 1)},
+                                {"defender", Long(kingdom)},
+                                {"time", Long(now)},
+                                {"log", SFSArray{Utf("1|The battle begins")}}});
+        form.put("raids", raids);
+        const NSData wire = form.toBinary();
+        const std::string digest = digestOf(wire.bytes());
+        body.assign(digest.begin(), digest.end());
+        body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* update = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE world SET body = ?", -1, &update, nullptr), SQLITE_OK);
+        sqlite3_bind_blob(update, 1, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+        sqlite3_finalize(update);
+        sqlite3_close(db);
+    }
+
+    Realm again(options);
+    const Bytes body = worldRow();
+    EXPECT_FALSE(
+        SFSObject::newFromBinaryData(std::span<const std::uint8_t>(body).subspan(kDigestLength)).containsKey("raids"));
+    Client player(again);
+    player.logIn();
+    EXPECT_EQ(player.kingdomId, kingdom) << "the save's kingdom came back";
 }
 
 // A program that fights no battle and never answers: the realm gives it up after its time limit, kills it, and goes
@@ -262,7 +360,7 @@ TEST(RealmStalledBattles, ABattleThatTakesTooLongIsGivenUpAndTheRealmGoesOn) {
     now += 2 * kDay;
     const auto back = std::chrono::steady_clock::now();
     player.logIn();
-    EXPECT_TRUE(world.world.raids.empty()) << "the raids were dropped";
+    EXPECT_TRUE(defenseReportsOf(player.kingdom()).empty()) << "the raids were dropped";
     EXPECT_EQ(world.battles.unfought, 2) << "the first raid's, and none after it";
     EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(10));
     EXPECT_EQ(player.send("country.info.general", {Long(-1)}).error(), 0) << "the realm goes on";
