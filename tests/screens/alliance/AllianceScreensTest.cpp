@@ -49,6 +49,7 @@ SFSArray memberRow(std::int64_t id, std::string_view name, Role role) {
 
 class AllianceScreens : public testing::Test {
 protected:
+    explicit AllianceScreens(SurfaceSize size = {}) : game{{.size = size}} {}
     void SetUp() override { game.play("enter-city"); }
     void TearDown() override { EXPECT_THAT(game.takeFaults(), IsEmpty()); }
 
@@ -81,6 +82,11 @@ protected:
 
     HeadlessGame game;
     OM_AllianceMember member_;
+};
+
+class AllianceScreensAtSize : public AllianceScreens, public testing::WithParamInterface<SurfaceSize> {
+protected:
+    AllianceScreensAtSize() : AllianceScreens(GetParam()) {}
 };
 
 TEST_F(AllianceScreens, AMembersRowOffersWhatTheViewersRightsAllow) {
@@ -176,6 +182,46 @@ TEST_F(AllianceScreens, TheMemberListsCountersHangFromThePopupsTopRight) {
     EXPECT_NEAR(box.right(), area.right() - 80 * static_cast<float>(gfMultiply), 0.5f);
     EXPECT_NEAR(box.top(), area.top(), 0.5f);
 }
+
+// The counters hang over the resource bar, above the frame: neither they nor the trap's grade stars, which lie on the
+// trap's picture, may reach down into the popup's frame.
+TEST_P(AllianceScreensAtSize, TheMemberListsCountersAndTheirStarsStayAboveTheFrame) {
+    standAs(Plain);
+    g_Country->allianceOfficeLevel = 5; // a grade of all four stars
+    g_Country->allianceMembers = std::make_unique<OM_AllianceMemberHeader>();
+    g_Country->allianceMembers->setData(Rows(SFSArray{Nested(memberRow(kLeader + 7, "Ivormark", Plain))}));
+    g_GameScene->showFullPopupAllianceMembers();
+    game.play("until tTitleTextAllinaceMembers\nwait 0.5");
+    const UI_FullPopup* popup = g_GameScene->getUIFullPopup();
+    ASSERT_TRUE(popup);
+    const Node* counters = nullptr;
+    for (const Node* node : popup->descendants())
+        if (dynamic_cast<const UI_Help_N_Gift_Count*>(node))
+            counters = node;
+    ASSERT_TRUE(counters);
+    Rect trap;
+    std::vector<Rect> stars;
+    for (const Node* node : counters->descendants())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->isVisibleInTree()) {
+            if (sprite->pictureName() == "ui_basic_visit_trap.png")
+                trap = sprite->worldBox();
+            else if (sprite->pictureName() == "trap_grade_star.png")
+                stars.push_back(sprite->worldBox());
+        }
+    ASSERT_GT(trap.height, 0);
+    ASSERT_EQ(stars.size(), 4U);
+    const float frameTop = popup->titleBar()->worldBox().top();
+    EXPECT_GE(counters->worldBox().y, frameTop - 0.5f);
+    for (const Rect& star : stars) {
+        EXPECT_GE(star.y, trap.y - 0.5f) << "on the trap's picture";
+        EXPECT_LE(star.top(), trap.top() + 0.5f) << "on the trap's picture";
+        EXPECT_LE(star.right(), trap.right() + 0.5f) << "on the trap's picture";
+        EXPECT_GE(star.y, frameTop - 0.5f) << "above the frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AllianceScreensAtSize,
+                         testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
 
 // The master's header has both its buttons on the lower line, the waiting list's under the right column: neither
 // may cover the rank and the member count there.

@@ -30,8 +30,10 @@ void UI_Help_N_Gift_Count::initUI_Help_N_Gift_Count() {
     medals_ = appendCounter("ui_basic_visit_MedalOfValor.png", itemHelp, ItemId::MedalOfValor);
     helps_ = appendCounter("ui_basic_visit_cooperation.png", topicHelp, HelpsTopic);
     gifts_ = appendCounter("ui_basic_visit_gift.png", topicHelp, GiftsTopic);
-    Point starAt{contentWidth() + kCounterGap, 10};
+    // The grade's stars lie in a row along the trap picture's top, as on a trap's own icon.
+    Point starAt{contentWidth() + kCounterGap, 0};
     traps_ = appendCounter("ui_basic_visit_trap.png", topicHelp, TrapsTopic);
+    starAt.y = contentHeight();
 
     for (Weak<Node>& star : trapStars_) {
         star = addSprite(this, "trap_grade_star.png", kAnchorTopLeft, starAt, 1);
