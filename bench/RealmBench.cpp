@@ -1,13 +1,14 @@
 // What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, the founding of a
 // new kingdom, the reads of the alliance screens, a page of the alliances' ranking, the first command after the clock
 // moved on an hour, the first and the next command of a second, a ruler's first command after a day away, requests
-// that name a kingdom no one bears and an unallied ruler's alliance screen, and a refusal in a world a hundred days
-// old, in a world of few accounts and of thousands, each with its kingdom. Kept in a database, as a running realm keeps
-// them.
+// that name a kingdom no one bears, an unallied ruler's alliance screen with and without an office, a join, and a
+// refusal in a world a hundred days old, in a world of few accounts and of thousands, each with its kingdom. Kept in a
+// database, as a running realm keeps them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
 #include "realm/rules/Referee.h"
 #include "realm/state/RecordForm.h"
+#include "realm/world/Alliances.h"
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"
 
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -24,6 +26,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +53,8 @@ public:
     }
 
     SFSObject refresh() { return send("city.info.refresh", {Long(kingdom_), Long(city_)}); }
+
+    realm::Id kingdom() const { return kingdom_; }
 
     // The city refresh as orrimund-realm serves it to a ruler back after a time away: each raid of the rivals meanwhile
     // is fought aside, the refresh refused for now and asked again with the runs fought so far. The fighting is the
@@ -186,10 +191,14 @@ struct AlliedWorld {
                   founded.push_back(answer.getSFSArray("body")->getSFSArray(0)->getLong(0));
                   if (number == 0)
                       founder.emplace(player);
+                  if (number == alliances - 1)
+                      lastFounder.emplace(player);
               } else if (const int applicant = number - alliances; applicant % accountsPerAlliance != 0) {
                   player.ask("guild.apply", {Long(founded[static_cast<std::size_t>(applicant % alliances)])});
                   if (!this->applicant)
                       this->applicant.emplace(player);
+              } else if (loners.size() < kLoners) {
+                  loners.push_back(player);
               }
           }) {}
 
@@ -202,8 +211,11 @@ struct AlliedWorld {
     }
 
     std::vector<realm::Id> founded;
-    std::optional<Player> founder;   // of the first alliance
-    std::optional<Player> applicant; // the first to wait on a waiting list, in no alliance
+    std::optional<Player> founder;     // of the first alliance
+    std::optional<Player> applicant;   // the first to wait on a waiting list, in no alliance
+    std::optional<Player> lastFounder; // of the alliance founded last
+    static constexpr std::size_t kLoners = 3;
+    std::vector<Player> loners; // the first who neither founded nor applied
     World world;
 };
 
@@ -341,6 +353,63 @@ void unalliedOwnAlliance(benchmark::State& state) {
         benchmark::DoNotOptimize(applicant.ask("country.info.guild", {Long(-1)}));
 }
 BENCHMARK(unalliedOwnAlliance)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+
+// An unallied ruler with an alliance office reads its alliance screen, in a world of 1,000 accounts and 205 alliances,
+// and of 20,000 and 10,005: invited by the rivals' alliance that looked for it at its first read, or by the alliance
+// founded last, which no rival then invites it beside.
+enum class InvitedBy { TheRivals, TheLastAlliance };
+
+void unalliedRulerWithAnOffice(benchmark::State& state, InvitedBy invitedBy) {
+    constexpr int kAllianceOffice = 18;
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (allied.loners.size() < AlliedWorld::kLoners || !allied.lastFounder) {
+        state.SkipWithError("everyone applied or founded");
+        return;
+    }
+    Player& ruler = allied.loners[static_cast<std::size_t>(invitedBy)];
+    realm::World& world = allied.world.realm->world;
+    if (invitedBy == InvitedBy::TheLastAlliance)
+        allied.lastFounder->ask("guild.admin.invite", {Long(allied.founded.back()), Long(ruler.kingdom())});
+    // Built from outside, for the bench: the ruler's own next command keeps it.
+    realm::City& city = realm::findKingdom(world, ruler.kingdom())->cities.front();
+    if (std::ranges::none_of(city.buildings, [](const realm::Building& one) { return one.type == kAllianceOffice; }))
+        city.buildings.push_back({.id = city.nextBuildingId++, .type = kAllianceOffice, .level = 1, .x = 20, .y = 20});
+    benchmark::DoNotOptimize(ruler.ask("country.info.guild", {Long(-1)}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ruler.ask("country.info.guild", {Long(-1)}));
+}
+BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byTheRivals, InvitedBy::TheRivals)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byTheLastAlliance, InvitedBy::TheLastAlliance)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+
+// A ruler invited by the first alliance joins it, in a world of 1,000 accounts and 205 alliances, and of 20,000 and
+// 10,005; the invitation before and the expulsion after are not timed.
+void joinAmongManyAlliances(benchmark::State& state) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder || allied.loners.size() < AlliedWorld::kLoners) {
+        state.SkipWithError("no alliance was founded, or everyone applied");
+        return;
+    }
+    Player& founder = *allied.founder;
+    Player& ruler = allied.loners[2];
+    const realm::Id alliance = allied.founded.front();
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishTheBackground(*allied.world.realm);
+        founder.ask("guild.admin.invite", {Long(alliance), Long(ruler.kingdom())});
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ruler.ask("guild.join", {Long(alliance)}));
+        state.PauseTiming();
+        founder.ask("guild.admin.expel", {Long(alliance), Long(ruler.kingdom())});
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(joinAmongManyAlliances)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 
 // A page of the zone's alliances by rank, asked by the founder of one of so many alliances: as the world stands, and
 // after a second of the alliances' time passed, which moved the standing of none.

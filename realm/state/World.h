@@ -358,20 +358,26 @@ struct KingdomIndex {
     bool operator==(const KingdomIndex&) const { return true; }
 };
 
-// Which alliance each kingdom is a member of, on which waiting lists it stands, and where each alliance lies in the
-// list, so that none of them is found by a walk through every alliance. It is brought up to date from the alliances
-// that each commit wrote or a refusal gave back; those that the command under way reached may have changed since, and
-// are looked at as they are. No part of the world.
+// Which alliance each kingdom is a member of, on which waiting lists it stands, which alliances invite it, and where
+// each alliance lies in the list, so that none of them is found by a walk through every alliance. It is brought up to
+// date from the alliances that each commit wrote or a refusal gave back; those that the command under way reached may
+// have changed since, and are looked at as they are. No part of the world.
 struct AllianceIndex {
-    std::unordered_map<Id, Id> allianceOf;                // by kingdom
-    std::unordered_map<Id, std::vector<Id>> membersOf;    // by alliance: its members as indexed
-    std::unordered_map<Id, std::vector<Id>> waitsOn;      // by kingdom: the alliances whose waiting lists hold it
-    std::unordered_map<Id, std::vector<Id>> applicantsOf; // by alliance: its waiting list as indexed
-    std::unordered_map<Id, std::size_t> places;           // by alliance
-    std::unordered_set<Id> changed;                       // written since
-    bool changedAll = true;                               // or any: it is built anew
-    std::size_t alliances = 0;                            // how many it was built from
-    std::uint64_t builds = 0;                             // how many times it was built anew, since the realm started
+    // One kind of call that alliances keep a list of: the kingdoms that applied, or those invited.
+    struct Calls {
+        std::unordered_map<Id, std::vector<Id>> holding; // by kingdom: the alliances whose lists hold it
+        std::unordered_map<Id, std::vector<Id>> listed;  // by alliance: its list as indexed, where it is not empty
+    };
+
+    std::unordered_map<Id, Id> allianceOf;             // by kingdom
+    std::unordered_map<Id, std::vector<Id>> membersOf; // by alliance: its members as indexed
+    Calls applications;                                // the waiting lists
+    Calls invitations;
+    std::unordered_map<Id, std::size_t> places; // by alliance
+    std::unordered_set<Id> changed;             // written since
+    bool changedAll = true;                     // or any: it is built anew
+    std::size_t alliances = 0;                  // how many it was built from
+    std::uint64_t builds = 0;                   // how many times it was built anew, since the realm started
 
     // The alliances that a commit wrote or a refusal gave back; none: any.
     void noteChanged(std::optional<std::span<const Id>> written) {

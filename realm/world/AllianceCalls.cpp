@@ -329,23 +329,29 @@ bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time
 }
 
 void forgetCalls(World& world, Id kingdomId) {
-    for (Alliance& alliance : world.allianceBook.alliances)
-        if (applied(alliance, kingdomId) || invites(alliance, kingdomId)) {
-            world.reachAlliance(&alliance);
-            std::erase_if(alliance.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
-            std::erase_if(alliance.invitations, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
-        }
+    std::vector<Id> calling;
+    for (const std::vector<const Alliance*>& holding :
+         {waitingListsHolding(world, kingdomId), alliancesInviting(world, kingdomId)})
+        for (const Alliance* alliance : holding)
+            if (std::ranges::find(calling, alliance->id) == calling.end())
+                calling.push_back(alliance->id);
+    for (const Id id : calling) {
+        Alliance& alliance = *findAlliance(world, id);
+        std::erase_if(alliance.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
+        std::erase_if(alliance.invitations, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
+    }
 }
 
 void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, Kingdom& kingdom, Time now) {
     if (isRival(world, kingdom.id) || allianceOf(world, kingdom.id) || !hasOffice(kingdom))
         return;
+    const std::vector<const Alliance*> inviting = alliancesInviting(world, kingdom.id);
+    if (std::ranges::any_of(inviting, [&](const Alliance* alliance) { return alliance->zone == kingdom.zone; }))
+        return;
     std::vector<Alliance*> hosts;
     for (Alliance& alliance : world.allianceBook.alliances) {
         if (alliance.zone != kingdom.zone)
             continue;
-        if (invites(alliance, kingdom.id))
-            return;
         // The alliances that choose whom they take are the ones that go looking.
         if (!alliance.admitsFreely && !isFull(tables, alliance) && isRival(world, alliance.leader))
             hosts.push_back(&alliance);

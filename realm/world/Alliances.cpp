@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <unordered_set>
@@ -190,36 +191,56 @@ void placeAlliances(const World& world) {
         index.places[alliances[at].id] = at;
 }
 
+// What was noted of the alliance's members goes, and with it each member's alliance where that is still this one.
+void forgetNotedMembers(std::unordered_map<Id, std::vector<Id>>& membersOf, std::unordered_map<Id, Id>& allianceOf,
+                        Id alliance) {
+    const auto members = membersOf.find(alliance);
+    if (members == membersOf.end())
+        return;
+    for (const Id kingdom : members->second)
+        if (const auto member = allianceOf.find(kingdom); member != allianceOf.end() && member->second == alliance)
+            allianceOf.erase(member);
+    membersOf.erase(members);
+}
+
 void indexMembers(AllianceIndex& index, const Alliance& alliance) {
     std::vector<Id>& members = index.membersOf[alliance.id];
     for (const AllianceMember& member : alliance.members) {
         members.push_back(member.kingdom);
         index.allianceOf.emplace(member.kingdom, alliance.id); // the first alliance that holds it, as a walk finds
     }
-    std::vector<Id>& applicants = index.applicantsOf[alliance.id];
-    for (const AllianceCall& call : alliance.applicants) {
-        applicants.push_back(call.kingdom);
-        index.waitsOn[call.kingdom].push_back(alliance.id);
+}
+
+// The alliance's list of one kind of call, indexed as it stands (empty for an alliance gone). Each commit of the
+// alliances' time writes most alliances of a round, with their lists as they were, and those cost a look alone.
+void relistCalls(AllianceIndex::Calls& calls, Id allianceId, std::span<const AllianceCall> list) {
+    const auto listed = calls.listed.find(allianceId);
+    if (listed == calls.listed.end() ? list.empty()
+                                     : std::ranges::equal(listed->second, list, {}, {}, &AllianceCall::kingdom))
+        return;
+    if (listed != calls.listed.end()) {
+        for (const Id kingdom : listed->second)
+            if (const auto holding = calls.holding.find(kingdom); holding != calls.holding.end()) {
+                std::erase(holding->second, allianceId);
+                if (holding->second.empty())
+                    calls.holding.erase(holding);
+            }
+        calls.listed.erase(listed);
+    }
+    if (list.empty())
+        return;
+    std::vector<Id>& ids = calls.listed[allianceId];
+    for (const AllianceCall& call : list) {
+        ids.push_back(call.kingdom);
+        calls.holding[call.kingdom].push_back(allianceId);
     }
 }
 
-void forgetMembers(AllianceIndex& index, Id allianceId) {
-    if (const auto members = index.membersOf.find(allianceId); members != index.membersOf.end()) {
-        for (const Id kingdom : members->second)
-            if (const auto member = index.allianceOf.find(kingdom);
-                member != index.allianceOf.end() && member->second == allianceId)
-                index.allianceOf.erase(member);
-        index.membersOf.erase(members);
-    }
-    if (const auto applicants = index.applicantsOf.find(allianceId); applicants != index.applicantsOf.end()) {
-        for (const Id kingdom : applicants->second)
-            if (const auto waits = index.waitsOn.find(kingdom); waits != index.waitsOn.end()) {
-                std::erase(waits->second, allianceId);
-                if (waits->second.empty())
-                    index.waitsOn.erase(waits);
-            }
-        index.applicantsOf.erase(applicants);
-    }
+void relistCalls(AllianceIndex& index, Id allianceId, const Alliance* alliance) {
+    relistCalls(index.applications, allianceId,
+                alliance ? std::span<const AllianceCall>(alliance->applicants) : std::span<const AllianceCall>());
+    relistCalls(index.invitations, allianceId,
+                alliance ? std::span<const AllianceCall>(alliance->invitations) : std::span<const AllianceCall>());
 }
 
 // The index as the last commit left the alliances: only those written since are indexed again, unless alliances came
@@ -230,10 +251,12 @@ AllianceIndex& indexedAlliances(const World& world) {
     if (index.changedAll || index.alliances != alliances.size()) {
         index.allianceOf.clear();
         index.membersOf.clear();
-        index.waitsOn.clear();
-        index.applicantsOf.clear();
-        for (const Alliance& alliance : alliances)
+        index.applications = {};
+        index.invitations = {};
+        for (const Alliance& alliance : alliances) {
             indexMembers(index, alliance);
+            relistCalls(index, alliance.id, &alliance);
+        }
         placeAlliances(world);
         index.alliances = alliances.size();
         index.changed.clear();
@@ -243,13 +266,16 @@ AllianceIndex& indexedAlliances(const World& world) {
     }
     if (index.changed.empty())
         return index;
-    // Every old entry goes before any new one is made, so that a kingdom that moved between two of them is found in
-    // the one it went to.
+    // Every old member goes before any new one is noted, so that a kingdom that moved between two alliances is found
+    // in the one it went to.
     for (const Id id : index.changed)
-        forgetMembers(index, id);
-    for (const Id id : index.changed)
-        if (const Alliance* alliance = findAlliance(world, id))
+        forgetNotedMembers(index.membersOf, index.allianceOf, id);
+    for (const Id id : index.changed) {
+        const Alliance* alliance = findAlliance(world, id);
+        if (alliance)
             indexMembers(index, *alliance);
+        relistCalls(index, id, alliance);
+    }
     index.changed.clear();
     return index;
 }
@@ -306,10 +332,14 @@ Alliance* allianceOf(World& world, Id kingdomId) {
     return world.reachAlliance(const_cast<Alliance*>(allianceOf(std::as_const(world), kingdomId)));
 }
 
-std::vector<const Alliance*> waitingListsHolding(const World& world, Id kingdomId) {
+namespace {
+
+// The alliances whose list of one kind of call holds the kingdom, in no particular order.
+std::vector<const Alliance*> listsHolding(const World& world, Id kingdomId, std::vector<AllianceCall> Alliance::*list,
+                                          AllianceIndex::Calls AllianceIndex::*calls) {
     std::vector<const Alliance*> alliances;
     const auto holds = [&](const Alliance& alliance) {
-        return findBy(alliance.applicants, &AllianceCall::kingdom, kingdomId) != nullptr;
+        return findBy(alliance.*list, &AllianceCall::kingdom, kingdomId) != nullptr;
     };
     if (world.reached.allAlliances) {
         for (const Alliance& alliance : world.allianceBook.alliances)
@@ -324,10 +354,20 @@ std::vector<const Alliance*> waitingListsHolding(const World& world, Id kingdomI
     };
     // What the command under way reached, it may have changed since the index last saw it.
     std::ranges::for_each(world.reached.alliances, add);
-    const AllianceIndex& index = indexedAlliances(world);
-    if (const auto waits = index.waitsOn.find(kingdomId); waits != index.waitsOn.end())
-        std::ranges::for_each(waits->second, add);
+    const AllianceIndex::Calls& indexed = indexedAlliances(world).*calls;
+    if (const auto holding = indexed.holding.find(kingdomId); holding != indexed.holding.end())
+        std::ranges::for_each(holding->second, add);
     return alliances;
+}
+
+} // namespace
+
+std::vector<const Alliance*> waitingListsHolding(const World& world, Id kingdomId) {
+    return listsHolding(world, kingdomId, &Alliance::applicants, &AllianceIndex::applications);
+}
+
+std::vector<const Alliance*> alliancesInviting(const World& world, Id kingdomId) {
+    return listsHolding(world, kingdomId, &Alliance::invitations, &AllianceIndex::invitations);
 }
 
 Id allianceIdOf(const World& world, Id kingdomId) {
@@ -405,16 +445,6 @@ bool unplace(Rankings& rankings, const Rankings::RankedAlliance& ranked) {
     return true;
 }
 
-void forgetMembers(Rankings& rankings, Id alliance) {
-    if (const auto members = rankings.membersRanked.find(alliance); members != rankings.membersRanked.end()) {
-        for (const Id kingdom : members->second)
-            if (const auto member = rankings.allianceOfMember.find(kingdom);
-                member != rankings.allianceOfMember.end() && member->second == alliance)
-                rankings.allianceOfMember.erase(member);
-        rankings.membersRanked.erase(members);
-    }
-}
-
 // Sums the alliance's points and notes its members; the order takes it in once placed.
 Standing rankOne(const World& world, Rankings& rankings, const Alliance& alliance) {
     std::vector<Id>& members = rankings.membersRanked[alliance.id];
@@ -441,7 +471,7 @@ std::optional<Moved> rankAgain(const World& world, Rankings& rankings, Id id) {
         moved.before = held->second;
         rankings.allianceStandings.erase(held);
     }
-    forgetMembers(rankings, id);
+    forgetNotedMembers(rankings.membersRanked, rankings.allianceOfMember, id);
     if (const Alliance* alliance = findAlliance(world, id))
         moved.after = Rankings::RankedAlliance{rankOne(world, rankings, *alliance), alliance->zone};
     const auto& [before, after] = moved;

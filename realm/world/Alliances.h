@@ -35,6 +35,8 @@ const Alliance* allianceOf(const World& world, Id kingdomId);
 Id allianceIdOf(const World& world, Id kingdomId);
 // The alliances on whose waiting lists the kingdom stands, in no particular order.
 std::vector<const Alliance*> waitingListsHolding(const World& world, Id kingdomId);
+// The alliances whose invitations hold the kingdom, in no particular order.
+std::vector<const Alliance*> alliancesInviting(const World& world, Id kingdomId);
 const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId);
 
 // An alliance is full at as many members as the settings let it have.

@@ -9,9 +9,11 @@
 #include "realm/world/Dice.h"
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
+#include "tests/support/FullDisk.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -487,8 +489,9 @@ TEST_F(AllianceLife, RivalsComeAndGoFromAPlayersAlliance) {
 
 // A ruler in a realm of its own, whose clock the test moves.
 struct OwnRealm {
-    explicit OwnRealm(bool sharedByMany = false) {
+    explicit OwnRealm(bool sharedByMany = false, const std::filesystem::path& saveFile = {}) {
         Options options = realmOptionsAt(now);
+        options.saveFile = saveFile;
         // As orrimund-realm keeps its world: a commit looks only at what the command reached.
         options.lookAtEverything = !sharedByMany;
         realm = std::make_unique<Realm>(options);
@@ -734,28 +737,35 @@ TEST(AllianceTime, TheSecondsShareIsDoneBetweenCommandsInBoundedSteps) {
     EXPECT_LT(before - added.passed(), added.ids.size() / 10) << "a second's share passed on to the hour";
 }
 
-// Each kingdom's alliance, and the waiting lists it stands on, are found as a walk through every alliance would find
-// them, whether it applied, joined, was moved from outside, left, or a refused command gave its alliance back.
+// Each kingdom's alliance, the waiting lists it stands on and the alliances that invite it are found as a walk through
+// every alliance would find them, whether it applied, was invited, joined, was moved from outside, left, or a refused
+// command gave its alliance back.
 TEST(AllianceTime, EachKingdomsAllianceIsFoundAsAWalkFindsIt) {
-    OwnRealm own;
+    OwnRealm own(false, freshTestFolder() / "realm.db");
     const auto expectAsWalked = [&](const char* when) {
+        // As the next command finds them, from the index alone: what the last one reached is behind it.
+        own.realm->world.reached = {};
         const World& world = own.realm->world;
         std::vector<Id> kingdoms{own.player->kingdomId};
         for (const Kingdom& rival : world.rivals)
             kingdoms.push_back(rival.id);
+        const auto expectListsAsWalked = [&](Id kingdom, const char* lists, std::vector<AllianceCall> Alliance::*list,
+                                             const std::vector<const Alliance*>& found) {
+            std::set<const Alliance*> walked;
+            for (const Alliance& alliance : world.allianceBook.alliances)
+                if (findBy(alliance.*list, &AllianceCall::kingdom, kingdom))
+                    walked.insert(&alliance);
+            EXPECT_EQ(std::set(found.begin(), found.end()), walked) << when << ", " << lists << ", kingdom " << kingdom;
+            EXPECT_EQ(found.size(), walked.size()) << when << ", " << lists << ", kingdom " << kingdom;
+        };
         for (const Id kingdom : kingdoms) {
             const auto walked = std::ranges::find_if(world.allianceBook.alliances, [&](const Alliance& alliance) {
                 return memberOf(alliance, kingdom) != nullptr;
             });
             const Alliance* expected = walked == world.allianceBook.alliances.end() ? nullptr : &*walked;
             EXPECT_EQ(allianceOf(world, kingdom), expected) << when << ", kingdom " << kingdom;
-            std::set<const Alliance*> waitedOn;
-            for (const Alliance& alliance : world.allianceBook.alliances)
-                if (findBy(alliance.applicants, &AllianceCall::kingdom, kingdom))
-                    waitedOn.insert(&alliance);
-            const std::vector<const Alliance*> found = waitingListsHolding(world, kingdom);
-            EXPECT_EQ(std::set(found.begin(), found.end()), waitedOn) << when << ", kingdom " << kingdom;
-            EXPECT_EQ(found.size(), waitedOn.size()) << when << ", kingdom " << kingdom;
+            expectListsAsWalked(kingdom, "waiting lists", &Alliance::applicants, waitingListsHolding(world, kingdom));
+            expectListsAsWalked(kingdom, "invitations", &Alliance::invitations, alliancesInviting(world, kingdom));
         }
     };
     expectAsWalked("as seeded");
@@ -767,8 +777,32 @@ TEST(AllianceTime, EachKingdomsAllianceIsFoundAsAWalkFindsIt) {
         ASSERT_EQ(own.send("guild.apply", {Long(rivals)}).error(), 0);
     ASSERT_EQ(waitingListsOf(own.realm->world, own.player->kingdomId), 2);
     expectAsWalked("applied");
+
+    City& city = own.player->city();
+    city.buildings.push_back(Building{.id = city.nextBuildingId++, .type = 18, .level = 1, .x = 20, .y = 20});
+    ASSERT_EQ(own.send("country.info.guild", {Long(-1)}).error(), 0);
+    const std::vector<const Alliance*> inviting = alliancesInviting(own.realm->world, own.player->kingdomId);
+    ASSERT_EQ(inviting.size(), 1U) << "the rivals invite a ruler with an office";
+    const Id host = inviting.front()->id;
+    expectAsWalked("invited by the rivals");
+    {
+        const FullDisk full;
+        EXPECT_NE(own.send("guild.join", {Long(host)}).error(), 0);
+    }
+    expectAsWalked("a join given back");
+    ASSERT_EQ(own.send("guild.join", {Long(host)}).error(), 0);
+    expectAsWalked("joined");
+    ASSERT_EQ(own.send("guild.leave", {Long(host)}).error(), 0);
+    expectAsWalked("left the rivals");
+
     const Id ours = own.found("Our Own");
     expectAsWalked("founded");
+    const auto unallied = std::ranges::find_if(own.realm->world.rivals, [&](const Kingdom& rival) {
+        return allianceOf(std::as_const(own.realm->world), rival.id) == nullptr;
+    });
+    ASSERT_NE(unallied, own.realm->world.rivals.end());
+    ASSERT_EQ(own.send("guild.admin.invite", {Long(ours), Long(unallied->id)}).error(), 0);
+    expectAsWalked("invited a rival");
     // A rival moved from its seeded alliance into the player's, from outside, as a test may.
     Alliance& seeded = own.realm->world.allianceBook.alliances.front();
     const Id moved = seeded.members.back().kingdom;
