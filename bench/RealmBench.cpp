@@ -214,7 +214,7 @@ struct AlliedWorld {
     std::optional<Player> founder;     // of the first alliance
     std::optional<Player> applicant;   // the first to wait on a waiting list, in no alliance
     std::optional<Player> lastFounder; // of the alliance founded last
-    static constexpr std::size_t kLoners = 3;
+    static constexpr std::size_t kLoners = 4;
     std::vector<Player> loners; // the first who neither founded nor applied
     World world;
 };
@@ -355,9 +355,10 @@ void unalliedOwnAlliance(benchmark::State& state) {
 BENCHMARK(unalliedOwnAlliance)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 
 // An unallied ruler with an alliance office reads its alliance screen, in a world of 1,000 accounts and 205 alliances,
-// and of 20,000 and 10,005: invited by the rivals' alliance that looked for it at its first read, or by the alliance
-// founded last, which no rival then invites it beside.
-enum class InvitedBy { TheRivals, TheLastAlliance };
+// and of 20,000 and 10,005: invited by the rivals' alliance that looked for it at its first read; or by the alliance
+// founded last, which no rival then invites it beside; or by none, every rivals' alliance that chooses its members
+// being full.
+enum class InvitedBy { TheRivals, TheLastAlliance, None };
 
 void unalliedRulerWithAnOffice(benchmark::State& state, InvitedBy invitedBy) {
     constexpr int kAllianceOffice = 18;
@@ -370,6 +371,16 @@ void unalliedRulerWithAnOffice(benchmark::State& state, InvitedBy invitedBy) {
     realm::World& world = allied.world.realm->world;
     if (invitedBy == InvitedBy::TheLastAlliance)
         allied.lastFounder->ask("guild.admin.invite", {Long(allied.founded.back()), Long(ruler.kingdom())});
+    // Filled from outside, for this bench alone, with members that no kingdom is: no command reaches them, and they go
+    // once it is done.
+    std::map<realm::Id, std::size_t> filled;
+    if (invitedBy == InvitedBy::None)
+        for (realm::Alliance& alliance : world.allianceBook.alliances)
+            if (alliance.id >= realm::kFirstSeededAllianceId && !alliance.admitsFreely) {
+                filled[alliance.id] = alliance.members.size();
+                for (realm::Id madeUp = 900'000'000; !realm::isFull(allied.world.realm->tables, alliance); ++madeUp)
+                    alliance.members.push_back({.kingdom = madeUp});
+            }
     // Built from outside, for the bench: the ruler's own next command keeps it.
     realm::City& city = realm::findKingdom(world, ruler.kingdom())->cities.front();
     if (std::ranges::none_of(city.buildings, [](const realm::Building& one) { return one.type == kAllianceOffice; }))
@@ -377,12 +388,18 @@ void unalliedRulerWithAnOffice(benchmark::State& state, InvitedBy invitedBy) {
     benchmark::DoNotOptimize(ruler.ask("country.info.guild", {Long(-1)}));
     for (auto _ : state)
         benchmark::DoNotOptimize(ruler.ask("country.info.guild", {Long(-1)}));
+    for (const auto& [id, members] : filled)
+        realm::findAlliance(world, id)->members.resize(members);
 }
 BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byTheRivals, InvitedBy::TheRivals)
     ->Args({200, 5})
     ->Args({10'000, 2})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byTheLastAlliance, InvitedBy::TheLastAlliance)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byNone, InvitedBy::None)
     ->Args({200, 5})
     ->Args({10'000, 2})
     ->Unit(benchmark::kMicrosecond);
@@ -396,7 +413,7 @@ void joinAmongManyAlliances(benchmark::State& state) {
         return;
     }
     Player& founder = *allied.founder;
-    Player& ruler = allied.loners[2];
+    Player& ruler = allied.loners[3];
     const realm::Id alliance = allied.founded.front();
     for (auto _ : state) {
         state.PauseTiming();

@@ -122,6 +122,24 @@ bool answersApplicants(const World& world, const Alliance& alliance) {
     return isRival(world, alliance.leader);
 }
 
+// The rivals' alliances of the zone that go looking for members: those that choose whom they take, while they have
+// room; in the order of the alliances' list. Each is led by a rival of the zone, a member of it, so they are found
+// from the zone's rivals rather than by a walk through every alliance, which an unallied ruler's every read of its
+// alliance screen would cost once those alliances are full.
+std::vector<const Alliance*> lookingForMembers(const World& world, const Tables& tables, int zone) {
+    std::vector<const Alliance*> hosts;
+    for (const Kingdom& rival : world.rivals) {
+        if (rival.zone != zone)
+            continue;
+        const Alliance* alliance = allianceOf(world, rival.id);
+        if (alliance && alliance->leader == rival.id && alliance->zone == zone && !alliance->admitsFreely &&
+            !isFull(tables, *alliance) && isRival(world, rival.id))
+            hosts.push_back(alliance);
+    }
+    std::ranges::sort(hosts);
+    return hosts;
+}
+
 // The zone's rivals that are members of an alliance.
 std::unordered_set<Id> alliedRivals(const World& world, int zone) {
     std::unordered_set<Id> allied;
@@ -348,19 +366,12 @@ void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, K
     const std::vector<const Alliance*> inviting = alliancesInviting(world, kingdom.id);
     if (std::ranges::any_of(inviting, [&](const Alliance* alliance) { return alliance->zone == kingdom.zone; }))
         return;
-    std::vector<Alliance*> hosts;
-    for (Alliance& alliance : world.allianceBook.alliances) {
-        if (alliance.zone != kingdom.zone)
-            continue;
-        // The alliances that choose whom they take are the ones that go looking.
-        if (!alliance.admitsFreely && !isFull(tables, alliance) && isRival(world, alliance.leader))
-            hosts.push_back(&alliance);
-    }
+    const std::vector<const Alliance*> hosts = lookingForMembers(world, tables, kingdom.zone);
     if (hosts.empty())
         return;
     Dice dice(key.draw(DrawKind::RivalsInvitation, {static_cast<std::uint64_t>(kingdom.id)}));
     Alliance& host =
-        *world.reachAlliance(hosts[static_cast<std::size_t>(dice.between(0, static_cast<int>(hosts.size()) - 1))]);
+        *findAlliance(world, hosts[static_cast<std::size_t>(dice.between(0, static_cast<int>(hosts.size()) - 1))]->id);
     const Kingdom* leader = findKingdom(world, host.leader);
     if (!leader)
         return;
