@@ -365,8 +365,10 @@ struct KingdomIndex {
 struct AllianceIndex {
     // One kind of call that alliances keep a list of: the kingdoms that applied, or those invited.
     struct Calls {
-        std::unordered_map<Id, std::vector<Id>> holding; // by kingdom: the alliances whose lists hold it
-        std::unordered_map<Id, std::vector<Id>> listed;  // by alliance: its list as indexed, where it is not empty
+        // By kingdom: the alliances whose lists hold it. A set, since a rival may stand on every list of its zone, and
+        // each list that lets it go takes one alliance out.
+        std::unordered_map<Id, std::unordered_set<Id>> holding;
+        std::unordered_map<Id, std::vector<Id>> listed; // by alliance: its list as indexed, where it is not empty
     };
 
     std::unordered_map<Id, Id> allianceOf;             // by kingdom

@@ -221,7 +221,7 @@ void relistCalls(AllianceIndex::Calls& calls, Id allianceId, std::span<const All
     if (listed != calls.listed.end()) {
         for (const Id kingdom : listed->second)
             if (const auto holding = calls.holding.find(kingdom); holding != calls.holding.end()) {
-                std::erase(holding->second, allianceId);
+                holding->second.erase(allianceId);
                 if (holding->second.empty())
                     calls.holding.erase(holding);
             }
@@ -232,7 +232,7 @@ void relistCalls(AllianceIndex::Calls& calls, Id allianceId, std::span<const All
     std::vector<Id>& ids = calls.listed[allianceId];
     for (const AllianceCall& call : list) {
         ids.push_back(call.kingdom);
-        calls.holding[call.kingdom].push_back(allianceId);
+        calls.holding[call.kingdom].insert(allianceId);
     }
 }
 
