@@ -2,6 +2,7 @@
 
 #include "engine/AtlasLabel.h"
 #include "engine/Engine.h"
+#include "engine/Menu.h"
 #include "model/OM_User.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_FullPopup.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -110,6 +112,20 @@ bool isNamed(const Sprite& sprite, std::string_view wanted) {
     return sprite.pictureName() == wanted || sprite.pictureName() == std::string(wanted) + ".png";
 }
 
+// A button drawn from a picture shows another face while it is pressed or disabled ("..._disable.png"); a tap by the
+// picture's name means the button all the same.
+bool isFaceOfButtonNamed(const Sprite& sprite, std::string_view wanted) {
+    const auto* button = dynamic_cast<const SpriteMenuItem*>(sprite.parent());
+    if (!button || (&sprite != button->selectedImage() && &sprite != button->disabledImage()))
+        return false;
+    const auto* normal = dynamic_cast<const Sprite*>(button->normalImage());
+    return normal && isNamed(*normal, wanted);
+}
+
+bool isToTapFor(const Sprite& sprite, std::string_view wanted) {
+    return isNamed(sprite, wanted) || isFaceOfButtonNamed(sprite, wanted);
+}
+
 // The pictures that FIND gives for a name. A picture with its words drawn in has one for each language, numbered by
 // it: the English one's name ("0_dungeonText_Btn_recommend") stands for the one of the language that the game speaks.
 template <class Find>
@@ -124,6 +140,12 @@ std::vector<Sprite*> inAnyLanguage(std::string_view name, const Find& find) {
 std::vector<Sprite*> picturesNamed(std::string_view name) {
     return inAnyLanguage(name, [](std::string_view wanted) {
         return onScreen<Sprite>([wanted](const Sprite& sprite) { return isNamed(sprite, wanted); });
+    });
+}
+
+std::vector<Sprite*> picturesWithFacesNamed(std::string_view name) {
+    return inAnyLanguage(name, [](std::string_view wanted) {
+        return onScreen<Sprite>([wanted](const Sprite& sprite) { return isToTapFor(sprite, wanted); });
     });
 }
 
@@ -270,12 +292,31 @@ Sprite* findPicture(std::string_view name) {
     return pictures.empty() ? nullptr : pictures.back();
 }
 
+std::vector<Sprite*> picturesToTap(std::string_view name) {
+    std::vector<Sprite*> found;
+    for (Sprite* sprite : picturesWithFacesNamed(name))
+        if (!isScrolledAway(sprite))
+            found.push_back(sprite);
+    return found;
+}
+
+// One that shows before one that a list's frame hides, then, as findLabel does, a live button before a dead one, and
+// of equals the topmost.
+Sprite* findPictureToTap(std::string_view name) {
+    const auto rank = [](const Sprite* sprite) { return std::pair(!isScrolledAway(sprite), !onDeadButton(sprite)); };
+    Sprite* best = nullptr;
+    for (Sprite* sprite : picturesWithFacesNamed(name))
+        if (!best || rank(sprite) >= rank(best))
+            best = sprite;
+    return best;
+}
+
 std::vector<Sprite*> picturesWithin(const Node& root, std::string_view name) {
     return inAnyLanguage(name, [&root](std::string_view wanted) {
         std::vector<Sprite*> found;
         for (Node* node : root.descendants())
             if (auto* sprite = dynamic_cast<Sprite*>(node);
-                sprite && isNamed(*sprite, wanted) && sprite->isVisibleInTree() && sprite->opacity() > 0)
+                sprite && isToTapFor(*sprite, wanted) && sprite->isVisibleInTree() && sprite->opacity() > 0)
                 found.push_back(sprite);
         return found;
     });

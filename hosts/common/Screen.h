@@ -48,5 +48,11 @@ ScrollList* topmostList();
 Sprite* findPicture(std::string_view name);
 // Every one of that name that lies within a list's frame, if it is in one.
 std::vector<Sprite*> visiblePictures(std::string_view name);
-// Every one of that name in the node's tree that is drawn, also where a list's frame or the window's edge hides it.
+// What a tap by a picture's name may fall on: the pictures as visiblePictures finds them, and the faces of a button
+// drawn from that picture while it is pressed or disabled, so that the tap is on the button named in whatever state.
+std::vector<Sprite*> picturesToTap(std::string_view name);
+// Of those, with the ones that a list's frame hides, one on a button that can be pressed, and of those the topmost.
+Sprite* findPictureToTap(std::string_view name);
+// Every one of that name in the node's tree that is drawn, also where a list's frame or the window's edge hides it,
+// and a button's faces as picturesToTap takes them.
 std::vector<Sprite*> picturesWithin(const Node& root, std::string_view name);

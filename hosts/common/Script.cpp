@@ -48,7 +48,8 @@ visible label that contains it. X and Y are points of the scene, from its bottom
   until-replayed            until no battle replay shows: played out or stopped, and its result gone from the report
   expect TEXT               expect-no TEXT; these two and until also read amounts drawn in digits
   expect-about N SPREAD ["TEXT"]  a label or digits that read a number within SPREAD of N, then the TEXT
-  tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE [LEVEL]
+  tap TEXT                  tap X Y, tap-picture NAME, tap-building TYPE [LEVEL]; a button's picture names it also
+                            while it is disabled, and of several a live one comes before a disabled one
   tap-tile X Y               taps a tile of the city, counted from the top corner of its buildable area
   scroll-to TEXT            drags the topmost list until the label shows
   tap-row TEXT TEXT         taps the second TEXT nearest to the first: a button on a list's row
@@ -375,7 +376,7 @@ private:
     const Node* pictureToTap(Words& words) {
         const std::string name = words.word();
         if (words.done())
-            return settled([&] { return findPicture(name); });
+            return settled([&] { return findPictureToTap(name); });
         const std::string how = words.word();
         require(how == "beside" || how == "near" || how == "below" || how == "under",
                 "tap-picture NAME takes only \"beside TEXT\", \"below TEXT\", \"near NAME\" or \"under NAME\"");
@@ -397,7 +398,7 @@ private:
         const Point at = centreOf(mark);
         const auto rank = [at](const Sprite* sprite) { return distance(centreOf(sprite), at); };
         const Sprite* nearest = nullptr;
-        for (const Sprite* sprite : visiblePictures(name))
+        for (const Sprite* sprite : picturesToTap(name))
             if ((how == "beside" || how == "near" || centreOf(sprite).y < at.y) &&
                 (!nearest || rank(sprite) < rank(nearest)))
                 nearest = sprite;

@@ -111,6 +111,47 @@ TEST(Script, OfTwoButtonsWithOneCaptionTheOneThatCanBePressedIsFound) {
     EXPECT_EQ(findLabel(twin), dead->getCaption()) << "with none live, as before";
 }
 
+// A letter's page buttons share one picture, and a disabled one shows another face of it: the tap named by the
+// picture is on the button that the step means, live or not, and a disabled one takes it and does nothing.
+TEST(Script, APictureNamesItsButtonAlsoWhileItIsDisabled) {
+    HeadlessGame game;
+    game.play("enter-city");
+    Node* scene = director().runningScene();
+    std::vector<std::string> pressed;
+    const auto button = [&](const char* side, float x) {
+        UI_Button* made =
+            UI_Common::addButton(scene, "ui_Full_inven_page_btn",
+                                 {scene, [&pressed, side] { pressed.emplace_back(side); }}, kAnchorCentre, {x, 300});
+        made->setZOrder(100);
+        ExLabelTTF* label = ExLabelTTF::labelWithString(side, 20);
+        label->setPosition({x, 360});
+        scene->addChild(label, 100);
+        return made;
+    };
+    UI_Button* previous = button("Previous", 200);
+    UI_Button* next = button("Next", 800);
+    struct Case {
+        bool previousLive;
+        bool nextLive;
+        const char* line;
+        std::vector<std::string> pressed;
+    };
+    for (const auto& [previousLive, nextLive, line, wanted] : {
+             Case{true, true, "tap-picture ui_Full_inven_page_btn", {"Next"}},
+             Case{false, true, "tap-picture ui_Full_inven_page_btn beside \"Previous\"", {}},
+             Case{true, false, "tap-picture ui_Full_inven_page_btn", {"Previous"}},
+             Case{false, false, "tap-picture ui_Full_inven_page_btn", {}},
+         }) {
+        SCOPED_TRACE(line);
+        previous->setEnabled(previousLive);
+        next->setEnabled(nextLive);
+        pressed.clear();
+        EXPECT_NO_THROW(game.play(std::string(line) + "\nwait 0.5"));
+        EXPECT_EQ(pressed, wanted);
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 // A card's Hire button is tapped beside the hero's name, though the popup's title and a toast say "Hire" nearer to it.
 TEST(Script, ATapBesideALabelIsOnTheButtonThatSaysIt) {
     HeadlessGame game;
