@@ -281,8 +281,6 @@ SFSDataWrapper handOver(const Call& call) {
     require(standing.leads(), kNoRight);
     AllianceMember& heir = otherMember(standing, call);
     heir.manager = true;
-    // The rivals keep answering the one who founded it.
-    standing.alliance.founder = founderOf(standing.alliance);
     standing.alliance.leader = heir.kingdom;
     return bodyOf(memberRow(call.realm.world, standing.alliance, heir, call.now));
 }

@@ -18,9 +18,9 @@ enum class DrawKind : std::uint8_t {
     Stay,
     Raids,
     Piece,
-    InvitationAnswer,  // a rival's to a founder's alliances
+    InvitationAnswer,  // a rival's to every players' alliance
     ApplicationAnswer, // a rivals' alliance's to an applicant
-    Applicants,        // the rivals who apply to a new alliance
+    Applicants,        // how eagerly a rival who stands alone applies to a new alliance
     Stir,              // an hour of the rivals' comings and goings at a player's alliance
     RivalsInvitation,  // the rivals' alliance that invites a ruler who stands alone
     Offers,            // a city's heroes for hire, free each hour or paid for

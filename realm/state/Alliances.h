@@ -62,7 +62,7 @@ struct Alliance {
     int flagEmblem = kNoFlagChosen;
     int flagColour = kNoFlagChosen;
     std::int64_t leader = 0;
-    // Whose alliance it is for the rivals, whoever leads it since; 0 in one kept from before it was noted: its leader.
+    // Who founded it, whoever leads it since; 0 in one kept from before it was noted.
     std::int64_t founder = 0;
     bool admitsFreely = false; // its managers take whoever applies, in their own time
     std::int64_t founded = 0;
@@ -94,10 +94,6 @@ struct Alliance {
     }
     bool operator==(const Alliance&) const = default;
 };
-
-inline std::int64_t founderOf(const Alliance& alliance) {
-    return alliance.founder != 0 ? alliance.founder : alliance.leader;
-}
 
 // Two alliances may not bear one name, nor names that differ only in the case of their letters.
 inline bool sameAllianceName(std::string_view one, std::string_view other) {

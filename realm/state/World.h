@@ -215,8 +215,8 @@ struct Kingdom {
     // When it last left an alliance: it waits a while before it joins another. Kept in its own row, so that it goes
     // and comes back with the kingdom alone.
     Time leftAlliance = 0;
-    // The rivals' answers drawn for it, one for each rival its alliances invited and each rivals' alliance it applied
-    // to: each answers it the same way every time.
+    // The rivals' answers drawn for it: a rival's own answer to every players' alliance that invites it, and a
+    // player's from each rivals' alliance it applied to. Each answers the same way every time.
     std::vector<KeptAnswer> rivalsAnswers;
     Amounts items;
     Amounts itemSlots; // by stone; a stone without an entry has the slots its table row starts with

@@ -106,14 +106,15 @@ std::optional<Answer> answerTo(World& world, const Tables& tables, const DrawKey
                       alliance.admitsFreely);
 }
 
-// A rival's answer to a player's alliance that invites it, drawn for the rival and the alliance's founder, and kept
-// with the founder: not for its leader, whom the alliance may be handed on to, nor for the manager who asks, nor for
-// the alliance, which its founder may found again. So the rival answers the same however often it is asked, and a
-// rival that declined an alliance declines it for good.
-std::optional<Answer> invitationAnswer(World& world, const Tables& tables, const DrawKey& key, const Alliance& alliance,
+// A rival's answer to a players' alliance that invites it, drawn for the rival alone and kept with it: not for the
+// alliance's founder, its leader or the manager who asks, each of whom a player chooses, as it does the accounts it
+// founds from. So the rival answers every players' alliance the same however often it is asked, and one that declined
+// declines them all, so that no number of founders brings in more rivals than one.
+std::optional<Answer> invitationAnswer(World& world, const Tables& tables, const DrawKey& key,
                                        const AllianceCall& call) {
+    constexpr Id kAnyPlayersAlliance = 0;
     return drawAnswer(tables, "R_InvitationAnswer",
-                      keptAnswer(world, key, DrawKind::InvitationAnswer, founderOf(alliance), call.kingdom), call.at,
+                      keptAnswer(world, key, DrawKind::InvitationAnswer, call.kingdom, kAnyPlayersAlliance), call.at,
                       false);
 }
 
@@ -220,7 +221,7 @@ void answerInvitations(World& world, const Tables& tables, const DrawKey& key, I
     for (const AllianceCall& call : seen->invitations) {
         if (!isRival(world, call.kingdom))
             continue;
-        const std::optional<Answer> answer = invitationAnswer(world, tables, key, *seen, call);
+        const std::optional<Answer> answer = invitationAnswer(world, tables, key, call);
         if (answer.has_value() && answer->at <= now)
             due.push_back({*answer, call.kingdom});
     }
@@ -386,21 +387,20 @@ void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key
     if (alliance.rivalsApplied || isRival(world, alliance.leader))
         return;
     alliance.rivalsApplied = true;
+    // Each rival's eagerness is drawn for the rival alone, so that every new alliance of the zone hears from the most
+    // eager of those who stand alone: founding again, or from another account, brings the same three, and taking one
+    // of them in elsewhere only lets the next come.
     const std::unordered_set<Id> allied = alliedRivals(world, alliance.zone);
-    std::vector<Id> unallied;
+    std::vector<std::pair<std::uint64_t, Id>> byEagerness;
     for (const Kingdom& rival : world.rivals)
         if (rival.zone == alliance.zone && !allied.contains(rival.id))
-            unallied.push_back(rival.id);
-    std::ranges::sort(unallied);
-    // For the alliance's id, which the realm gave: its name, which its founder typed, would let a founder choose who
-    // comes.
-    Dice dice(key.draw(DrawKind::Applicants, {static_cast<std::uint64_t>(alliance.id)}));
-    dice.shuffle(unallied);
+            byEagerness.emplace_back(key.draw(DrawKind::Applicants, {static_cast<std::uint64_t>(rival.id)}), rival.id);
+    std::ranges::sort(byEagerness);
     const auto room = [&] {
         return std::ssize(alliance.applicants) <
                std::min(kRivalApplicants, tables.setting(setting::AllianceWaitingList));
     };
-    for (const Id rival : unallied) {
+    for (const auto& [eagerness, rival] : byEagerness) {
         if (!room())
             break;
         if (std::ranges::find(alliance.applicants, rival, &AllianceCall::kingdom) == alliance.applicants.end())

@@ -167,12 +167,12 @@ TEST_F(AllianceLife, RivalsAnswerAnInvitationInTheirOwnTimeAndTheSameWayAgain) {
     ASSERT_EQ(send("guild.leave", {Long(first)}).error(), 0);
     const Id again = rivals.found("Second Watch");
     ASSERT_NE(again, first);
-    EXPECT_EQ(rivals.inviteAll(player, again), came) << "the same rivals come to the same founder, and no others";
+    EXPECT_EQ(rivals.inviteAll(player, again), came) << "the same rivals come again, and no others";
 }
 
 // Handing the alliance on, or a manager who asks in the leader's place, drew the rivals' answers anew: one founding's
 // gold brought three rivals in under its founder, six under the next leader and ten under the third, and the
-// alliance ranked first. The rivals answer the alliance's founder, whoever leads it or asks.
+// alliance ranked first. A rival answers the alliance the same, whoever leads it or asks.
 TEST_F(AllianceLife, RivalsWhoDeclinedDeclineWhoeverLeadsOrAsks) {
     InvitingRivals rivals(now, realm, player);
     Client second(realm, "device-of-the-second-0002");
@@ -180,7 +180,6 @@ TEST_F(AllianceLife, RivalsWhoDeclinedDeclineWhoeverLeadsOrAsks) {
     second.logIn();
     third.logIn();
     const Id alliance = rivals.found("Lantern Watch");
-    findAlliance(realm.world, alliance)->founder = 0; // as one saved before its founder was kept
     for (Client* heir : {&second, &third}) {
         ASSERT_EQ(heir->send("guild.apply", {Long(heir->kingdomId), Long(alliance)}).error(), 0);
         ASSERT_EQ(send("guild.admin.invite", {Long(alliance), Long(heir->kingdomId)}).error(), 0);
@@ -331,6 +330,64 @@ TEST_F(AllianceLife, NoNameForetellsWhichRivalsApplyToANewAlliance) {
               mostByChance(kFounders * 3 * share, kFounders * 3 * share * (1 - share) * (count - 3) / (count - 1)))
         << appliedAsForetold << " of " << 3 * kFounders << " applied as foretold, with " << appliedMedals
         << " war medals where the foretold had " << foretoldMedals;
+}
+
+// Each account a player opens founded an alliance whose invitation the zone's rivals answered afresh: of eight
+// founders who invited the same fourteen rivals who stood alone, each heard other answers, and the player would join
+// the alliance of the one that fared best. A rival answers every players' alliance the same, whoever founded it.
+TEST_F(AllianceLife, NoNumberOfFoundersBringsMoreRivalsThanOne) {
+    std::vector<std::vector<Id>> cameTo;
+    for (int n = 0; n < 8; ++n) {
+        Client founder(realm, "device-of-founder-" + std::to_string(3000 + n));
+        founder.logIn();
+        InvitingRivals rivals(now, realm, founder);
+        const Id alliance = rivals.found("Many Hands " + std::to_string(n));
+        cameTo.push_back(rivals.inviteAll(founder, alliance));
+        for (const Id rival : cameTo.back())
+            ASSERT_EQ(founder.send("guild.admin.expel", {Long(founder.kingdomId), Long(alliance), Long(rival)}).error(),
+                      0);
+        ASSERT_EQ(founder.send("guild.leave", {Long(founder.kingdomId), Long(alliance)}).error(), 0);
+    }
+    const std::size_t most = std::ranges::max(cameTo, {}, &std::vector<Id>::size).size();
+    const std::set<std::vector<Id>> heard(cameTo.begin(), cameTo.end());
+    EXPECT_EQ(heard.size(), 1U) << "eight founders heard " << heard.size() << " answers: the first brought "
+                                << cameTo.front().size() << " rivals, the best " << most;
+}
+
+// A founding drew its three applicants for the new alliance, so a founder who did not like them left and founded
+// again, or founded from another account, and took the best three of many: the zone's rivals who stand alone apply
+// to each new alliance in one order, which no founding redraws.
+TEST_F(AllianceLife, NoFoundingAgainBringsOtherApplicants) {
+    const auto applicantsOf = [&](Client& founder, const std::string& name) {
+        const Id alliance = InvitingRivals(now, realm, founder).found(name);
+        const Reply list = founder.send("guild.info.apply", {Long(founder.kingdomId), Long(alliance)});
+        EXPECT_EQ(list.error(), 0);
+        std::vector<Id> applied;
+        for (Row row : list.body().getRows(0))
+            applied.push_back(row.getLong(0));
+        std::ranges::sort(applied);
+        EXPECT_EQ(founder.send("guild.leave", {Long(founder.kingdomId), Long(alliance)}).error(), 0);
+        return applied;
+    };
+    std::set<std::vector<Id>> heard;
+    for (int n = 0; n < 4; ++n)
+        heard.insert(applicantsOf(player, "Again " + std::to_string(n)));
+    for (int n = 0; n < 4; ++n) {
+        Client founder(realm, "device-of-founder-" + std::to_string(4000 + n));
+        founder.logIn();
+        heard.insert(applicantsOf(founder, "Elsewhere " + std::to_string(n)));
+    }
+    const auto medalsOf = [&](const std::vector<Id>& rivals) {
+        int sum = 0;
+        for (const Id rival : rivals)
+            sum += findKingdom(realm.world, rival)->warMedals;
+        return sum;
+    };
+    ASSERT_EQ(heard.begin()->size(), 3U);
+    EXPECT_EQ(heard.size(), 1U) << "eight foundings heard from " << heard.size()
+                                << " sets of applicants, the best with "
+                                << medalsOf(*std::ranges::max_element(heard, {}, medalsOf)) << " war medals, the worst "
+                                << medalsOf(*std::ranges::min_element(heard, {}, medalsOf));
 }
 
 // A realm of many players draws a new key at each start. What a rival answered a player is kept: a rival who declined
