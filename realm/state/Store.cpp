@@ -28,6 +28,10 @@ namespace {
 
 enum class Mode { Write, Check };
 
+struct Everything {
+    bool operator()(const auto&) const { return true; }
+};
+
 } // namespace
 
 struct Store::Database : OpenDatabase {
@@ -314,17 +318,20 @@ struct Store::Database : OpenDatabase {
             return false;
     }
 
-    // Whether one record differs from its rows, by anything but its place in its list.
+    // Whether one record differs from its rows, by anything but its place in its list; without the records inside it,
+    // by its own row alone.
     template <class Record>
-    bool differs(Table table, const std::string& owner, Record& record) {
+    bool differs(Table table, const std::string& owner, Record& record, bool inside = true) {
         const auto stored = caches[table].rows.find(keyOf(record));
         return stored == caches[table].rows.end() || stored->second.owner != owner ||
-               stored->second.fingerprint != fingerprintOf(record) || walkInside(record, Mode::Check);
+               stored->second.fingerprint != fingerprintOf(record) || (inside && walkInside(record, Mode::Check));
     }
 
-    // Brings the records looked at back to their rows; a list that gained, lost or moved records comes back whole.
-    template <class Record, class Looked>
-    void restoreList(Table table, const std::string& owner, std::vector<Record>& list, const Looked& looked) {
+    // Brings the records looked at back to their rows, those inside them too where lookedInside says so; a list that
+    // gained, lost or moved records comes back whole.
+    template <class Record, class Looked, class LookedInside = Everything>
+    void restoreList(Table table, const std::string& owner, std::vector<Record>& list, const Looked& looked,
+                     const LookedInside& lookedInside = {}) {
         const Cache& cache = caches[table];
         std::erase_if(list, [&](const Record& record) {
             const auto stored = cache.rows.find(keyOf(record));
@@ -340,7 +347,7 @@ struct Store::Database : OpenDatabase {
             return;
         }
         for (Record& record : list)
-            if (looked(record) && differs(table, owner, record))
+            if (looked(record) && differs(table, owner, record, lookedInside(record)))
                 for (const RowRead& row : rowOf(table, keyOf(record))) {
                     try {
                         record = readRow<Record>(table, row);
@@ -463,9 +470,9 @@ struct Store::Database : OpenDatabase {
         return differs;
     }
 
-    template <class Record, class Looked>
+    template <class Record, class Looked, class LookedInside = Everything>
     void restoreLooked(Table table, std::vector<Record>& list, const std::optional<std::vector<std::string>>& keys,
-                       const Looked& looked) {
+                       const Looked& looked, const LookedInside& lookedInside = {}) {
         if (keys)
             if (const std::optional<std::size_t> known = inPlace(table, list)) {
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end());
@@ -478,7 +485,7 @@ struct Store::Database : OpenDatabase {
                     }))
                     return;
             }
-        restoreList(table, kNobody, list, looked);
+        restoreList(table, kNobody, list, looked, lookedInside);
         place(table, list);
     }
 
@@ -673,7 +680,14 @@ void Store::restore(World& world, const Look& given) {
         return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
     };
     database.restoreLooked(Accounts, world.accounts, keysOf(look, Accounts), lookedAt);
-    database.restoreLooked(Kingdoms, world.rivals, std::nullopt, everything);
+    // The rivals' time may have moved any rival, so each rival's row is compared; but a kingdom's mail changes only
+    // by a delivery, which reaches the kingdom, and the mail of the rivals that the command did not reach, which
+    // every battle fought on them adds to, is left as it is.
+    const std::optional<std::vector<std::string>> rivalsReached = database.rivalsOf(look);
+    const auto reached = [&](const Kingdom& rival) {
+        return !rivalsReached || std::ranges::find(*rivalsReached, keyOf(rival)) != rivalsReached->end();
+    };
+    database.restoreLooked(Kingdoms, world.rivals, std::nullopt, everything, reached);
     database.restoreLooked(Alliances, world.allianceBook.alliances, keysOf(look, Alliances),
                            Database::alliancesLookedAt(look));
     database.restoreLooked(Offers, world.market.offers, std::nullopt, everything);

@@ -97,6 +97,30 @@ TEST_P(FullDiskAt, ACommandThatCannotBeSavedIsRefusedAndTheRealmGoesOnOnceThereI
 
 INSTANTIATE_TEST_SUITE_P(FullDisk, FullDiskAt, testing::Bool());
 
+// A give-back compares the mail of the rivals that the command reached, and only theirs: a letter to a rival that
+// cannot be kept leaves the rival's box as it was.
+TEST(FullDisk, ALetterToARivalThatCannotBeKeptIsGivenBack) {
+    const realm::Options options = realmOptions(freshSaveFile());
+    realm::Realm realm(options);
+    Client writer(realm);
+    writer.logIn();
+    const realm::Kingdom& rival = realm.world.rivals.front();
+    const auto letter = [&](const char* title) {
+        return writer.send(
+            "mail.send", {Long(writer.kingdomId), Int(0), Long(rival.id), Utf(""), Utf(title), Utf("Shall we trade?")});
+    };
+    ASSERT_EQ(letter("Iron for grain").error(), 0);
+    ASSERT_EQ(lettersTitled(rival, "Iron for grain"), 1U);
+    const realm::World saved = realm.world;
+    {
+        const FullDisk full;
+        LogCapture log;
+        EXPECT_NE(letter("Wool for salt").error(), 0);
+    }
+    EXPECT_EQ(lettersTitled(rival, "Wool for salt"), 0U);
+    EXPECT_TRUE(realm.world == saved) << "nothing of the refused letter stays";
+}
+
 // A disk full as the realm starts afresh: it has grown a world that the store does not hold yet, and a command refused
 // before that world is kept must not take it back to the empty store.
 TEST(FullDisk, AWorldThatCouldNotBeKeptAtTheStartStaysAndIsKeptOnceThereIsRoom) {
