@@ -52,6 +52,8 @@ void SteppedGame::start() {
 void SteppedGame::stop() {
     nativeShutdown();
     forgetFaults();
+    if (surface_)
+        director().setScreenKeepsPicture(false);
     surface_.reset();
 }
 
@@ -117,10 +119,15 @@ void SteppedGame::type(std::string_view text) {
 }
 
 void SteppedGame::saveScreenshot(const std::filesystem::path& file) {
-    if (!surface_)
+    if (!surface_) {
         surface_ = OffscreenSurface::create(size_.width, size_.height);
-    if (!surface_)
-        throw std::runtime_error("screenshots need EGL, which is not available");
+        if (!surface_)
+            throw std::runtime_error("screenshots need EGL, which is not available");
+        // The pbuffer keeps what was drawn into it, so every frame is painted onto it, whole or by parts. Through the
+        // frame texture, a shot's filtered pixels would be rounded as the path its frame took, which follows the
+        // frames drawn before it: one shot more would move the pixels of the shots after it.
+        director().setScreenKeepsPicture(true);
+    }
 
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);

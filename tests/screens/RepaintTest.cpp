@@ -56,8 +56,10 @@ TEST_P(Repaint, PaintingByPartsMatchesPaintingWhole) {
     const auto& [screen, size] = GetParam();
     HeadlessGame game({.size = size});
     game.play(screen.script);
-    // The first shot makes the surface, and is painted whole.
+    // The first shot makes the surface, and is painted whole; from then on the screen is taken as one that does not
+    // keep its picture, whose frames go through the frame texture.
     game.saveScreenshot(outputDir() + "/repaint/" + screen.name + ".png");
+    ASSERT_TRUE(director().setScreenKeepsPicture(false));
 
     const int pixels = size.width * size.height;
     int paintedByParts = 0;
@@ -129,6 +131,26 @@ TEST_P(Repaint, PaintingByPartsOntoAKeptScreenMatchesPaintingWhole) {
     const Image whole = readDrawnPixels(size.width, size.height);
     EXPECT_EQ(differingPixels(byParts, whole, 0), 0) << screen.name;
     EXPECT_GT(paintedByParts, 0) << screen.name;
+}
+
+// A journey's shot is the same picture whether or not another shot was taken before it, so that a shot added to a
+// journey moves none of the later ones: the construction list, taken once with the city shot on the way and once
+// without.
+TEST(Shots, AShotIsTheSamePictureWhateverShotsCameBeforeIt) {
+    const auto listShot = [](bool cityFirst) {
+        HeadlessGame game({.size = {1280, 720}});
+        game.play("enter-city\nwait 1\n");
+        if (cityFirst)
+            game.saveScreenshot(outputDir() + "/repaint/shots_city.png");
+        game.play("tap-picture ui_basic_menu_1D_build.png\ntap-picture ui_basic_menu_2D_buildings.png\n"
+                  "expect \"Stone Cutter\"\nwait 1\n");
+        const std::string file = outputDir() + "/repaint/shots_list_" + (cityFirst ? "after_city" : "alone") + ".png";
+        game.saveScreenshot(file);
+        return readDrawnPixels(1280, 720);
+    };
+    const Image alone = listShot(false);
+    const Image afterTheCity = listShot(true);
+    EXPECT_EQ(differingPixels(alone, afterTheCity, 0), 0);
 }
 
 // Hides all but the HUD, and gives it.
