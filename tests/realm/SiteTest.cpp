@@ -85,7 +85,7 @@ TEST(Site, TheGamesSiteHasEveryPageItsScreensOpen) {
     for (int event = 0; event <= 2; ++event)
         pages.push_back("/events/{}/Event_" + std::to_string(event) + ".html");
     for (int help = 1; help <= 59; ++help)
-        if (help != 41 && help != 45 && help != 46)
+        if (help != 41 && help != 45 && help != 46 && help != 47)
             pages.push_back("/help/{}/" + std::to_string(help) + ".html");
 
     for (const char* language : {"0", "1", "2"})

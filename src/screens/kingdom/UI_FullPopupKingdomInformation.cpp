@@ -2,7 +2,6 @@
 
 #include "core/Texts.h"
 #include "scene/CallIf.h"
-#include "scene/HelpTips.h"
 #include "scene/Script.h"
 #include "screens/kingdom/KingdomDoor.h"
 #include "screens/kingdom/UI_KingdomInformation.h"
@@ -13,7 +12,6 @@
 namespace {
 
 constexpr int kKingdomInformationGuide = 13;
-constexpr int kForumPage = 47;
 
 } // namespace
 
@@ -32,7 +30,6 @@ void UI_FullPopupKingdomInformation::initUI_FullPopupKingdomInformation(MenuHand
                                     {this, &UI_FullPopupKingdomInformation::selectorOption}, kAnchorTopLeft,
                                     {bar->getButtonX_LeftAlign(), bar->getButtonTY()});
     bar->addTitleBarContentWidth(widthOf(transfer));
-    bar->addRightColumnButton("ui_2Dpop_topBtn_forum", {this, &UI_FullPopupKingdomInformation::selectorForum});
 
     setPage();
     startFirstScreenGuide(kKingdomInformationGuide);
@@ -44,10 +41,6 @@ void UI_FullPopupKingdomInformation::setPage() {
 
 void UI_FullPopupKingdomInformation::selectorGotoTransfer() {
     gotoTransfer(TransferOrigin::KingdomInformation, SystemScreen::LastUsed);
-}
-
-void UI_FullPopupKingdomInformation::selectorForum() {
-    showHelpForWebView(kForumPage);
 }
 
 void UI_FullPopupKingdomInformation::selectorOption() {

@@ -15,5 +15,4 @@ private:
     void setPage();
     void selectorGotoTransfer();
     void selectorOption();
-    void selectorForum();
 };
