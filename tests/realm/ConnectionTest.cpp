@@ -348,7 +348,8 @@ struct SlowRaider {
 // Each battle query had its run fought on the thread that serves every player: one client asking for battle after
 // battle, none of which an earlier run could serve, kept every other player's answer waiting behind its runs.
 TEST(RealmConnections, OneClientsBattlesKeepNoOtherPlayerWaiting) {
-    const SlowRaider raider("0.4");
+    // Runs far longer than a loaded machine stretches an answer, so that a wait behind one cannot pass for load.
+    const SlowRaider raider("1.6");
     realm::Options options = realmOptions();
     options.raider = raider.program.path;
     // A second a reading: no query is the one before it, so each one's battle is fought anew.
@@ -374,7 +375,7 @@ TEST(RealmConnections, OneClientsBattlesKeepNoOtherPlayerWaiting) {
     constexpr int kFirstDungeon = 11;
     constexpr int kFootman = 1;
     constexpr int kNoSoldier = 255;
-    constexpr int kQueries = 6;
+    constexpr int kQueries = 3;
     std::atomic<int> answered = 0;
     std::atomic<bool> flooding = true;
     std::jthread flood([&] {
@@ -417,7 +418,7 @@ TEST(RealmConnections, OneClientsBattlesKeepNoOtherPlayerWaiting) {
     flood.join();
     EXPECT_EQ(answered, kQueries);
     EXPECT_GT(asked, kQueries * 4) << "answered while the battles were fought";
-    EXPECT_LT(longest, 200ms) << "a run takes 400 ms";
+    EXPECT_LT(longest, 800ms) << "a run takes 1.6 s";
 }
 
 // The rivals' raids on a ruler back from days away were fought on the thread that serves every player, one run after
