@@ -165,8 +165,27 @@ void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key,
     if (hours <= 0)
         return;
     Alliance& alliance = *findAlliance(world, allianceId);
+    const int listSize = tables.setting(setting::AllianceWaitingList);
     std::optional<std::unordered_set<Id>> allied;
-    for (Time hour = 1; hour <= hours; ++hour) {
+    // An hour may take a rival member away or bring an unallied rival onto the waiting list. With no rival among the
+    // members, and the list full or every unallied rival of the zone on it already, no hour's draw changes the
+    // alliance until another did: the hours are not drawn.
+    const auto mayStir = [&] {
+        const auto rivalMember = [&](const AllianceMember& member) {
+            return member.kingdom != alliance.leader && isRival(world, member.kingdom);
+        };
+        if (std::ranges::any_of(alliance.members, rivalMember))
+            return true;
+        if (std::ssize(alliance.applicants) >= listSize)
+            return false;
+        if (!allied)
+            allied = alliedRivals(world, alliance.zone);
+        return std::ranges::any_of(world.rivals, [&](const Kingdom& rival) {
+            return rival.zone == alliance.zone && !allied->contains(rival.id) && !applied(alliance, rival.id);
+        });
+    };
+    bool stirs = mayStir();
+    for (Time hour = 1; hour <= hours && stirs; ++hour) {
         const Time at = from + hour * kStirSeconds;
         Dice dice(key.draw(DrawKind::Stir,
                            {static_cast<std::uint64_t>(allianceId), static_cast<std::uint64_t>(at / kStirSeconds)}));
@@ -185,8 +204,9 @@ void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key,
                 allied->erase(gone);
             if (Kingdom* rival = findRival(world, gone))
                 noteLeaving(*rival, at);
+            stirs = mayStir();
         } else if (draw <= kLastApplyDraw) {
-            if (std::ssize(alliance.applicants) >= tables.setting(setting::AllianceWaitingList))
+            if (std::ssize(alliance.applicants) >= listSize)
                 continue;
             if (!allied)
                 allied = alliedRivals(world, alliance.zone);
@@ -202,6 +222,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key,
                 unallied[static_cast<std::size_t>(dice.between(0, static_cast<int>(unallied.size()) - 1))];
             alliance.applicants.push_back({.kingdom = applicant, .at = at});
             noteRivalSeen(world, applicant, at);
+            stirs = mayStir();
         }
     }
     alliance.stirredUntil = std::max(alliance.stirredUntil, from + hours * kStirSeconds);
