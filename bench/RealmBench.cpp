@@ -228,6 +228,24 @@ int finishTheBackground(realm::Realm& realm) {
     return steps;
 }
 
+// The founder's first command after the realm's clock was set so far ahead, timed alone: what the realm does between
+// commands is done before the clock moves on.
+template <class Command>
+void timeFirstCommandAfter(benchmark::State& state, AlliedWorld& allied, realm::Time away, Command command) {
+    if (!allied.founder) {
+        state.SkipWithError("no alliance was founded");
+        return;
+    }
+    Player& founder = *allied.founder;
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishTheBackground(*allied.world.realm);
+        allied.world.ahead += away;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(command(founder));
+    }
+}
+
 // One read of the alliance screens, by the founder of one of so many alliances.
 void allianceRead(benchmark::State& state, std::string_view command) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)));
@@ -248,19 +266,8 @@ BENCHMARK_CAPTURE(allianceRead, waitingList, "guild.info.apply")->Arg(10)->Arg(2
 // alliances: the time it passes, it passes for its share of the alliances alone.
 void firstCommandAfterAnHour(benchmark::State& state) {
     constexpr realm::Time kHour = 3600;
-    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)));
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
-        return;
-    }
-    Player& founder = *allied.founder;
-    for (auto _ : state) {
-        state.PauseTiming();
-        finishTheBackground(*allied.world.realm);
-        allied.world.ahead += kHour;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(founder.refresh());
-    }
+    timeFirstCommandAfter(state, AlliedWorld::of(static_cast<int>(state.range(0))), kHour,
+                          [](Player& founder) { return founder.refresh(); });
 }
 BENCHMARK(firstCommandAfterAnHour)->Arg(10)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -461,19 +468,8 @@ BENCHMARK_CAPTURE(rankingPage, afterASecond, true)->Args({2000, 5})->Args({10'00
 // the others by a day, so it comes after them.
 void firstCommandAfterADay(benchmark::State& state) {
     constexpr realm::Time kDay = 24 * 3600;
-    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
-        return;
-    }
-    Player& founder = *allied.founder;
-    for (auto _ : state) {
-        state.PauseTiming();
-        finishTheBackground(*allied.world.realm);
-        allied.world.ahead += kDay;
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(founder.refreshFightingAside(&state));
-    }
+    timeFirstCommandAfter(state, AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
+                          kDay, [&](Player& founder) { return founder.refreshFightingAside(&state); });
 }
 BENCHMARK(firstCommandAfterADay)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMillisecond);
 
