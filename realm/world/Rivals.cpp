@@ -132,6 +132,11 @@ void stock(City& city, const content::Record& rivalClass, Dice& dice) {
         city.resources[type] = dice.percentOf(full / 20, 0, 100);
 }
 
+// The soldier types of a hero of the class, line by line.
+const int* lineTypesOf(int classNumber) {
+    return classNumber >= kStrongFromClass ? kStrongLines : kWeakLines;
+}
+
 Hero makeHero(Id id, HeroLooks looks, const content::Record& rivalClass, int classNumber, Dice& dice) {
     const int level = std::max(1, rivalClass["heroLevel"] + dice.between(-2, 2));
     Hero hero{.id = id, .name = std::move(looks.name), .portrait = looks.portrait};
@@ -139,7 +144,7 @@ Hero makeHero(Id id, HeroLooks looks, const content::Record& rivalClass, int cla
     hero.grade = std::min(4, classNumber / 2);
     for (int stat = 0; stat < 6; ++stat)
         hero.stats.push_back(8 + level / 2 + dice.between(0, 4));
-    const int* types = classNumber >= kStrongFromClass ? kStrongLines : kWeakLines;
+    const int* types = lineTypesOf(classNumber);
     for (int line = 0; line < kLines; ++line)
         hero.troops.push_back(
             {.line = line, .soldierType = types[line], .count = dice.percentOf(rivalClass["troops"], 85, 110)});
@@ -210,6 +215,16 @@ void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now
     }
 }
 
+// A battle takes a line that lost every soldier off its hero; a rival's hero gets each line of his class back, empty,
+// for it to regrow as any other.
+void restoreLines(Hero& hero, int classNumber) {
+    const int* types = lineTypesOf(classNumber);
+    for (int line = 0; line < kLines; ++line)
+        if (!findBy(hero.troops, &TroopLine::line, line))
+            hero.troops.push_back({.line = line, .soldierType = types[line], .count = 0});
+    std::ranges::stable_sort(hero.troops, {}, &TroopLine::line);
+}
+
 int regrown(int value, int full, int percent, Time hours) {
     if (value >= full)
         return value;
@@ -242,9 +257,11 @@ void regrowRivals(World& world, const Tables& tables, Time now) {
         for (City& city : kingdom->cities) {
             for (int type : kCommonStocks)
                 city.resources[type] = regrown(city.resources[type], rivalClass["resources"], percent, hours);
-            for (Hero& hero : city.heroes)
+            for (Hero& hero : city.heroes) {
+                restoreLines(hero, note.rivalClass);
                 for (TroopLine& line : hero.troops)
                     line.count = regrown(line.count, rivalClass["troops"], percent, hours);
+            }
         }
         note.grownAt += hours * kHour;
     }

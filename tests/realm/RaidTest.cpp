@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -267,6 +268,26 @@ TEST_F(RealmRaids, ARaidIsKeptByItsReportsAndTheWorldsOwnRowDoesNotGrowWithThem)
     EXPECT_EQ(revenge(newest), 0);
     EXPECT_EQ(log(first), kGeneralError) << "its report gave way";
     EXPECT_EQ(revenge(first), kGeneralError);
+}
+
+// The rivals are a living world: a raider whose lines all fell regrows them, so a ruler who comes back each day is
+// still raided weeks later by the same few rivals nearest to him.
+TEST_F(RealmRaids, TheNearestRivalsStillRaidAfterAMonthOfDailyReturns) {
+    std::map<Time, int> raidsOnDay;
+    std::set<Id> raiders;
+    for (Time day = 1; day <= 30; ++day) {
+        const Id newest = player.kingdom().mail.empty() ? 0 : player.kingdom().mail.back().id;
+        comeBackAfter(1);
+        for (const Mail* report : defenseReports())
+            if (report->id > newest) {
+                ++raidsOnDay[day];
+                raiders.insert(report->senderId);
+            }
+    }
+    int late = 0;
+    for (const auto& [day, raids] : raidsOnDay)
+        late += day > 20 ? raids : 0;
+    EXPECT_GT(late, 0) << "raids on days 21-30, from " << raiders.size() << " raiders";
 }
 
 // A save from before kept every raid in the world's own row. It loads, and the realm's start writes that row again

@@ -103,6 +103,10 @@ TEST(RealmRivals, ARivalRegrowsWhatItLostByTheHour) {
     const int fullStock = rivalClass["resources"];
     line.count = 0;
     capital.resources[resource::Food] = 0;
+    // A battle takes the lines that lost every soldier off the hero.
+    Hero& emptied = realm.world.rivals.front().cities.front().heroes.front();
+    const std::vector<TroopLine> grownWith = emptied.troops;
+    emptied.troops.clear();
 
     regrowRivals(realm.world, realm.tables, kStart + 1799);
     EXPECT_EQ(line.count, 0) << "not within the first hour";
@@ -111,6 +115,12 @@ TEST(RealmRivals, ARivalRegrowsWhatItLostByTheHour) {
     EXPECT_EQ(capital.resources[resource::Food], fullStock * rivalClass["regrowPercent"] * 2 / 100);
     regrowRivals(realm.world, realm.tables, kStart + 100 * 3600);
     EXPECT_EQ(line.count, full) << "never past what its class holds";
+    ASSERT_EQ(emptied.troops.size(), grownWith.size()) << "every line it was grown with";
+    for (std::size_t n = 0; n < grownWith.size(); ++n) {
+        EXPECT_EQ(emptied.troops[n].line, grownWith[n].line);
+        EXPECT_EQ(emptied.troops[n].soldierType, grownWith[n].soldierType);
+        EXPECT_GT(emptied.troops[n].count, 0);
+    }
 }
 
 // The store looks only at the rivals that a command reached, so whatever changes a rival reaches it: what a target
