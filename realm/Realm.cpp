@@ -3,6 +3,7 @@
 #include "realm/Call.h"
 #include "realm/Log.h"
 #include "realm/net/ChatForm.h"
+#include "realm/rules/CompetitionRules.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/rules/Settings.h"
@@ -232,6 +233,8 @@ Realm::Realm(Options given)
         noteRivalsAgain(world, tables, now());
     }
     takeOverLeavings(world);
+    // An older save kept every competition it ran; the start writes its own row again without those that are past.
+    forgetPastCompetitions(world, now());
     goOnAboveItsIds(world);
     // So do the alliances that players founded, and the chat's posts, should the world's own counts have been lost
     // with its row, or put back from before the ids that were given since.

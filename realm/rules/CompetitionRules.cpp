@@ -92,6 +92,22 @@ void scheduleCompetitions(World& world, const Tables& tables, Time now) {
         all.push_back(announce(designAfter(tables, all.back().design), all.back().id + 1, now));
     if (all.back().start <= now)
         all.push_back(announce(designAfter(tables, all.back().design), all.back().id + 1, all.back().displayEnd));
+    forgetPastCompetitions(world, now);
+}
+
+void forgetPastCompetitions(World& world, Time now) {
+    CompetitionBook& book = world.competitions;
+    if (book.competitions.size() < 2 || book.competitions.front().displayEnd > now)
+        return;
+    const auto past =
+        std::ranges::find_if(book.competitions.begin(), book.competitions.end() - 1,
+                             [&](const Competition& competition) { return competition.displayEnd > now; });
+    book.competitions.erase(book.competitions.begin(), past);
+    // Ids are given in the order the competitions run.
+    const int oldest = book.competitions.front().id;
+    std::erase_if(book.entries, [&](const CompetitionEntry& entry) { return entry.competition < oldest; });
+    for (AllianceRivalry& rivalry : book.rivalries)
+        std::erase_if(rivalry.shared, [&](int competition) { return competition < oldest; });
 }
 
 const Competition* currentCompetition(const World& world, Time now) {

@@ -27,8 +27,12 @@ struct CompetitionPart {
     int bonusList = 0;
 };
 
-// Keeps one competition announced ahead of the last one that has started; a new world's first starts now.
+// Keeps one competition announced ahead of the last one that has started; a new world's first starts now. What is
+// past goes, as forgetPastCompetitions has it.
 void scheduleCompetitions(World& world, const Tables& tables, Time now);
+// A competition past its display end is neither shown nor claimed from again: it goes, with every kingdom's part in it
+// and the alliances' note that they shared its prize. The last one announced stays, for the next to follow it.
+void forgetPastCompetitions(World& world, Time now);
 
 // The competition whose standing the client shows: started, and not past the time its rewards may be taken.
 const Competition* currentCompetition(const World& world, Time now);

@@ -1,6 +1,7 @@
 #include "realm/rules/CityBattles.h"
 #include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Referee.h"
+#include "realm/state/RecordForm.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Raids.h"
 #include "realm/world/Rivals.h"
@@ -179,9 +180,9 @@ TEST_F(RealmCompetitions, ANewRealmRunsOneCompetitionAndAnnouncesTheNextBeforeTh
     const Reply ended = info();
     EXPECT_EQ(ended.body().getRow(1).getInt(Id_), first().id) << "in its reward phase";
 
+    const int next = world.world.competitions.competitions.at(1).id;
     now = first().displayEnd;
-    EXPECT_EQ(progress(Id_), world.world.competitions.competitions.at(1).id)
-        << "the next starts as the first one's rewards go";
+    EXPECT_EQ(progress(Id_), next) << "the next starts as the first one's rewards go";
 }
 
 TEST_F(RealmCompetitions, WonLayersCountWhileTheCompetitionIsOnAndTheSubmitTellsTheNewStanding) {
@@ -220,6 +221,30 @@ TEST_F(RealmCompetitions, ThePersonalPrizeIsTheRealmsOwnAndIsTakenOnceAfterTheEn
     const Reply again = claim(1);
     EXPECT_EQ(again.error(), kAlreadyTaken);
     EXPECT_EQ(player.city().resources[resource::Gold], gold + 5000);
+}
+
+// Every commit and every give-back reads the world's own row, so it keeps of the competitions only what can still be
+// shown or claimed: the one running or in its reward phase and the next, with the kingdoms' part in them, however many
+// have run, and the ids go on from the last.
+TEST_F(RealmCompetitions, TheWorldsOwnRowKeepsNoCompetitionPastItsRewards) {
+    const auto worldRow = [&] { return toWire(world.world, Form::Row).object()->toBinary().length(); };
+    std::vector<std::size_t> rows;
+    for (int round = 1; round <= 12; ++round) {
+        info();
+        const Competition* running = currentCompetition(world.world, now);
+        ASSERT_NE(running, nullptr);
+        EXPECT_EQ(running->id, round);
+        if (partOf(world.tables, *running, kPersonalPart).target == target::DungeonLayer)
+            ASSERT_EQ(winALayer().error(), 0);
+        EXPECT_EQ(world.world.competitions.competitions.size(), 2u) << "in round " << round;
+        for (const CompetitionEntry& entry : world.world.competitions.entries)
+            EXPECT_TRUE(findBy(world.world.competitions.competitions, &Competition::id, entry.competition))
+                << "an entry of competition " << entry.competition << " in round " << round;
+        rows.push_back(worldRow());
+        now = running->displayEnd;
+    }
+    // The same design runs every other round.
+    EXPECT_LE(rows.back(), rows[1] + 64) << "bytes of the world's own row after 12 competitions, against 2";
 }
 
 TEST_F(RealmCompetitions, AManagerChoosesTwoOtherAlliancesOfTheZoneAsEnemies) {
@@ -521,6 +546,31 @@ TEST_F(RealmCompetitions, TheLastLayerOfADungeonEarnsTheShippedRulesItems) {
         ASSERT_EQ(player.sendForCity("attack.dungeon.n.s3", layerSubmit(hero(), fought)).error(), 0);
     }
     EXPECT_EQ(progress(Personal), layers + items) << "each layer, and the last one's items, never the claimed 99s";
+}
+
+// A realm that was stopped while its competitions went past starts with the last one announced alone, and goes on
+// from it.
+TEST(RealmCompetitionsSaved, ThoseThatWentPastWhileTheRealmWasStoppedGoAtTheStart) {
+    const ScratchFile file("past-competitions");
+    Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.saveFile = file;
+    {
+        Realm realm(options);
+        Client player(realm);
+        player.logIn();
+        ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(-1)}).error(), 0);
+        ASSERT_EQ(realm.world.competitions.competitions.size(), 2u);
+    }
+    now += 10 * 24 * kHour;
+    Realm again(options);
+    ASSERT_EQ(again.world.competitions.competitions.size(), 1u);
+    EXPECT_EQ(again.world.competitions.competitions.front().id, 2);
+    Client player(again);
+    player.logIn();
+    const Reply info = player.send("comp.info", {Long(player.kingdomId), Long(-1)});
+    ASSERT_EQ(info.error(), 0);
+    EXPECT_EQ(info.body().getRow(1).getInt(Id_), 3) << "the ids go on from the last";
 }
 
 // A realm whose rules give four items for the last layer of a dungeon that counts for the competition counts them as
