@@ -476,10 +476,12 @@ BENCHMARK(firstCommandAfterADay)->Args({200, 5})->Args({10'000, 2})->Unit(benchm
 // A present to a kingdom no one bears, which the realm refuses, in a world of 1,000 accounts and of 20,000 whose
 // clock has moved a hundred days on, a day at a time, a ruler coming back to the rivals' raids each day. A refusal
 // gives back, and a commit writes, what the command reached, the world's own row among it: neither that row's size
-// nor the time of a refusal should grow with the days. It ages the world it shares with the others, so it comes last.
-void refusedAfterAHundredDays(benchmark::State& state) {
+// nor the time of a refusal should grow with the days. With competitions, the ruler also looks at them each day of a
+// hundred more, so that the realm runs one after the other and the raids count in them. It ages the world it shares
+// with the others, so it comes last.
+void refusedAfterAHundredDays(benchmark::State& state, bool competing) {
     constexpr realm::Time kDay = 24 * 3600;
-    constexpr realm::Time kAged = 100 * kDay;
+    const realm::Time aged = (competing ? 200 : 100) * kDay;
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (!allied.founder) {
         state.SkipWithError("no alliance was founded");
@@ -487,10 +489,12 @@ void refusedAfterAHundredDays(benchmark::State& state) {
     }
     Player& founder = *allied.founder;
     realm::Realm& realm = *allied.world.realm;
-    while (allied.world.ahead < kAged) {
+    while (allied.world.ahead < aged) {
         finishTheBackground(realm);
-        allied.world.ahead = std::min(allied.world.ahead + kDay, kAged);
+        allied.world.ahead = std::min(allied.world.ahead + kDay, aged);
         founder.refreshFightingAside();
+        if (competing)
+            founder.ask("comp.info", {Long(allied.founded.front())});
     }
     finishTheBackground(realm);
     std::int64_t number = 0;
@@ -499,6 +503,13 @@ void refusedAfterAHundredDays(benchmark::State& state) {
     state.counters["worldRowBytes"] =
         static_cast<double>(realm::toWire(realm.world, realm::Form::Row).object()->toBinary().bytes().size());
 }
-BENCHMARK(refusedAfterAHundredDays)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(refusedAfterAHundredDays, raided, false)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(refusedAfterAHundredDays, withCompetitions, true)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
