@@ -228,8 +228,11 @@ SFSDataWrapper leave(const Call& call) {
         require(standing.alliance.members.size() == 1, kLeaderMustHandOver);
         const Id gone = standing.alliance.id;
         std::erase_if(alliances, [&](const Alliance& alliance) { return alliance.id == gone; });
-        // Its chat room goes with it.
+        // Its chat room goes with it, and its enemies and shared prizes; an alliance that names it as an enemy reads
+        // that slot as empty from now on.
         std::erase_if(call.realm.world.chat.alliances, [&](const ChatRoom& room) { return room.owner == gone; });
+        std::erase_if(call.realm.world.competitions.rivalries,
+                      [&](const AllianceRivalry& rivalry) { return rivalry.alliance == gone; });
     } else {
         std::erase_if(standing.alliance.members,
                       [&](const AllianceMember& member) { return member.kingdom == standing.kingdom.id; });

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace realm::store {
 
@@ -208,5 +209,7 @@ inline WrittenBodies& writtenBodies() {
 // Moves a damaged row, with all that belongs to it, into the rows set aside, logs what went where, and gives the
 // entry's number.
 int setAside(sqlite3* db, const std::filesystem::path& where, Table table, const RowRead& row, const std::string& why);
+// The keys of the records of the table that are set aside, and may be put back.
+std::vector<std::string> keysSetAside(sqlite3* db, Table table);
 
 } // namespace realm::store

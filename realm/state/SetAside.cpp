@@ -363,4 +363,19 @@ std::string restoreSetAside(const std::filesystem::path& database, int entry) {
            without;
 }
 
+namespace store {
+
+std::vector<std::string> keysSetAside(sqlite3* db, Table table) {
+    std::vector<std::string> keys;
+    if (!hasAsideTable(db))
+        return keys;
+    Statement rows(db, "SELECT id FROM aside WHERE damaged = 1 AND kind = ?");
+    rows.bind(1, std::int64_t{table});
+    while (rows.step())
+        keys.push_back(rows.text(0));
+    return keys;
+}
+
+} // namespace store
+
 } // namespace realm

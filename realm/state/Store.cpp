@@ -620,6 +620,13 @@ bool Store::lostTheWorldRow() const {
     return database_->worldRowLost;
 }
 
+std::vector<Id> Store::alliancesSetAside() const {
+    std::vector<Id> ids;
+    for (const std::string& key : store::keysSetAside(database_->db, store::Alliances))
+        ids.push_back(std::stoll(key));
+    return ids;
+}
+
 bool Store::readOnly() const {
     return database_->readOnly;
 }

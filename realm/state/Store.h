@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace realm {
 
@@ -59,6 +60,8 @@ public:
     World load();
     // Whether the last load found the world's own row damaged, and went on without what it alone held.
     bool lostTheWorldRow() const;
+    // The alliances that are set aside, and may come back.
+    std::vector<Id> alliancesSetAside() const;
     // Writes what changed among the records looked at, all or nothing. False when a record cannot be kept whole:
     // then nothing is written.
     bool commit(World& world, const Look& given);

@@ -275,6 +275,47 @@ TEST_F(RealmCompetitions, AManagerChoosesTwoOtherAlliancesOfTheZoneAsEnemies) {
     EXPECT_EQ(enemy(1), b);
 }
 
+// An alliance that ends, however many were founded and ended before it, leaves nothing of its enemies behind; one
+// that lives keeps them.
+TEST_F(RealmCompetitions, AnAllianceThatEndsTakesItsEnemiesWithIt) {
+    std::vector<Id> zone;
+    for (const Alliance& alliance : world.world.allianceBook.alliances)
+        if (alliance.zone == player.kingdom().zone)
+            zone.push_back(alliance.id);
+    ASSERT_GE(zone.size(), 2U);
+    const auto setEnemies = [&](Client& manager, Id own) {
+        return manager.send("guild.admin.enemy", {Long(manager.kingdomId), Long(own), Long(zone[0]), Long(zone[1])});
+    };
+    Client other(world, "device-of-the-other-0042");
+    other.logIn();
+    const Id living = world.world.allianceBook.alliances
+                          .emplace_back(Alliance{.id = world.world.newId(),
+                                                 .zone = other.kingdom().zone,
+                                                 .name = "Amber Oath",
+                                                 .leader = other.kingdomId,
+                                                 .members = {{.kingdom = other.kingdomId, .manager = true}}})
+                          .id;
+    ASSERT_EQ(setEnemies(other, living).error(), 0);
+
+    for (char n = 'A'; n < 'A' + 6; ++n) {
+        player.city().resources[resource::Gold] = 1'000'000;
+        ASSERT_EQ(
+            player.send("guild.create", {Long(player.kingdomId), Utf(std::string("Oath of ") + n), Utf(" ")}).error(),
+            0);
+        const Id own = ownAlliance();
+        ASSERT_EQ(setEnemies(player, own).error(), 0);
+        rivalryOf(world.world, own).shared.push_back(1);
+        ASSERT_EQ(player.send("guild.leave", {Long(player.kingdomId), Long(own)}).error(), 0);
+        ASSERT_EQ(findAlliance(world.world, own), nullptr);
+    }
+    ASSERT_EQ(world.world.competitions.rivalries.size(), 1U) << "the living alliance's alone";
+    EXPECT_EQ(world.world.competitions.rivalries.front().alliance, living);
+    const Reply info = other.send("comp.info", {Long(other.kingdomId), Long(living)});
+    ASSERT_EQ(info.error(), 0);
+    EXPECT_EQ(info.body().getRows(2)[0].getLong(0), zone[0]);
+    EXPECT_EQ(info.body().getRows(2)[1].getLong(0), zone[1]);
+}
+
 TEST_F(RealmCompetitions, TheLeaderSharesAllOfTheAlliancePrizeAmongItsMembersAsGifts) {
     const Id own = found().id;
     info();
@@ -571,6 +612,30 @@ TEST(RealmCompetitionsSaved, ThoseThatWentPastWhileTheRealmWasStoppedGoAtTheStar
     const Reply info = player.send("comp.info", {Long(player.kingdomId), Long(-1)});
     ASSERT_EQ(info.error(), 0);
     EXPECT_EQ(info.body().getRow(1).getInt(Id_), 3) << "the ids go on from the last";
+}
+
+// A world saved when an alliance that ended kept its enemies forgets them at the start.
+TEST(RealmCompetitionsSaved, TheEnemiesOfAnAllianceThatEndedGoAtTheStart) {
+    const ScratchFile file("ended-rivalries");
+    const Time now = 1'800'000'000; // the clock reads it
+    Options options = realmOptionsAt(now);
+    options.saveFile = file;
+    AllianceRivalry living;
+    Id ended = 0;
+    {
+        Realm realm(options);
+        Client player(realm);
+        player.logIn();
+        const std::vector<Alliance>& alliances = realm.world.allianceBook.alliances;
+        ASSERT_GE(alliances.size(), 2U);
+        ended = realm.world.newId();
+        living = {.alliance = alliances[0].id, .enemies = {alliances[1].id, kNoAlliance}, .shared = {1}};
+        realm.world.competitions.rivalries = {{.alliance = ended, .enemies = {alliances[0].id, kNoAlliance}}, living};
+        ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(-1)}).error(), 0);
+    }
+    const Realm again(options);
+    ASSERT_EQ(again.world.competitions.rivalries.size(), 1U) << "of alliance " << ended;
+    EXPECT_TRUE(again.world.competitions.rivalries.front() == living);
 }
 
 // A realm whose rules give four items for the last layer of a dungeon that counts for the competition counts them as
