@@ -80,12 +80,14 @@ bool shownLogTexts(const OM_BattleLog& entry, bool viewerAttacks, std::vector<st
 
 } // namespace
 
+// A centred label's box is the page's whole width from the margin, so the start and the end stand a margin right of
+// the page's middle; an entry's box ends a margin short of the page's right edge.
 void UI_Report::addLogLabel(Node* page, std::string_view text, float x, Color3B colour, bool centred) {
     const auto w = static_cast<float>(static_cast<unsigned>(viewSize_.width));
     Node* label = UI_Common::addLabel(page, text, kAnchorBottomLeft, {x, y_},
                                       {.size = logFontSize(),
                                        .colour = colour,
-                                       .width = centred ? w - 2 * kEdge : w - x - kEdge,
+                                       .width = centred ? w : w - x - kEdge,
                                        .align = centred ? Align::Centre : Align::Left});
     y_ = static_cast<float>(truncated(y_ + heightOf(label)));
 }

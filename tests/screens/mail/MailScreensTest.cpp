@@ -26,6 +26,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+#include <string>
+
 namespace {
 
 std::unique_ptr<OM_Mail> mailOf(MailType type, std::string title) {
@@ -198,6 +202,55 @@ TEST_F(MailScreens, AWonCityBattleShowsBothSidesTheHaulAndItsLog) {
     mail->setReportLog(SFSArray{Nested(SFSArray{Int(0), Long(g_Country->id), Int(1), Int(51), Utf("0")})});
     g_GameScene->refreshFullPopupMailDetailReport(1);
     game.play("until tBattleLog_BattleStart \n expect tBattleLog_BattleEnd");
+    g_GameScene->hideFullPopupMailDetail();
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// A raid that met no troops leaves a log of its result alone: the result stands at the page's margin as a round's line
+// does, left-aligned, between the start and the end, which are centred in a box of the page's width from that margin.
+TEST_F(MailScreens, ALogOfNoFightShowsItsResultAtTheMarginBetweenTheCentredEnds) {
+    auto owned = mailOf(MailType::DefenseLost, "Morrowdale|Avenmoor|Rivertown|Oakhaven|0");
+    OM_Mail* mail = owned.get();
+    mail->id = 6;
+    mail->hasBattleLog = true;
+    mail->setBodyForBattleCity(cityBattle(g_Country->id + 1, g_Country->id, 77),
+                               SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
+    g_GameScene->showFullPopupMailDetail(mail);
+    game.play("until tReportAttacker");
+    mail->setReportLog(SFSArray{Nested(SFSArray{Int(0), Long(g_Country->id + 1), Int(1), Int(51), Utf("0")})});
+    g_GameScene->refreshFullPopupMailDetailReport(1);
+    game.play("until tBattleLog_BattleStart");
+
+    const UI_FullPopup* popup = getUIFullPopup();
+    ASSERT_NE(popup, nullptr);
+    const UI_Report* view = nullptr;
+    std::map<std::string, const TextLabel*> labels;
+    for (const Node* node : popup->descendants()) {
+        if (const auto* report = dynamic_cast<const UI_Report*>(node))
+            view = report;
+        if (const auto* label = dynamic_cast<const TextLabel*>(node); label && label->isVisibleInTree())
+            labels.emplace(label->text(), label);
+    }
+    ASSERT_NE(view, nullptr);
+    const TextLabel* start = labels["The battle begins"];
+    const TextLabel* result = labels["Victory: Attacker"];
+    const TextLabel* end = labels["The battle is over"];
+    ASSERT_TRUE(start && result && end);
+    ASSERT_TRUE(start->parent() == result->parent() && end->parent() == result->parent());
+    EXPECT_GT(start->position().y, result->position().y);
+    EXPECT_GT(result->position().y, end->position().y);
+
+    const float width = std::floor(view->contentSize().width);
+    constexpr float kMargin = 8;
+    EXPECT_EQ(result->position().x, kMargin);
+    EXPECT_EQ(result->alignment(), TextAlign::Left);
+    EXPECT_EQ(result->contentSize().width, width - 2 * kMargin);
+    for (const TextLabel* centred : {start, end}) {
+        SCOPED_TRACE(centred->text());
+        EXPECT_EQ(centred->position().x, kMargin);
+        EXPECT_EQ(centred->alignment(), TextAlign::Centre);
+        EXPECT_EQ(centred->contentSize().width, width);
+    }
     g_GameScene->hideFullPopupMailDetail();
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
