@@ -152,8 +152,13 @@ float UI_ResearchUnit::addNextLevel(Node* column, float bottom, const OM_Researc
             y = topOf(gauge_) + kMargin;
         }
     } else if (baseTable().getResearchLevelInfo(researchId_, nextLevel_)) {
-        y = addRequirements(block, y);
+        // The requirements are weighed before the costs, as the start code is set by the first cause found, but they
+        // stand above them: the time and costs lie lowest.
+        Node* requirements = makeNode();
+        const float height = addRequirements(requirements, 0);
         y = addCosts(block, y);
+        place(block, requirements, kAnchorBottomLeft, {0, y});
+        y += height;
     }
     y = addSoldierCostLines(block, y, kTextWidth - kEffectInset);
     const float top = addLevelLine(block, y, nextLevel_, kWhite, kTextWidth) + kMargin;
