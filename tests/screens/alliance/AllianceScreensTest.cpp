@@ -80,6 +80,23 @@ protected:
         return actions;
     }
 
+    // The member list of one's own alliance, with one other member, open and settled.
+    const UI_FullPopup* openMemberList() {
+        g_Country->allianceMembers = std::make_unique<OM_AllianceMemberHeader>();
+        g_Country->allianceMembers->setData(Rows(SFSArray{Nested(memberRow(kLeader + 7, "Ivormark", Plain))}));
+        g_GameScene->showFullPopupAllianceMembers();
+        game.play("until tTitleTextAllinaceMembers\nwait 0.5");
+        return g_GameScene->getUIFullPopup();
+    }
+    // The counters of what may still be given, wherever they hang in the popup.
+    static const Node* countersOf(const UI_FullPopup& popup) {
+        const Node* counters = nullptr;
+        for (const Node* node : popup.descendants())
+            if (dynamic_cast<const UI_Help_N_Gift_Count*>(node))
+                counters = node;
+        return counters;
+    }
+
     HeadlessGame game;
     OM_AllianceMember member_;
 };
@@ -164,16 +181,9 @@ TEST_F(AllianceScreens, APageSelectsOnlyTheRowOfTheSelectedId) {
 // popup's top edge 80 points from its right edge: on the popup itself, not in its title bar.
 TEST_F(AllianceScreens, TheMemberListsCountersHangFromThePopupsTopRight) {
     standAs(Plain);
-    g_Country->allianceMembers = std::make_unique<OM_AllianceMemberHeader>();
-    g_Country->allianceMembers->setData(Rows(SFSArray{Nested(memberRow(kLeader + 7, "Ivormark", Plain))}));
-    g_GameScene->showFullPopupAllianceMembers();
-    game.play("until tTitleTextAllinaceMembers\nwait 0.5");
-    const UI_FullPopup* popup = g_GameScene->getUIFullPopup();
+    const UI_FullPopup* popup = openMemberList();
     ASSERT_TRUE(popup);
-    const Node* counters = nullptr;
-    for (const Node* node : popup->descendants())
-        if (dynamic_cast<const UI_Help_N_Gift_Count*>(node))
-            counters = node;
+    const Node* counters = countersOf(*popup);
     ASSERT_TRUE(counters);
     EXPECT_EQ(counters->parent(), popup);
     EXPECT_FLOAT_EQ(counters->scale(), 0.6f);
@@ -188,16 +198,9 @@ TEST_F(AllianceScreens, TheMemberListsCountersHangFromThePopupsTopRight) {
 TEST_P(AllianceScreensAtSize, TheMemberListsCountersAndTheirStarsStayAboveTheFrame) {
     standAs(Plain);
     g_Country->allianceOfficeLevel = 5; // a grade of all four stars
-    g_Country->allianceMembers = std::make_unique<OM_AllianceMemberHeader>();
-    g_Country->allianceMembers->setData(Rows(SFSArray{Nested(memberRow(kLeader + 7, "Ivormark", Plain))}));
-    g_GameScene->showFullPopupAllianceMembers();
-    game.play("until tTitleTextAllinaceMembers\nwait 0.5");
-    const UI_FullPopup* popup = g_GameScene->getUIFullPopup();
+    const UI_FullPopup* popup = openMemberList();
     ASSERT_TRUE(popup);
-    const Node* counters = nullptr;
-    for (const Node* node : popup->descendants())
-        if (dynamic_cast<const UI_Help_N_Gift_Count*>(node))
-            counters = node;
+    const Node* counters = countersOf(*popup);
     ASSERT_TRUE(counters);
     Rect trap;
     std::vector<Rect> stars;
