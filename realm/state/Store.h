@@ -15,6 +15,10 @@
 
 namespace realm {
 
+namespace store {
+struct Database;
+}
+
 // Which records a command may have changed: the accounts named and those of the kingdoms named, the rivals named among
 // those kingdoms, the chat rooms of the alliances named, the market's offers named, and what all kingdoms share; or
 // all. An alliance's room or an offer that was added or removed is found without being named.
@@ -78,11 +82,10 @@ public:
     std::span<const Id> alliancesWritten() const;
 
 private:
-    struct Database;
     void startAfresh();
 
     std::filesystem::path path_;
-    std::unique_ptr<Database> database_;
+    std::unique_ptr<store::Database> database_;
 };
 
 } // namespace realm

@@ -1,0 +1,534 @@
+// What the store knows of its database beside the rows themselves: where each row lies and what it was made of,
+// and the walks that compare a world with them, write what changed and read back what a command must give back.
+#pragma once
+
+#include "realm/Log.h"
+#include "realm/state/Database.h"
+#include "realm/state/Files.h"
+#include "realm/state/RecordForm.h"
+#include "realm/state/RowBody.h"
+#include "realm/state/Store.h"
+#include "wire/NSData.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace realm::store {
+
+enum class Mode { Write, Check };
+
+struct Everything {
+    bool operator()(const auto&) const { return true; }
+};
+
+struct Database : OpenDatabase {
+    explicit Database(const std::filesystem::path& file) : OpenDatabase(file) {}
+
+    // --- Reading ---
+
+    std::vector<RowRead> rowsOf(Table table, const std::string& owner) {
+        owned[table]->bind(1, owner);
+        return rowsRead(*owned[table]);
+    }
+    std::vector<RowRead> rowOf(Table table, const std::string& key) {
+        byId[table]->bindKey(1, table, key);
+        return rowsRead(*byId[table]);
+    }
+    static std::vector<RowRead> rowsRead(Statement& select) {
+        std::vector<RowRead> rows;
+        while (select.step()) {
+            const auto body = select.bytes(3);
+            rows.push_back({select.text(0), select.text(1), select.number(2), Bytes(body.begin(), body.end())});
+        }
+        return rows;
+    }
+
+    // The records of one owner, in their order; remembered as written.
+    // A row that does not read back is left out, to be set aside with what belongs to it.
+    template <class Record>
+    std::vector<Record> listOf(Table table, const std::string& owner) {
+        std::vector<Record> records;
+        for (const RowRead& row : rowsOf(table, owner)) {
+            try {
+                records.push_back(readRow<Record>(table, row));
+            } catch (const DamagedRow& damaged) {
+                damagedRows.push_back({table, row, damaged.why});
+            }
+        }
+        return records;
+    }
+
+    template <class Record>
+    Record readRow(Table table, const RowRead& row) {
+        Record record = recordOf<Record>(row.body, row.key);
+        if constexpr (std::is_same_v<Record, Account>) {
+            record.kingdoms = listOf<Kingdom>(Kingdoms, row.key);
+        } else if constexpr (std::is_same_v<Record, Kingdom>) {
+            record.mail = listOf<Mail>(Mails, row.key);
+        }
+        remember(table, row.key, {row.owner, row.position, fingerprintOf(record)});
+        return record;
+    }
+
+    World loadAll() {
+        caches = {};
+        damagedRows.clear();
+        World world;
+        worldRowLost = false;
+        for (const RowRead& row : rowsOf(Rest, kNobody)) {
+            try {
+                world = readRow<World>(Rest, row);
+                // A row that an older realm wrote may hold what the world no longer keeps, which every give-back
+                // would read again: the world's start writes it anew.
+                if (!readOnly && bodyOf(world).first != row.body)
+                    forget(Rest, kTheWorld);
+            } catch (const DamagedRow& damaged) {
+                damagedRows.push_back({Rest, row, damaged.why});
+                worldRowLost = true;
+            }
+        }
+        world.accounts = listOf<Account>(Accounts, kNobody);
+        world.rivals = listOf<Kingdom>(Kingdoms, kNobody);
+        world.allianceBook.alliances = listOf<Alliance>(Alliances, kNobody);
+        world.market.offers = listOf<Offer>(Offers, kNobody);
+        world.chat.alliances = listOf<ChatRoom>(AllianceRooms, kNobody);
+        leaveOutTheRoomsOfDamagedAlliances(world.chat.alliances);
+        world.chat.zones = listOf<ChatRoom>(ZoneRooms, kNobody);
+        if (worldRowLost)
+            goOnWithoutTheWorldRow(world);
+        else if (world.chat.alliances.empty() && world.chat.zones.empty())
+            takeRoomsFromTheWorldRow(world.chat);
+        place(Accounts, world.accounts);
+        place(Kingdoms, world.rivals);
+        place(Alliances, world.allianceBook.alliances);
+        place(AllianceRooms, world.chat.alliances);
+        place(Offers, world.market.offers);
+        return world;
+    }
+
+    void remember(Table table, const std::string& key, Stored stored) {
+        Cache& cache = caches[table];
+        auto [row, added] = cache.rows.try_emplace(key);
+        if (!added && row->second.owner != stored.owner)
+            cache.byOwner[row->second.owner].erase(key);
+        cache.byOwner[stored.owner].insert(key);
+        row->second = std::move(stored);
+    }
+    void forget(Table table, const std::string& key) {
+        Cache& cache = caches[table];
+        if (const auto row = cache.rows.find(key); row != cache.rows.end()) {
+            cache.byOwner[row->second.owner].erase(key);
+            cache.rows.erase(row);
+        }
+    }
+
+    // An alliance that is set aside takes its room along, and brings it back with it.
+    void leaveOutTheRoomsOfDamagedAlliances(std::vector<ChatRoom>& rooms) {
+        std::set<std::string> aside;
+        for (const Damage& damage : damagedRows)
+            if (damage.table == Alliances)
+                aside.insert(damage.row.key);
+        if (aside.empty())
+            return;
+        std::erase_if(rooms, [&](const ChatRoom& room) {
+            if (!aside.contains(keyOf(room)))
+                return false;
+            forget(AllianceRooms, keyOf(room));
+            return true;
+        });
+        std::erase_if(damagedRows, [&](const Damage& damage) {
+            return damage.table == AllianceRooms && aside.contains(damage.row.key);
+        });
+    }
+
+    // What the world's own row held is set aside with it. The lists of rows of their own came through, so what they
+    // hold was grown already and is not grown again over what the players did with it.
+    static void goOnWithoutTheWorldRow(World& world) {
+        world.rivalBook.seeded = !world.rivals.empty();
+        world.allianceBook.seeded = !world.allianceBook.alliances.empty();
+        world.market.seeded = !world.market.offers.empty();
+    }
+
+    // A world written before the chat rooms had rows of their own kept them in its own row; they go to their rows at
+    // the next commit.
+    void takeRoomsFromTheWorldRow(ChatBook& chat) {
+        for (const RowRead& row : rowsOf(Rest, kNobody)) {
+            if (row.body.size() <= kDigestLength)
+                continue;
+            const SFSObject world =
+                SFSObject::newFromBinaryData(std::span<const std::uint8_t>(row.body).subspan(kDigestLength));
+            ChatBook whole;
+            fromWire(world.at("chat"), whole, Form::Whole);
+            chat.alliances = std::move(whole.alliances);
+            chat.zones = std::move(whole.zones);
+        }
+    }
+
+    // The look with the kingdoms named as their accounts.
+    Look accountsOf(Look look) const {
+        const Cache& kingdoms = caches[Kingdoms];
+        for (const Id id : look.kingdoms)
+            if (const auto row = kingdoms.rows.find(std::to_string(id));
+                row != kingdoms.rows.end() && row->second.owner != kNobody)
+                look.accounts.push_back(row->second.owner);
+        return look;
+    }
+
+    // The rivals that a look names among its kingdoms, or none for all of them. A kingdom that the store knows as a
+    // player's is its account's.
+    std::optional<std::vector<std::string>> rivalsOf(const Look& look) const {
+        if (look.everything && !look.reachedRivalsOnly)
+            return std::nullopt;
+        const Cache& kingdoms = caches[Kingdoms];
+        std::vector<std::string> keys;
+        for (const Id id : look.kingdoms) {
+            std::string key = std::to_string(id);
+            if (const auto row = kingdoms.rows.find(key); row == kingdoms.rows.end() || row->second.owner == kNobody)
+                keys.push_back(std::move(key));
+        }
+        return keys;
+    }
+
+    // --- Writing ---
+
+    // What the cache held before a write, so that a transaction that goes back takes the cache with it.
+    struct Undo {
+        Table table;
+        std::string key;
+        std::optional<Stored> was;
+    };
+
+    void noteUndo(Table table, const std::string& key) {
+        const auto row = caches[table].rows.find(key);
+        journal.push_back(
+            {table, key, row == caches[table].rows.end() ? std::nullopt : std::optional<Stored>(row->second)});
+    }
+
+    void undo() {
+        for (auto entry = journal.rbegin(); entry != journal.rend(); ++entry) {
+            const Undo& step = *entry;
+            if (step.was)
+                remember(step.table, step.key, *step.was);
+            else
+                forget(step.table, step.key);
+        }
+        journal.clear();
+    }
+
+    // A row that is new to the store may have been written by an earlier one in this process.
+    template <class Record>
+    void put(Table table, const std::string& key, const std::string& owner, std::int64_t position, Record& record,
+             bool isNew = false) {
+        std::uint64_t fingerprint = 0;
+        Bytes body;
+        if (owner != kNobody || !isNew) {
+            std::tie(body, fingerprint) = bodyOf(record);
+        } else if (fingerprint = fingerprintOf(record); auto known = writtenBodies().find(table, key, fingerprint)) {
+            body = std::move(*known);
+        } else {
+            std::tie(body, fingerprint) = bodyOf(record);
+            writtenBodies().keep(table, key, fingerprint, body);
+        }
+        upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
+        noteUndo(table, key);
+        remember(table, key, {owner, position, fingerprint});
+        ++written;
+    }
+
+    // A row and all that belongs to it.
+    void erase(Table table, const std::string& key) {
+        const Table inner = table == Accounts ? Kingdoms : table == Kingdoms ? Mails : kTables;
+        if (inner != kTables) {
+            const std::set<std::string> owned = caches[inner].byOwner[key];
+            for (const std::string& innerKey : owned)
+                erase(inner, innerKey);
+        }
+        deletes[table]->bindKey(1, table, key).step();
+        noteUndo(table, key);
+        forget(table, key);
+        ++written;
+    }
+
+    // Whether the list differs from its rows; when writing, the rows become the list. Only the records looked at
+    // are compared field by field; the others are taken as they were.
+    template <class Record, class Looked>
+    bool walk(Table table, const std::string& owner, std::vector<Record>& list, Mode mode, const Looked& looked) {
+        Cache& cache = caches[table];
+        bool differs = false;
+        std::size_t known = 0;
+        std::int64_t last = -1;
+        for (Record& record : list) {
+            ++visited;
+            const std::string key = keyOf(record);
+            const auto stored = cache.rows.find(key);
+            const bool isKnown = stored != cache.rows.end() && stored->second.owner == owner;
+            // Positions only grow along a list, so a record added or removed moves no other.
+            const std::int64_t position =
+                isKnown && stored->second.position > last ? stored->second.position : last + 1;
+            const bool isLooked = !isKnown || looked(record);
+            bool changed = !isKnown || position != stored->second.position ||
+                           (isLooked && fingerprintOf(record) != stored->second.fingerprint);
+            if (changed && mode == Mode::Check)
+                return true;
+            if (changed)
+                put(table, key, owner, position, record, !isKnown);
+            last = position;
+            known += isKnown ? 1 : 0;
+            if (isLooked)
+                changed |= walkInside(record, mode);
+            if (changed && mode == Mode::Check)
+                return true;
+            differs |= changed;
+        }
+        const auto ownedRows = cache.byOwner.find(owner);
+        const std::size_t stored = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
+        if (known == list.size() && stored == known)
+            return differs;
+        if (mode == Mode::Check)
+            return true;
+        std::set<std::string> gone = ownedRows->second;
+        for (const Record& record : list)
+            gone.erase(keyOf(record));
+        for (const std::string& key : gone)
+            erase(table, key);
+        return true;
+    }
+
+    template <class Record>
+    bool walkInside(Record& record, Mode mode) {
+        const auto everything = [](const auto&) { return true; };
+        if constexpr (std::is_same_v<Record, Account>)
+            return walk(Kingdoms, record.name, record.kingdoms, mode, everything);
+        else if constexpr (std::is_same_v<Record, Kingdom>)
+            return walk(Mails, std::to_string(record.id), record.mail, mode, everything);
+        else
+            return false;
+    }
+
+    // Whether one record differs from its rows, by anything but its place in its list; without the records inside it,
+    // by its own row alone.
+    template <class Record>
+    bool differs(Table table, const std::string& owner, Record& record, bool inside = true) {
+        const auto stored = caches[table].rows.find(keyOf(record));
+        return stored == caches[table].rows.end() || stored->second.owner != owner ||
+               stored->second.fingerprint != fingerprintOf(record) || (inside && walkInside(record, Mode::Check));
+    }
+
+    // Brings the records looked at back to their rows, those inside them too where lookedInside says so; a list that
+    // gained, lost or moved records comes back whole.
+    template <class Record, class Looked, class LookedInside = Everything>
+    void restoreList(Table table, const std::string& owner, std::vector<Record>& list, const Looked& looked,
+                     const LookedInside& lookedInside = {}) {
+        const Cache& cache = caches[table];
+        std::erase_if(list, [&](const Record& record) {
+            const auto stored = cache.rows.find(keyOf(record));
+            return stored == cache.rows.end() || stored->second.owner != owner;
+        });
+        const auto ownedRows = cache.byOwner.find(owner);
+        const std::size_t stored = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
+        bool inOrder = list.size() == stored;
+        for (std::size_t index = 1; inOrder && index < list.size(); ++index)
+            inOrder = cache.rows.at(keyOf(list[index - 1])).position < cache.rows.at(keyOf(list[index])).position;
+        if (!inOrder) {
+            list = listOf<Record>(table, owner);
+            return;
+        }
+        for (Record& record : list)
+            if (looked(record) && differs(table, owner, record, lookedInside(record)))
+                for (const RowRead& row : rowOf(table, keyOf(record))) {
+                    try {
+                        record = readRow<Record>(table, row);
+                    } catch (const DamagedRow& damaged) {
+                        // Damaged since it was written: it is set aside at the next start.
+                        log("the row of " + keyOf(record) + " is damaged since it was written: " + damaged.why);
+                    }
+                }
+        damagedRows.clear();
+    }
+
+    bool walkRest(World& world, Mode mode) {
+        ++visited;
+        const auto stored = caches[Rest].rows.find(kTheWorld);
+        if (stored != caches[Rest].rows.end() && stored->second.fingerprint == fingerprintOf(world))
+            return false;
+        if (mode == Mode::Write)
+            put(Rest, kTheWorld, kNobody, 0, world, stored == caches[Rest].rows.end());
+        return true;
+    }
+
+    // --- The records looked at, without a walk through the others ---
+
+    // Where each record of a long list was when the store last went through it. Records are added at the end, so
+    // while the one that the store knows as its last is still in its place and the store holds as many as that, none
+    // went or moved, and those after it are new. A list that lost one is gone through whole.
+    template <class Record>
+    void place(Table table, const std::vector<Record>& list) {
+        places[table].clear();
+        for (std::size_t at = 0; at < list.size(); ++at)
+            places[table][keyOf(list[at])] = at;
+    }
+    // How many of the records the store holds, in their places; none when some moved or went.
+    template <class Record>
+    std::optional<std::size_t> inPlace(Table table, const std::vector<Record>& list) const {
+        const Cache& cache = caches[table];
+        const auto ownedRows = cache.byOwner.find(kNobody);
+        const std::size_t stored = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
+        if (list.size() < stored || places[table].size() != stored)
+            return std::nullopt;
+        if (stored == 0)
+            return 0;
+        const std::string last = keyOf(list[stored - 1]);
+        const auto at = places[table].find(last);
+        const auto row = cache.rows.find(last);
+        if (at == places[table].end() || at->second != stored - 1 || row == cache.rows.end() ||
+            row->second.owner != kNobody)
+            return std::nullopt;
+        return stored;
+    }
+    // None when the record is not where the store saw it last.
+    template <class Record>
+    Record* placed(Table table, std::vector<Record>& list, const std::string& key) const {
+        const auto at = places[table].find(key);
+        return at != places[table].end() && at->second < list.size() && keyOf(list[at->second]) == key
+                   ? &list[at->second]
+                   : nullptr;
+    }
+    // Only the records looked at and those added since; none when that cannot be done.
+    template <class Record>
+    std::optional<bool> walkLooked(Table table, std::vector<Record>& list, const std::vector<std::string>& keys,
+                                   Mode mode) {
+        const std::optional<std::size_t> known = inPlace(table, list);
+        if (!known)
+            return std::nullopt;
+        std::vector<Record*> looked;
+        for (const std::string& key : keys) {
+            Record* record = placed(table, list, key);
+            const auto stored = caches[table].rows.find(key);
+            if (!record || stored == caches[table].rows.end() || stored->second.owner != kNobody) {
+                if (std::ranges::any_of(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end(),
+                                        [&](const Record& added) { return keyOf(added) == key; }))
+                    continue; // added by the command, so written whole below
+                if (std::ranges::none_of(list, [&](const Record& any) { return keyOf(any) == key; }))
+                    continue; // none such in the list, nor in the store
+                return std::nullopt;
+            }
+            if (std::ranges::find(looked, record) == looked.end())
+                looked.push_back(record);
+        }
+        bool differs = false;
+        for (Record* record : looked) {
+            ++visited;
+            const Stored& stored = caches[table].rows.at(keyOf(*record));
+            bool changed = fingerprintOf(*record) != stored.fingerprint;
+            if (changed && mode == Mode::Check)
+                return true;
+            if (changed)
+                put(table, keyOf(*record), kNobody, stored.position, *record);
+            changed |= walkInside(*record, mode);
+            if (changed && mode == Mode::Check)
+                return true;
+            differs |= changed;
+        }
+        if (*known == list.size())
+            return differs;
+        if (mode == Mode::Check)
+            return true;
+        std::int64_t last = *known == 0 ? -1 : caches[table].rows.at(keyOf(list[*known - 1])).position;
+        for (std::size_t at = *known; at < list.size(); ++at) {
+            ++visited;
+            Record& added = list[at];
+            put(table, keyOf(added), kNobody, ++last, added, true);
+            walkInside(added, mode);
+            places[table][keyOf(added)] = at;
+        }
+        return true;
+    }
+
+    // A list of records that belong to nobody, looked at only where keys name them, or whole without keys.
+    template <class Record, class Looked>
+    bool walkList(Table table, std::vector<Record>& list, const std::optional<std::vector<std::string>>& keys,
+                  Mode mode, const Looked& looked) {
+        if (keys)
+            if (const std::optional<bool> differs = walkLooked(table, list, *keys, mode))
+                return *differs;
+        const bool differs = walk(table, kNobody, list, mode, looked);
+        if (mode == Mode::Write)
+            place(table, list);
+        return differs;
+    }
+
+    template <class Record, class Looked, class LookedInside = Everything>
+    void restoreLooked(Table table, std::vector<Record>& list, const std::optional<std::vector<std::string>>& keys,
+                       const Looked& looked, const LookedInside& lookedInside = {}) {
+        if (keys)
+            if (const std::optional<std::size_t> known = inPlace(table, list)) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end());
+                for (const std::string& key : *keys)
+                    if (Record* record = placed(table, list, key); record && differs(table, kNobody, *record))
+                        for (const RowRead& row : rowOf(table, key))
+                            *record = readRow<Record>(table, row);
+                if (std::ranges::all_of(*keys, [&](const std::string& key) {
+                        return placed(table, list, key) || !caches[table].rows.contains(key);
+                    }))
+                    return;
+            }
+        restoreList(table, kNobody, list, looked, lookedInside);
+        place(table, list);
+    }
+
+    // The alliances' rooms are many, and only the chat pages write into them.
+    static auto roomsLookedAt(const Look& look) {
+        return [&look](const ChatRoom& room) {
+            return look.everything || std::ranges::find(look.allianceRooms, room.owner) != look.allianceRooms.end();
+        };
+    }
+
+    static auto alliancesLookedAt(const Look& look) {
+        return [&look](const Alliance& alliance) {
+            return look.everything || look.allAlliances ||
+                   std::ranges::find(look.alliances, alliance.id) != look.alliances.end();
+        };
+    }
+
+    bool walkAll(World& world, const Look& look, Mode mode) {
+        const auto everything = [](const auto&) { return true; };
+        const auto accountsLookedAt = [&](const Account& account) {
+            return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
+        };
+        bool differs = walkList(Accounts, world.accounts, keysOf(look, Accounts), mode, accountsLookedAt);
+        differs |= walkList(Kingdoms, world.rivals, rivalsOf(look), mode, everything);
+        differs |=
+            walkList(Alliances, world.allianceBook.alliances, keysOf(look, Alliances), mode, alliancesLookedAt(look));
+        differs |= walkList(Offers, world.market.offers, keysOf(look, Offers), mode, everything);
+        differs |=
+            walkList(AllianceRooms, world.chat.alliances, keysOf(look, AllianceRooms), mode, roomsLookedAt(look));
+        differs |= walk(ZoneRooms, kNobody, world.chat.zones, mode, everything);
+        differs |= walkRest(world, mode);
+        return differs;
+    }
+
+    std::array<Cache, kTables> caches;
+    std::vector<Undo> journal;
+    std::array<std::unordered_map<std::string, std::size_t>, kTables> places;
+    struct Damage {
+        Table table = Accounts;
+        RowRead row;
+        std::string why;
+    };
+    std::vector<Damage> damagedRows; // found by the last load
+    bool worldRowLost = false;       // by the last load
+    int written = 0;
+    int visited = 0;
+    std::vector<Id> kingdomsWritten; // by the last commit, or removed
+    std::vector<Id> alliancesWritten;
+};
+
+} // namespace realm::store
