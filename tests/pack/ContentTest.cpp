@@ -94,6 +94,22 @@ TEST_F(Content, TheCompletedQuestsTickLeavesRoomBeforeTheName) {
     EXPECT_LT(strongest, 16u);
 }
 
+// A picture that a screen lays beside its own flipped copy is the left half of one plate: its right edge runs on as the
+// plate's middle does, with no rounded corner or rim where it meets its mirror.
+TEST_F(Content, APictureBesideItsMirrorEndsAsThePlatesMiddleRuns) {
+    for (const std::string name : {"ani_trap_backboard", "trap_manager_top", "trap_slot_backboard"}) {
+        const auto recipe = std::ranges::find(recipes_.pictures, name, &Recipe::name);
+        ASSERT_NE(recipe, recipes_.pictures.end()) << name;
+        const auto image = paintFrames(*recipe).front().image;
+        const auto pixels = image.pixels();
+        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y * image.width() + x)]; };
+        int seamRows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            seamRows += at(image.width() - 1, y) != at(image.width() / 2, y);
+        EXPECT_EQ(seamRows, 0) << name << ": rows whose right end differs from the middle";
+    }
+}
+
 TEST_F(Content, EveryEffectIsShortAndAudible) {
     std::set<std::string> played;
     for (const auto& statement : readStatements(folder_ / "sounds/effects.snd")) {
