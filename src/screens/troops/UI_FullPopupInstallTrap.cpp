@@ -174,7 +174,8 @@ void UI_FullPopupInstallTrap::refreshInstalledTrap() {
         mirror->setFlippedX(true);
     UI_Common::addLabel(panel, getStringForIPhone("tTitleInstalledTrap"), kAnchorCentre, {half, y1 + 24},
                         {.size = g_bLanguageLengthStyleIsNormal ? 20.0f : 18.0f});
-    panel->setContentSize({2 * half, y1 + (probe ? heightOf(probe) : 48)});
+    // The panel ends at the title bar's foot: the span from the researches up to there is what is centred.
+    panel->setContentSize({2 * half, y1});
     panel_ = place(box, panel, kAnchorCentre, {leftWidth_ / 2, heightOf(box) / 2}, 1);
 }
 
