@@ -66,7 +66,9 @@ void UI_KingdomInformation::addCityInfo(const UI_FullPopupSystemContentsBase& po
 void UI_KingdomInformation::addAllianceLine() {
     Point left = addCaption("tAlliance", {kFirstColumn, addLine()});
     const bool allied = country_->hasAlliance();
-    if (allied && country_->allianceGrade != kNoGrade)
+    // The shown country's grade stands only for a player in an alliance whose own grade is known.
+    const bool playerGraded = g_Country && g_Country->hasAlliance() && g_Country->allianceGrade != kNoGrade;
+    if (allied && playerGraded && country_->allianceGrade != kNoGrade)
         left.x += UI_Common::addAllianceGradeIcon(this, country_->allianceGrade, kAnchorLeft, left, 0.5f).width + 4;
     UI_Common::addLabel(this, allied ? country_->allianceName : getStringForIPhone("tStringAlliance_None"), kAnchorLeft,
                         left, {.size = 22});

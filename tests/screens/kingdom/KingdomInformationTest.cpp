@@ -25,7 +25,9 @@ bool showsGradeIcon(const Node* popup, int grade) {
 
 } // namespace
 
-TEST(KingdomInformation, AnotherKingdomShowsItsOwnAllianceGradeAndAMailButton) {
+// The grade before the alliance's name is the shown kingdom's, and it stands only for a player whose own country is in
+// an alliance with a known grade.
+TEST(KingdomInformation, AnotherKingdomsGradeShowsOnlyToAPlayerWithAGradeOfHisOwn) {
     HeadlessGame game;
     game.play("enter-city");
     OM_Country other;
@@ -39,14 +41,25 @@ TEST(KingdomInformation, AnotherKingdomShowsItsOwnAllianceGradeAndAMailButton) {
     auto* popup = UI_FullPopupKingdomInformationGeneral::allocUI_FullPopupKingdomInformationGeneral(1, &other, {});
     place(g_GameScene, popup, kAnchorBottomLeft, {}, SceneZ::kPopup);
     game.play("expect \"Iron Pact\" \n expect tButtonTextMail \n expect-no tStringEdit");
-    EXPECT_TRUE(showsGradeIcon(popup, 2));
 
-    g_Country->allianceId = 6;
-    g_Country->allianceGrade = 1;
-    other.allianceId = -1;
-    popup->refresh(&other);
-    game.play("expect tStringAlliance_None");
-    EXPECT_FALSE(showsGradeIcon(popup, 2));
+    struct Case {
+        std::int64_t playerAlliance;
+        int playerGrade;
+        std::int64_t shownAlliance;
+        bool shown;
+    };
+    for (const Case c : {Case{-1, -1, 5, false}, Case{-1, 1, 5, false}, Case{6, -1, 5, false}, Case{6, 1, 5, true},
+                         Case{5, 3, 5, true}, Case{6, 1, -1, false}}) {
+        g_Country->allianceId = c.playerAlliance;
+        g_Country->allianceGrade = c.playerGrade;
+        other.allianceId = c.shownAlliance;
+        popup->refresh(&other);
+        game.play(c.shownAlliance == -1 ? "expect tStringAlliance_None" : "expect \"Iron Pact\"");
+        EXPECT_EQ(showsGradeIcon(popup, 2), c.shown) << "player's alliance " << c.playerAlliance << " grade "
+                                                     << c.playerGrade << ", shown alliance " << c.shownAlliance;
+        if (c.playerGrade != -1)
+            EXPECT_FALSE(showsGradeIcon(popup, c.playerGrade)) << "never the player's own grade";
+    }
 
     popup->refresh(g_Country.get());
     game.play("expect-no tButtonTextMail \n expect-no tCityProtectedUntil \n expect tCityPoints");
