@@ -81,14 +81,16 @@ bool shownLogTexts(const OM_BattleLog& entry, bool viewerAttacks, std::vector<st
 } // namespace
 
 // A centred label's box is the page's whole width from the margin, so the start and the end stand a margin right of
-// the page's middle; an entry's box ends a margin short of the page's right edge.
-void UI_Report::addLogLabel(Node* page, std::string_view text, float x, Color3B colour, bool centred) {
+// the page's middle; an entry's box ends a margin short of the page's right edge, and the notice of a withheld battle's
+// reaches it.
+void UI_Report::addLogLabel(Node* page, std::string_view text, float x, Color3B colour, LogBox box) {
     const auto w = static_cast<float>(static_cast<unsigned>(viewSize_.width));
+    const float width = box == LogBox::Centred ? w : box == LogBox::Line ? w - x - kEdge : w - x;
     Node* label = UI_Common::addLabel(page, text, kAnchorBottomLeft, {x, y_},
                                       {.size = logFontSize(),
                                        .colour = colour,
-                                       .width = centred ? w : w - x - kEdge,
-                                       .align = centred ? Align::Centre : Align::Left});
+                                       .width = width,
+                                       .align = box == LogBox::Centred ? Align::Centre : Align::Left});
     y_ = static_cast<float>(truncated(y_ + heightOf(label)));
 }
 
@@ -97,11 +99,12 @@ void UI_Report::setupLogPage(OM_Report* report) {
     Node* page = makeNode();
     y_ = static_cast<float>(truncated(28));
     if (report && !report->showBattleInfo) {
-        addLogLabel(page, getStringForIPhone("tBattleLog_BattleEnd"), kEdge, kLogTitle, true);
+        addLogLabel(page, getStringForIPhone("tBattleLog_BattleEnd"), kEdge, kLogTitle, LogBox::Centred);
         y_ = static_cast<float>(truncated(y_ + 14));
-        addLogLabel(page, getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"), kLogIndent, kWhite, false);
+        addLogLabel(page, getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"), kLogIndent, kWhite,
+                    LogBox::ToEdge);
         y_ = static_cast<float>(truncated(y_ + 14));
-        addLogLabel(page, getStringForIPhone("tBattleLog_BattleStart"), kEdge, kLogTitle, true);
+        addLogLabel(page, getStringForIPhone("tBattleLog_BattleStart"), kEdge, kLogTitle, LogBox::Centred);
         y_ = static_cast<float>(truncated(y_ + 28));
         finishPage(logPage_, page, y_);
         return;
@@ -123,7 +126,7 @@ void UI_Report::setupLogPage(OM_Report* report) {
             continue;
         const BattleLogType kind = entry.type;
         if (endPending) {
-            addLogLabel(page, getStringForIPhone("tBattleLog_BattleEnd"), kEdge, kLogTitle, true);
+            addLogLabel(page, getStringForIPhone("tBattleLog_BattleEnd"), kEdge, kLogTitle, LogBox::Centred);
             y_ = static_cast<float>(truncated(y_ + 14));
             endPending = false;
         }
@@ -147,11 +150,11 @@ void UI_Report::setupLogPage(OM_Report* report) {
         const bool earned = kind == BattleLogType::EarnedFlag || kind == BattleLogType::EarnedItem;
         const Color3B colour = skill ? kLogSkill : earned ? kLogItem : kWhite;
         const bool heading = kind == BattleLogType::Round || kind == BattleLogType::Winner;
-        addLogLabel(page, line, heading ? kEdge : kLogIndent, colour, false);
+        addLogLabel(page, line, heading ? kEdge : kLogIndent, colour, LogBox::Line);
     }
     if (anyLine) {
         y_ = static_cast<float>(truncated(y_ + 14));
-        addLogLabel(page, getStringForIPhone("tBattleLog_BattleStart"), kEdge, kLogTitle, true);
+        addLogLabel(page, getStringForIPhone("tBattleLog_BattleStart"), kEdge, kLogTitle, LogBox::Centred);
         y_ = static_cast<float>(truncated(y_ + 28));
     }
     finishPage(logPage_, page, y_);

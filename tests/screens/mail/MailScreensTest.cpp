@@ -296,6 +296,44 @@ TEST_P(MailDetailLayout, ThePageButtonsStandInsideTheTitleBlocksEdges) {
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
+// A lost attack whose battle is withheld shows no entry of its log: the notice stands at the entries' indent, in a box
+// that reaches the page's right edge, between the centred end and start.
+TEST_P(MailDetailLayout, AWithheldBattlesNoticeReachesFromTheIndentToThePagesEdge) {
+    game.play("enter-city");
+    auto owned = mailOf(MailType::AttackLost, "Morrowdale|Avenmoor|Rivertown|Oakhaven|0");
+    OM_Mail* mail = owned.get();
+    mail->id = 7;
+    mail->hasBattleLog = true;
+    mail->setBodyForBattleCity(cityBattle(g_Country->id, g_Country->id + 1, 77),
+                               SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
+    ASSERT_TRUE(mail->report);
+    mail->report->showBattleInfo = false;
+    g_GameScene->showFullPopupMailDetail(mail);
+    game.play("until tReportAttacker");
+    mail->setReportLog(SFSArray{Nested(SFSArray{Int(0), Long(g_Country->id), Int(1), Int(51), Utf("0")})});
+    g_GameScene->refreshFullPopupMailDetailReport(1);
+    game.play("until tStringBattleMsg_DoNotShowBattleInfo \n expect tBattleLog_BattleStart \n"
+              "expect tBattleLog_BattleEnd \n expect-no \"Victory: Attacker\"");
+
+    const UI_Report* view = nullptr;
+    const TextLabel* notice = nullptr;
+    for (const Node* node : getUIFullPopup()->descendants()) {
+        if (const auto* report = dynamic_cast<const UI_Report*>(node))
+            view = report;
+        if (const auto* label = dynamic_cast<const TextLabel*>(node);
+            label && label->isVisibleInTree() &&
+            label->text() == getStringForIPhone("tStringBattleMsg_DoNotShowBattleInfo"))
+            notice = label;
+    }
+    ASSERT_TRUE(view && notice);
+    constexpr float kIndent = 40;
+    EXPECT_EQ(notice->position().x, kIndent);
+    EXPECT_EQ(notice->alignment(), TextAlign::Left);
+    EXPECT_EQ(notice->contentSize().width, std::floor(view->contentSize().width) - kIndent);
+    g_GameScene->hideFullPopupMailDetail();
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, MailDetailLayout, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
 
 namespace {

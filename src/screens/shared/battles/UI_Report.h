@@ -81,7 +81,12 @@ private:
     void addNewLandAttack(Node* row, const OM_BattleBrief& brief);
     void add6thLandAction(Node* row, const OM_BattleBrief& brief);
     void addThreatGauge(Node* page, const OM_BattleBrief* brief);
-    void addLogLabel(Node* page, std::string_view text, float x, Color3B colour, bool centred);
+    enum class LogBox {
+        Centred, // centred in the page's width from the label's x
+        Line,    // left-aligned, ending a margin short of the page's right edge
+        ToEdge,  // left-aligned, reaching the page's right edge
+    };
+    void addLogLabel(Node* page, std::string_view text, float x, Color3B colour, LogBox box);
 
     double listHeight_ = 0;
     int battleTab_ = 0;
