@@ -34,7 +34,7 @@ Node* UI_GameServerUnit::makeDescription(const OM_ZoneInfo& zone) {
     const Sprite* globe = addSprite(block, "ui_options_worldimage.png", kAnchorBottomLeft, {});
     const float left = rightOf(globe) + kMargin;
 
-    const Node* name = UI_Common::addLabel(block, zone.name, kAnchorTopLeft, {left, topOf(globe) - 4},
+    const Node* name = UI_Common::addLabel(block, zone.name, kAnchorTopLeft, {left, topOf(globe)},
                                            {.size = 22, .colour = kStatColour});
     const Point besideName{rightOf(name) + kMargin, name->boundingBox().centre().y};
     if (zone.mark == ZoneMark::New)

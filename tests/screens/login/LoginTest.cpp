@@ -1,5 +1,6 @@
 #include "core/Slots.h"
 #include "core/Texts.h"
+#include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
@@ -53,6 +54,41 @@ TEST(Login, TheWorldListPutsOwnZonesFirstAndBarsClosedAndFullOnes) {
                                          "Full Status: Lively Enter (off)", "Shut Status: Closed Enter (off)"));
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
+
+namespace {
+
+class WorldRows : public testing::TestWithParam<SurfaceSize> {};
+
+} // namespace
+
+// Each row's zone name hangs from the level of its world image's top, and its state line stands 4 points below it.
+TEST_P(WorldRows, AZonesNameIsLevelWithTheTopOfItsImage) {
+    HeadlessGame game({.size = GetParam(), .zoneCount = 2});
+    game.play("until tTitleWorldListPopup");
+    int rows = 0;
+    for (Node* node : g_CurrentScene->descendants()) {
+        const auto* row = dynamic_cast<const UI_GameServerUnit*>(node);
+        if (!row)
+            continue;
+        ++rows;
+        const std::vector<Sprite*> images = picturesWithin(*row, "ui_options_worldimage");
+        ASSERT_EQ(images.size(), 1U);
+        // The name, then the state's caption and value.
+        std::vector<const TextLabel*> labels;
+        for (Node* part : row->descendants())
+            if (auto* label = dynamic_cast<TextLabel*>(part); label && !label->nearestAncestor<UI_Button>())
+                labels.push_back(label);
+        ASSERT_EQ(labels.size(), 3U);
+        const TextLabel* name = labels[0];
+        const TextLabel* status = labels[1];
+        EXPECT_FLOAT_EQ(name->worldBox().top(), images[0]->worldBox().top()) << name->text();
+        EXPECT_FLOAT_EQ(status->worldBox().top(), name->worldBox().y - 4) << name->text();
+    }
+    EXPECT_EQ(rows, 2);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WorldRows, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
 
 TEST(Login, TheBarJumpsToItsOldTargetAndLeavesOnceFull) {
     HeadlessGame game({.zoneCount = 2});
