@@ -43,8 +43,12 @@ void UILayer::showFullPopupComposeMail(const std::string& recipientName, int64_t
 void UILayer::showFullPopupMailDetail(OM_Mail* mail) {
     if (auto* held = dynamic_cast<UI_FullPopupMailDetail*>(fullPopup_.get()))
         return held->refreshDetail(mail);
+    // A mail replaces the box it was picked from and nothing else: an answer that comes while the player has gone on
+    // to another popup leaves that one open.
     if (isFullPopupOpen(FullPopupKind::Mail))
         hideFullPopupMail();
+    if (fullPopup_)
+        return;
     showFullPopup(FullPopupKind::MailDetail,
                   [mail] { return UI_FullPopupMailDetail::allocUI_FullPopupMailDetail(mail, 0, backWithSound()); });
 }

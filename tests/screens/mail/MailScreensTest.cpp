@@ -12,11 +12,13 @@
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
+#include "screens/hud/UILayer.h"
 #include "screens/mail/MailTexts.h"
 #include "screens/mail/UI_CheckBoxUnitForMailBox.h"
 #include "screens/mail/UI_FullPopupComposeMail.h"
 #include "screens/mail/UI_FullPopupMail.h"
 #include "screens/mail/UI_FullPopupMailDetail.h"
+#include "screens/options/OptionMode.h"
 #include "screens/shared/battles/UI_Report.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
@@ -203,6 +205,46 @@ TEST_F(MailScreens, AWonCityBattleShowsBothSidesTheHaulAndItsLog) {
     g_GameScene->refreshFullPopupMailDetailReport(1);
     game.play("until tBattleLog_BattleStart \n expect tBattleLog_BattleEnd");
     g_GameScene->hideFullPopupMailDetail();
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// A mail's detail takes the place of the mail box alone: a mail whose answer comes while another popup is open leaves
+// that popup as it is. A shared battle's detail goes home from any popup first, as its replay comes back to it.
+TEST_F(MailScreens, AMailsDetailReplacesTheMailBoxButNoOtherPopup) {
+    auto owned = mailOf(MailType::AttackWon, "Morrowdale|Avenmoor|Rivertown|Oakhaven|0");
+    OM_Mail* mail = owned.get();
+    mail->id = 8;
+    mail->setBodyForBattleCity(cityBattle(g_Country->id, g_Country->id + 1, 77),
+                               SFSArray{Byte(255), Int(0), SFSArray{}, Int(-1), Int(0)});
+    UILayer& hud = *g_GameScene->getuiLayer();
+    struct Case {
+        FullPopupKind held;
+        bool shared;
+        bool opens;
+    };
+    for (const Case c : {Case{FullPopupKind::Mail, false, true}, Case{FullPopupKind::Option, false, false},
+                         Case{FullPopupKind::Rank, false, false}, Case{FullPopupKind::Option, true, true}}) {
+        const auto held = static_cast<int>(c.held);
+        if (c.held == FullPopupKind::Mail)
+            hud.showFullPopupMail();
+        else if (c.held == FullPopupKind::Option)
+            hud.showFullPopupOption(OptionMode::FromKingdom);
+        else
+            g_GameScene->showFullPopupRank(0);
+        game.play("until-idle \n wait 0.2");
+        ASSERT_TRUE(isFullPopupOpen(c.held)) << held;
+
+        if (c.shared)
+            hud.showFullPopupMailDetailForShareBattle(mail, 1);
+        else
+            hud.showFullPopupMailDetail(mail);
+        game.play("wait 0.2");
+        EXPECT_EQ(isFullPopupOpen(FullPopupKind::MailDetail), c.opens) << held << (c.shared ? " shared" : "");
+        EXPECT_EQ(isFullPopupOpen(c.held), !c.opens) << held << (c.shared ? " shared" : "");
+        g_GameScene->selectorHome(false);
+        game.play("until-idle \n wait 0.2");
+        ASSERT_EQ(hud.getUIFullPopup(), nullptr);
+    }
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
