@@ -29,7 +29,7 @@ protected:
             angles.push_back((180 + i * (360 / count)) % 360);
         menu->setEllipseInfo({480, 300}, 360, 100);
         menu->setInitPosition(angles);
-        menu->setElipseScaleLevel(1, 0.6, 0.4);
+        menu->setElipseScaleLevel(1, 0.6, 0.4, 0.2);
         menu->setMoveActionInvoke(note("start"), note("end"), [](const Touch& t) { return t.startLocation.x > 800; });
         menu->setLoopingSpeed(0.04);
         scene->addChild(menu);

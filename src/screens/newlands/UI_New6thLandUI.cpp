@@ -192,7 +192,7 @@ ExEllipseLoopingMenu* UI_New6thLandUI::makeLoopingMenuFor6thLand(int frontLand) 
     menu->setRing(scaled(kCentreRise), scaled(kHalfAxisA), scaled(kHalfAxisB),
                   ExEllipseLoopingMenu::spreadFrom(frontLand, kLandGroups));
     const double s = gfScaleForTmxMap * gfMultiply * 0.5;
-    menu->setElipseScaleLevel(1.2 * s, 0.7 * s, 0.6 * s);
+    menu->setElipseScaleLevel(1.2 * s, 0.7 * s, 0.6 * s, 0.5 * s);
     menu->setMoveActionInvokeFor6thLand({this, &Map::selectorMoveStart}, {this, &Map::selectorMoveEnd});
     menu->setSelectedItemWithLandType(frontLand);
     menu->placeItemsAtStart(frontLand);

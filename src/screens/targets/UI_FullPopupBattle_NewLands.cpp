@@ -157,7 +157,7 @@ ExEllipseLoopingMenu* UI_FullPopupBattle::makeLoopingMenuForNewLand(Node* target
 
     menu->setRing(scaled(kCentreRise), scaled(kHalfAxisA), scaled(kHalfAxisB),
                   ExEllipseLoopingMenu::spreadFrom(selectedIndex, count));
-    menu->setElipseScaleLevel(1.2, 0.3, 0.2);
+    menu->setElipseScaleLevel(1.2, 0.3, 0.2, 0.1);
     auto* owner = dynamic_cast<UI_FullPopupBattle*>(target);
     menu->setMoveActionInvoke(std::move(moveBegins), std::move(moveEnds),
                               [owner](const Touch& touch) { return owner && owner->checkMenuItem(touch) != nullptr; });

@@ -83,10 +83,11 @@ void ExEllipseLoopingMenu::setEllipseInfo(Point centre, double a, double b) {
     moving_ = false;
 }
 
-void ExEllipseLoopingMenu::setElipseScaleLevel(double front, double side, double back) {
+void ExEllipseLoopingMenu::setElipseScaleLevel(double front, double side, double back, double fourth) {
     frontScale_ = front;
     sideScale_ = side;
     backScale_ = back;
+    fourthScale_ = fourth;
 }
 
 void ExEllipseLoopingMenu::setInitPosition(std::span<const int> angles) {

@@ -27,7 +27,9 @@ public:
     void placeItemsAtStart(int front);
 
     void setEllipseInfo(Point centre, double a, double b);
-    void setElipseScaleLevel(double front, double side, double back);
+    // The items' scales at the front, at the sides and at the back; a fourth level is kept beside them.
+    void setElipseScaleLevel(double front, double side, double back, double fourth);
+    std::array<double, 4> scaleLevels() const { return {frontScale_, sideScale_, backScale_, fourthScale_}; }
     // The items' angles by tag. The first becomes the selected angle.
     void setInitPosition(std::span<const int> angles);
     void setLoopingSpeed(double secondsPerStep) { stepDelay_ = static_cast<float>(secondsPerStep); }
@@ -80,6 +82,7 @@ private:
     double frontScale_ = 0;
     double sideScale_ = 0;
     double backScale_ = 0;
+    double fourthScale_ = 0;
 
     int count_ = 0;
     std::array<int, kMaxItems> angles_{};

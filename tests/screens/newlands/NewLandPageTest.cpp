@@ -19,6 +19,7 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "tests/support/Tables.h"
+#include "widgets/menus/ExEllipseLoopingMenu.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,18 @@ TEST(NewLandPage, OpensOnTheLandShownLastAndRemembersTheLandNotTheItem) {
     game.play("tap-picture ui_NewTTR_Island02\nwait 2");
     EXPECT_EQ(landPage()->getSelectedNewLandType(), 2);
     EXPECT_EQ(getPreferenceConfig(Preference::NewLand), 2);
+}
+
+TEST(NewLandPage, TheCarouselTakesItsFourScaleLevels) {
+    HeadlessGame game;
+    game.play("enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3");
+    ASSERT_NE(landPage(), nullptr);
+    const ExEllipseLoopingMenu* carousel = nullptr;
+    for (const Node* node : landPage()->descendants())
+        if (const auto* menu = dynamic_cast<const ExEllipseLoopingMenu*>(node))
+            carousel = menu;
+    ASSERT_TRUE(carousel);
+    EXPECT_THAT(carousel->scaleLevels(), testing::ElementsAre(1.2, 0.3, 0.2, 0.1));
 }
 
 // The battle popup that is open on another page goes before the new lands open in its place, and takes with it no

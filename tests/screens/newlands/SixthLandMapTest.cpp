@@ -1,13 +1,16 @@
 // The 6th land's map: a map made again forgets the dungeon that was selected on the one before, and there is
-// only ever one; the panel of the city whose troops attack and its title keep the window's two top corners.
+// only ever one; the panel of the city whose troops attack and its title keep the window's two top corners; the land
+// groups' carousel scales its items by the map's scale.
+#include "core/Globals.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/lands/OM_6thDungeon.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/newlands/UI_New6thLandUI.h"
+#include "widgets/menus/ExEllipseLoopingMenu.h"
 #include "widgets/text/ExLabelTTF.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -68,6 +71,22 @@ TEST(SixthLandMap, TheTitleOfThePanelOfTheAttackingCityStandsInTheOtherTopCorner
     EXPECT_LT(titleBox.x + titleBox.width, hud.contentWidth() / 2) << "the title keeps to the left";
     EXPECT_GT(cityBox.x, hud.contentWidth() / 2) << "the panel keeps to the right";
     EXPECT_GT(titleBox.y, hud.contentHeight() * 0.8f);
+}
+
+// Four levels, all of one scale: half the map's scale for the layout.
+TEST(SixthLandMap, TheCarouselsFourScaleLevelsFollowTheMapsScale) {
+    HeadlessGame game;
+    game.play(kOpenIsle);
+    const ExEllipseLoopingMenu* carousel = nullptr;
+    for (const Node* node : g_GameScene->getuiLayer()->descendants())
+        if (const auto* menu = dynamic_cast<const ExEllipseLoopingMenu*>(node);
+            menu && node->nearestAncestor<UI_New6thLandUI>())
+            carousel = menu;
+    ASSERT_TRUE(carousel);
+    const double s = gfScaleForTmxMap * gfMultiply * 0.5;
+    EXPECT_THAT(carousel->scaleLevels(), testing::ElementsAre(testing::DoubleEq(1.2 * s), testing::DoubleEq(0.7 * s),
+                                                              testing::DoubleEq(0.6 * s), testing::DoubleEq(0.5 * s)));
+    EXPECT_DOUBLE_EQ(carousel->getMenuPositionScale(180), 1.2 * s) << "the front";
 }
 
 } // namespace

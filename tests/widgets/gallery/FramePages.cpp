@@ -190,7 +190,7 @@ TEST_F(KingdomGallery, CarouselAndTabs) {
     auto* carousel = place(scene, ExEllipseLoopingMenu::menuWithItems(items), kAnchorBottomLeft, {});
     carousel->setEllipseInfo({480, 300}, 360, 140);
     carousel->setInitPosition(std::array{180, 120, 60, 0, 300, 240});
-    carousel->setElipseScaleLevel(2, 1.3, 0.8);
+    carousel->setElipseScaleLevel(2, 1.3, 0.8, 0.5);
     carousel->setSelectedItemWithLandType(0);
     carousel->moveItemsLeftBy(carousel->getUnitDegreeForMoveItem());
     wait(1);
