@@ -175,7 +175,9 @@ struct Server::Running {
         const asio::ip::address address = socket.remote_endpoint(unknown).address();
         const std::string addressText = address.to_string();
         const auto from = fromAddress.find(addressText);
-        if (isOwnAddress(address) && from != fromAddress.end() && from->second >= limits.mostFromOneAddress) {
+        Book& book = books[kind == ServerKind::Game];
+        if ((isOwnAddress(address) && from != fromAddress.end() && from->second >= limits.mostFromOneAddress) ||
+            (book.waiting >= limits.mostNotSignedIn && !makeRoom(book))) {
             socket.close(unknown);
             return;
         }
@@ -189,9 +191,6 @@ struct Server::Running {
                    .timer = asio::steady_timer(context),
                    .session = {.server = kind, .address = addressText, .fightsAside = true},
                    .admitted = !pass});
-        Book& book = bookOf(*served);
-        if (book.waiting >= limits.mostNotSignedIn)
-            letGoOfOldestWaiting(book);
         ++book.waiting;
         // What has gone or signed in since is let go of now and then, whether or not anyone signs in meanwhile: a
         // connection let go of holds its memory while the book refers to it.
@@ -329,26 +328,32 @@ struct Server::Running {
         });
     }
 
-    // Where the realm asks for a pass, the oldest that has not shown it goes first, so that strangers make room only
-    // among themselves and never with the game's own connections.
-    void letGoOfOldestWaiting(Book& book) {
+    // The oldest connection not signed in goes for a newcomer. Where the realm asks for a pass, only a stranger's goes:
+    // one that had its time to show the pass and did not. The game's own connections, and one that may yet be the
+    // game's, stay; false when there is none such, and the newcomer finds no room.
+    bool makeRoom(Book& book) {
         if (pass) {
-            const auto stranger = std::ranges::find_if(book.notSignedIn, [](const std::weak_ptr<Served>& weak) {
+            const auto shownBy = std::chrono::steady_clock::now() - limits.showPassWithin;
+            const auto stranger = std::ranges::find_if(book.notSignedIn, [&](const std::weak_ptr<Served>& weak) {
                 const auto waiting = weak.lock();
-                return waiting && !waiting->gone && !waiting->admitted;
+                return waiting && !waiting->gone && !waiting->admitted && waiting->opened <= shownBy;
             });
-            if (stranger != book.notSignedIn.end()) {
-                const auto served = stranger->lock();
-                book.notSignedIn.erase(stranger);
-                return letGo(*served);
-            }
+            if (stranger == book.notSignedIn.end())
+                return false;
+            const auto served = stranger->lock();
+            book.notSignedIn.erase(stranger);
+            letGo(*served);
+            return true;
         }
         while (!book.notSignedIn.empty()) {
             const auto oldest = book.notSignedIn.front().lock();
             book.notSignedIn.pop_front();
-            if (oldest && !oldest->gone && oldest->signedInAs.empty())
-                return letGo(*oldest);
+            if (oldest && !oldest->gone && oldest->signedInAs.empty()) {
+                letGo(*oldest);
+                break;
+            }
         }
+        return true;
     }
 
     // The book keeps one connection an account: a newer sign-in ends the older one, which its game shows as a lost

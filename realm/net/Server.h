@@ -14,6 +14,10 @@ namespace realm {
 // has not signed in is let go for a newer one, and one that has is let go for a newer sign-in.
 struct ConnectionLimits {
     std::chrono::milliseconds signInWithin = std::chrono::seconds(20);
+    // Where the servers ask for a pass: a connection that has not shown it by then is a stranger's. Until then none is
+    // closed to make room for a newcomer, which finds none and is closed itself, since the game shows its pass as
+    // soon as it connects.
+    std::chrono::milliseconds showPassWithin = std::chrono::seconds(1);
     std::chrono::milliseconds quietAtMost = std::chrono::minutes(15);
     // A connection whose oldest answer waits this long to be written is not reading.
     std::chrono::milliseconds readAnswersWithin = std::chrono::seconds(30);

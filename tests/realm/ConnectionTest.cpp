@@ -531,19 +531,26 @@ TEST(RealmConnections, AnIdleServerSetsNoTimerForTheRealmsBackground) {
 
 } // namespace
 
-// Strangers to a realm with a pass made room for one another by closing the oldest connection not yet signed in,
-// which was the game's own once it had shown the pass: a program that opened a few connections a second kept the game
-// from signing in at all.
+// Strangers to a realm with a pass made room for one another by closing the oldest connection that had not shown it,
+// which was the game's own until its pass was read: a flood of knocks closed it now and then, and a program that
+// opened a few connections a second kept the game from signing in at all.
 TEST(RealmConnections, StrangersToARealmWithAPassMakeNoRoomWithTheGamesConnection) {
     const realm::GamePass pass = realm::GamePass::drawn();
-    const realm::Server server(realmOptions(), 0, {.mostNotSignedIn = 8}, realm::PaceLog::Quiet, pass);
+    const realm::ConnectionLimits limits{.mostNotSignedIn = 8};
+    const realm::Server server(realmOptions(), 0, limits, realm::PaceLog::Quiet, pass);
     asio::io_context context;
-    Player game(context, server.entryPort(), "device-of-the-game", pass);
-    std::this_thread::sleep_for(100ms); // its pass is read
+    Player game(context, server.entryPort(), "device-of-the-game"); // its pass is yet to come
     std::vector<tcp::socket> strangers;
     for (int count = 0; count < 40; ++count)
         strangers.push_back(connectTo(context, server.entryPort()));
-    EXPECT_TRUE(isClosedWithin(strangers.front(), 1s)) << "the strangers make room for one another";
+    EXPECT_TRUE(isClosedWithin(strangers.back(), 500ms)) << "no room for a newcomer among those yet to show a pass";
+    EXPECT_FALSE(isClosedWithin(strangers.front(), 0ms));
+    asio::write(game.entry, asio::buffer(*realm::encodeFrame(pass.frame())));
+
+    std::this_thread::sleep_for(limits.showPassWithin + 100ms);
+    tcp::socket newcomer = connectTo(context, server.entryPort());
+    EXPECT_TRUE(isClosedWithin(strangers.front(), 1s)) << "a stranger who had its time goes for the newcomer";
+    EXPECT_FALSE(isClosedWithin(newcomer, 0ms));
     ASSERT_FALSE(isClosedWithin(game.entry, 200ms)) << "the game's connection stays";
     game.entry.non_blocking(false);
     game.signIn();
