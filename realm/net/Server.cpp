@@ -29,9 +29,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// How often a connection is asked whether it has signed in or gone quiet: one that has not signed in by then, or has
-// said nothing for long, holds a descriptor for nobody.
-constexpr auto kLookedAtEvery = 250ms;
 // After a failed accept (descriptors run out), the acceptor waits before it tries again.
 constexpr auto kAcceptAgainAfter = 100ms;
 // How often the realm logs how fast it answered.
@@ -201,7 +198,7 @@ struct Server::Running {
             });
         book.notSignedIn.push_back(served);
         served->connection->start(
-            [this, weak = std::weak_ptr(served)](Connection& connection, const Frame& request,
+            [this, weak = std::weak_ptr(served)](Connection&, const Frame& request,
                                                  Connection::Clock::time_point arrived) {
                 const auto served = weak.lock();
                 if (!served || served->gone)
@@ -210,7 +207,7 @@ struct Server::Running {
                     return admit(*served, request);
                 served->heard = std::chrono::steady_clock::now();
                 if (served->waiting)
-                    return void(connection.send({request.command, realm.refuse(request.payload, kBusy)}));
+                    return send(served, {request.command, realm.refuse(request.payload, kBusy)});
                 if (respond(served, request, arrived))
                     return;
                 if (served->session.runToFight)
@@ -247,9 +244,8 @@ struct Server::Running {
         if (served->session.waitsForTurn || served->session.runToFight)
             return false;
         // What a player waits: from the request's last byte to the answer's.
-        served->connection->send({request.command, std::move(answer)}, [this, arrived, command = request.command] {
-            pace.note(command, Connection::Clock::now() - arrived);
-        });
+        send(served, {request.command, std::move(answer)},
+             [this, arrived, command = request.command] { pace.note(command, Connection::Clock::now() - arrived); });
         if (!served->gone && served->session.account != served->signedInAs)
             signIn(served);
         return true;
@@ -365,8 +361,10 @@ struct Server::Running {
         else
             book.signedIn.erase(served->signedInAs);
         served->signedInAs = served->session.account;
-        if (served->signedInAs.empty()) // signed out: counted as waiting again
-            return void(++book.waiting);
+        if (served->signedInAs.empty()) { // signed out: counted as waiting again, and given no more time to sign in
+            ++book.waiting;
+            return watch(served);
+        }
         served->connection->allowFramesUpTo(kMaxFrameSize);
 
         if (const auto held = book.signedIn.find(served->signedInAs); held != book.signedIn.end())
@@ -392,19 +390,35 @@ struct Server::Running {
         forget(served);
     }
 
+    // When the connection is let go of, unless it signs in, speaks or reads its answers by then: one that has not
+    // signed in in time, has said nothing for long or leaves its answers unread holds a descriptor for nobody.
+    std::chrono::steady_clock::time_point deadlineOf(const Served& served) const {
+        auto deadline = served.heard + limits.quietAtMost;
+        if (served.signedInAs.empty())
+            deadline = std::min(deadline, served.opened + limits.signInWithin);
+        if (const auto unwritten = served.connection->unwrittenSince())
+            deadline = std::min(deadline, *unwritten + limits.readAnswersWithin);
+        return deadline;
+    }
+
+    // The connection's timer wakes the server at its deadline alone; a deadline that came nearer since, with an
+    // answer queued or a sign-out, sets it again.
     void watch(const std::shared_ptr<Served>& served) {
-        served->timer.expires_after(kLookedAtEvery);
+        served->timer.expires_at(deadlineOf(*served));
         served->timer.async_wait([this, served](std::error_code error) {
             if (error || served->gone)
                 return;
-            const auto now = std::chrono::steady_clock::now();
-            const bool notSignedIn = served->signedInAs.empty() && now - served->opened >= limits.signInWithin;
-            const auto unwritten = served->connection->unwrittenSince();
-            const bool notReading = unwritten && now - *unwritten >= limits.readAnswersWithin;
-            if (notSignedIn || notReading || now - served->heard >= limits.quietAtMost)
+            if (std::chrono::steady_clock::now() >= deadlineOf(*served))
                 return letGo(*served);
             watch(served);
         });
+    }
+
+    // An answer, and the deadline by which it must be read.
+    void send(const std::shared_ptr<Served>& served, const Frame& answer, Connection::Written written = {}) {
+        served->connection->send(answer, std::move(written));
+        if (!served->gone && deadlineOf(*served) < served->timer.expiry())
+            watch(served);
     }
 
     void logPace() {
@@ -423,7 +437,6 @@ struct Server::Running {
     void armTimeTimer() {
         if (std::exchange(timeArmed, true))
             return;
-        ++timeTimerArms;
         timeTimer.expires_after(kTimePassesAfter);
         timeTimer.async_wait([this](std::error_code error) {
             if (!error)
@@ -471,8 +484,7 @@ struct Server::Running {
     Pace pace; // of the commands, on the socket thread
     asio::steady_timer paceTimer{context};
     asio::steady_timer timeTimer{context};
-    bool timeArmed = false; // the timer is set, or its steps are under way
-    std::atomic<int> timeTimerArms = 0;
+    bool timeArmed = false;                  // the timer is set, or its steps are under way
     std::deque<std::weak_ptr<Served>> turns; // waiting to open an account, the first to ask first
     asio::steady_timer turnTimer{context};
     tcp::acceptor entry{context, {asio::ip::make_address(kLoopback), 0}};
@@ -496,10 +508,6 @@ int Server::port() const {
 
 int Server::entryPort() const {
     return running_->realm.options.entryPort;
-}
-
-int Server::timeTimerArms() const {
-    return running_->timeTimerArms;
 }
 
 } // namespace realm

@@ -52,9 +52,6 @@ public:
 
     int port() const;
     int entryPort() const;
-    // How often the server has set its timer for the realm's background work, which only a command leaves it: an
-    // idle realm sets none.
-    int timeTimerArms() const;
 
 private:
     struct Running;

@@ -18,8 +18,10 @@
 #include <asio/write.hpp>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
+#include <string>
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
 #endif
@@ -510,23 +512,46 @@ TEST(RealmConnections, TheServerPassesTheAlliancesTimeBetweenCommands) {
     EXPECT_NE(passesNext(), before) << "the round moved on";
 }
 
-// The server woke fifty times a second to ask an idle realm whether it had work: it sets its timer only once a command
-// has left some, and not again once that is done.
-TEST(RealmConnections, AnIdleServerSetsNoTimerForTheRealmsBackground) {
-    RulerOfAServedRealm served(realmOptions());
-    const realm::Server& server = served.server;
-    const int signedIn = server.timeTimerArms();
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(server.timeTimerArms(), signedIn) << "commands within one second leave nothing, and idle is idle";
+// How often the threads of this process have gone to wait so far: each wake of a thread that waits for its sockets
+// and timers ends in one more.
+long waits() {
+    long count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("voluntary_ctxt_switches:"))
+                count += std::stol(line.substr(line.find(':') + 1));
+    }
+    return count;
+}
 
-    served.clock += 1;
+// How often the process woke in a second of doing nothing itself.
+long wakesInASecond() {
+    const long before = waits();
+    std::this_thread::sleep_for(1s);
+    return waits() - before - 1; // the sleep's own
+}
+
+// The server woke fifty times a second to ask an idle realm whether it had work, and four times a second for each
+// connection to ask whether it had gone quiet: an idle server sets no timer but for the connections' deadlines, and
+// the realm's background work only once a command has left some.
+TEST(RealmConnections, AnIdleServerDoesNotWake) {
+    const ScratchFile file("idle-server");
+    realm::Options options = realmOptions();
+    options.saveFile = file.path;
+    RulerOfAServedRealm served(options);
+    EXPECT_LE(wakesInASecond(), 1) << "signed in on both servers, and idle";
+
+    const auto passesNext = [&] { return realm::Store::read(file.path)->allianceBook.passesNext; };
+    const realm::Id before = passesNext();
+    served.clock += 3600;
     ASSERT_EQ(served.refresh().error(), 0);
     const auto asked = std::chrono::steady_clock::now();
-    while (server.timeTimerArms() == signedIn && std::chrono::steady_clock::now() - asked < 10s)
-        std::this_thread::sleep_for(5ms);
-    EXPECT_EQ(server.timeTimerArms(), signedIn + 1) << "a later second's command left a share to do";
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(server.timeTimerArms(), signedIn + 1) << "done, and not looked for again";
+    while (passesNext() == before && std::chrono::steady_clock::now() - asked < 10s)
+        std::this_thread::sleep_for(20ms);
+    ASSERT_NE(passesNext(), before) << "a later hour's command left work, and it was done";
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LE(wakesInASecond(), 1) << "done, and not looked for again";
 }
 
 } // namespace
