@@ -22,10 +22,11 @@ public:
 
     int port() const { return server_.port(); }
     int entryPort() const { return server_.entryPort(); }
-    // Only the game that serves itself the realm holds it.
+    // Only the game that serves itself the realm holds it: no other program of the machine, its user's among them,
+    // can read it from the game's memory.
     const realm::GamePass& pass() const { return pass_; }
 
 private:
-    realm::GamePass pass_ = realm::GamePass::drawn();
+    realm::GamePass pass_;
     realm::Server server_;
 };

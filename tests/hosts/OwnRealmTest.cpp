@@ -8,6 +8,9 @@
 #include "tests/realm/SocketPlayer.h"
 
 #include <set>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 namespace {
 
@@ -107,5 +110,14 @@ TEST(OwnRealm, AGamePlayedByHandDrawsAKeyOfItsOwnAtEachStart) {
                                        firstCertification(OwnRealm::Play::ByHand), scripted};
     EXPECT_EQ(byHand.size(), 3u) << "each start by hand draws a key of its own";
 }
+
+#ifdef __linux__
+// The game held its realm's pass in memory that any program of its user could read, through the system's process
+// files or a debugger that attaches.
+TEST(OwnRealm, KeepsItsMemoryFromOtherPrograms) {
+    const OwnRealm own(realmOptions(), OwnRealm::Play::ByHand);
+    EXPECT_EQ(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0), 0);
+}
+#endif
 
 } // namespace
