@@ -6,6 +6,7 @@
 // database, as a running realm keeps them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
+#include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Referee.h"
 #include "realm/state/RecordForm.h"
 #include "realm/world/Alliances.h"
@@ -461,6 +462,72 @@ void rankingPage(benchmark::State& state, bool afterASecond) {
 }
 BENCHMARK_CAPTURE(rankingPage, asItStands, false)->Args({2000, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rankingPage, afterASecond, true)->Args({2000, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+
+// Every kingdom's part in the competitions, taken from outside.
+void forgetEntries(realm::World& world) {
+    for (realm::Account& account : world.accounts)
+        for (realm::Kingdom& kingdom : account.kingdoms)
+            kingdom.competitions.clear();
+    for (realm::Kingdom& rival : world.rivals)
+        rival.competitions.clear();
+}
+
+// A ruler's city refresh, and a letter to the founder of the first alliance, in a world of 1,000 accounts and 205
+// alliances, and of 20,000 accounts and 10,005: with no kingdom in the competition under way, or with every one
+// entered, as each would be once it won a layer. The entries are made from outside, for this bench alone, and go once
+// it is done.
+void amongEntries(benchmark::State& state, std::string_view command, bool entered) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder || allied.loners.empty()) {
+        state.SkipWithError("no alliance was founded, or everyone applied");
+        return;
+    }
+    realm::Realm& realm = *allied.world.realm;
+    realm::World& world = realm.world;
+    Player& writer = allied.loners.front();
+    finishTheBackground(realm);
+    benchmark::DoNotOptimize(writer.ask("comp.info", {Long(-1)}));
+    if (entered) {
+        for (realm::Account& account : world.accounts)
+            for (realm::Kingdom& kingdom : account.kingdoms)
+                realm::countForCompetition(world, realm.tables, kingdom, realm::target::DungeonLayer, realm.now());
+        for (realm::Kingdom& rival : world.rivals)
+            realm::countForCompetition(world, realm.tables, rival, realm::target::DungeonLayer, realm.now());
+    }
+    const SFSArray letter{Int(0), Long(allied.founder->kingdom()), Utf(""), Utf("Terms"), Utf("Shall we trade?")};
+    int letters = 0;
+    for (auto _ : state) {
+        if (command == "mail.send") {
+            // A ruler writes so many letters a day: the count starts again, from outside, before it is reached.
+            if (++letters % 50 == 0) {
+                state.PauseTiming();
+                realm::findKingdom(world, writer.kingdom())->lettersToday = 0;
+                state.ResumeTiming();
+            }
+            benchmark::DoNotOptimize(writer.ask(command, letter));
+        } else {
+            benchmark::DoNotOptimize(writer.refresh());
+        }
+    }
+    if (entered)
+        forgetEntries(world);
+}
+BENCHMARK_CAPTURE(amongEntries, refreshNoneEntered, "city.info.refresh", false)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(amongEntries, refreshAllEntered, "city.info.refresh", true)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(amongEntries, letterNoneEntered, "mail.send", false)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(amongEntries, letterAllEntered, "mail.send", true)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 // A ruler's first city refresh after a day away, in a world of 1,000 accounts and 205 alliances, and of 20,000
 // accounts and 10,005: the rivals' raids meanwhile are fought aside, as orrimund-realm has them fought, so that the

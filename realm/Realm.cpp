@@ -235,6 +235,7 @@ Realm::Realm(Options given)
     takeOverLeavings(world);
     // An older save kept every competition it ran; the start writes its own row again without those that are past.
     forgetPastCompetitions(world, now());
+    takeOverEntries(world);
     goOnAboveItsIds(world);
     // So do the alliances that players founded, and the chat's posts, should the world's own counts have been lost
     // with its row, or put back from before the ids that were given since.
@@ -308,6 +309,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     if (options.lookAtEverything && options.changedFromOutside) {
         forgetNameIndexes(world);
         doubtKingdomPlaces(world);
+        doubtCompetitionWinners(world);
         write({.everything = true});
     }
     // A command refused would take the world back to what the store holds, which is nothing yet.

@@ -293,8 +293,7 @@ void takeLayer(const Call& call, City& city, Hero& hero, const LayerForm& form) 
     const SFSArray fought = hero.battle.run;
     const Row run(fought);
     const bool won = takeRun(call, hero, form.header()).attackerWon;
-    countItemsForCompetition(call.realm.world, call.tables, call.kingdom().id, sideItemsAt(run, form.items()),
-                             call.now);
+    countItemsForCompetition(call.realm.world, call.tables, call.kingdom(), sideItemsAt(run, form.items()), call.now);
     deliverDungeonMail(call, run, city, dungeonType, form.actionTime, form.header(), form.log);
     const std::vector<TroopLine> before = hero.troops;
     require(takeOutcome(call.tables, nullptr, hero, run.getRow(form.attacker()), run.getRows(form.attackerTroops()),

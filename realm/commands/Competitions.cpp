@@ -107,7 +107,7 @@ SFSDataWrapper rewardCountry(const Call& call) {
     require(!prizes.empty());
     for (const Prize& prize : prizes)
         credit(kingdom, city, {prize.kind, prize.id, prize.amount});
-    entryOf(world, competition, kingdom.id).claimed = true;
+    entryOf(world, competition, kingdom).claimed = true;
     return rewardBody(call, kingdom, city, prizes);
 }
 
@@ -130,31 +130,35 @@ SFSDataWrapper rewardAlliance(const Call& call) {
 
     const Rows shares = call.params.getRows(4);
     require(static_cast<std::size_t>(shares.size()) <= alliance->members.size());
-    std::int64_t given = 0;
-    std::vector<Id> seen;
+    struct Share {
+        Kingdom* member;
+        int count;
+    };
+    std::vector<Share> given;
+    std::int64_t total = 0;
     for (const Row share : shares) {
-        const Id member = share.getLong(Member);
-        require(memberOf(*alliance, member) != nullptr && std::ranges::find(seen, member) == seen.end());
+        const Id memberId = share.getLong(Member);
+        Kingdom* member = memberOf(*alliance, memberId) ? findKingdom(world, memberId) : nullptr;
+        require(member != nullptr && std::ranges::find(given, member, &Share::member) == given.end());
         require(share.getInt(Kind) == prize.kind && share.getInt(RewardId) == prize.id && share.getInt(Count) > 0);
         // A kingdom takes a share of one alliance's prize only, whichever alliances it was a member of.
-        require(!entryOf(world, competition, member).shareTaken, kAlreadyTaken);
-        seen.push_back(member);
-        given += share.getInt(Count);
+        const CompetitionEntry* entry = entryIn(*member, competition);
+        require(!entry || !entry->shareTaken, kAlreadyTaken);
+        given.push_back({member, share.getInt(Count)});
+        total += share.getInt(Count);
     }
-    require(given == prize.amount);
+    require(total == prize.amount);
 
-    for (const Row share : shares)
-        entryOf(world, competition, share.getLong(Member)).shareTaken = true;
-    for (const Row share : shares)
-        for (Account& account : world.accounts)
-            for (const Kingdom& each : account.kingdoms)
-                if (each.id == share.getLong(Member) && world.reach(&each))
-                    account.gifts.push_back({.id = world.newId(),
-                                             .text = kShareGiftText,
-                                             .rewardKind = prize.kind,
-                                             .rewardId = prize.id,
-                                             .amount = share.getInt(Count),
-                                             .expires = call.now + kShareGiftHours * kHour});
+    for (const auto& [member, count] : given) {
+        entryOf(world, competition, *member).shareTaken = true;
+        if (Account* account = accountOf(world, member->id))
+            account->gifts.push_back({.id = world.newId(),
+                                      .text = kShareGiftText,
+                                      .rewardKind = prize.kind,
+                                      .rewardId = prize.id,
+                                      .amount = count,
+                                      .expires = call.now + kShareGiftHours * kHour});
+    }
     rivalryOf(world, allianceId).shared.push_back(competition.id);
     return bodyOf();
 }

@@ -250,9 +250,9 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
     takeDefenseOutcome(battle.target, submit);
     // What the winner took from the loser, and what each side's kills earned, as the run counted them.
     using submit::CompetitionItems;
-    countItemsForCompetition(battle.world, battle.tables, battle.attacker.id, sideItemsAt(submit, CompetitionItems),
+    countItemsForCompetition(battle.world, battle.tables, battle.attacker, sideItemsAt(submit, CompetitionItems),
                              battle.now);
-    countItemsForCompetition(battle.world, battle.tables, battle.defender.id, sideItemsAt(submit, CompetitionItems + 2),
+    countItemsForCompetition(battle.world, battle.tables, battle.defender, sideItemsAt(submit, CompetitionItems + 2),
                              battle.now);
     // Who attacks gives up the protection of a new or rebuilt city.
     battle.city.protectedUntil = std::min(battle.city.protectedUntil, battle.now);

@@ -79,6 +79,40 @@ std::vector<PrizeRow> holdingRows(const Tables& tables, const CompetitionPart& p
     return rows;
 }
 
+void noteWinners(const World& world, const Kingdom& kingdom) {
+    CompetitionWinners& winners = world.competitionWinners;
+    for (const CompetitionEntry& entry : kingdom.competitions)
+        if (findBy(world.competitions.competitions, &Competition::id, entry.competition))
+            for (const AllianceWins& wins : entry.forAlliances)
+                winners.byAlliance[entry.competition][wins.alliance].insert(kingdom.id);
+}
+
+const CompetitionWinners& winnersOf(const World& world) {
+    CompetitionWinners& winners = world.competitionWinners;
+    if (winners.built)
+        return winners;
+    winners.byAlliance.clear();
+    for (const Account& account : world.accounts)
+        for (const Kingdom& kingdom : account.kingdoms)
+            noteWinners(world, kingdom);
+    for (const Kingdom& rival : world.rivals)
+        noteWinners(world, rival);
+    winners.built = true;
+    ++winners.builds;
+    return winners;
+}
+
+// What the kingdom won for the alliance in the competition, noted among the alliance's winners as it is first won.
+AllianceWins& winsOf(World& world, const Competition& competition, Kingdom& kingdom, Id allianceId) {
+    CompetitionEntry& entry = entryOf(world, competition, kingdom);
+    auto wins = std::ranges::find(entry.forAlliances, allianceId, &AllianceWins::alliance);
+    if (wins != entry.forAlliances.end())
+        return *wins;
+    if (CompetitionWinners& winners = world.competitionWinners; winners.built)
+        winners.byAlliance[competition.id][allianceId].insert(kingdom.id);
+    return entry.forAlliances.emplace_back(AllianceWins{.alliance = allianceId});
+}
+
 } // namespace
 
 void scheduleCompetitions(World& world, const Tables& tables, Time now) {
@@ -108,6 +142,22 @@ void forgetPastCompetitions(World& world, Time now) {
     std::erase_if(book.entries, [&](const CompetitionEntry& entry) { return entry.competition < oldest; });
     for (AllianceRivalry& rivalry : book.rivalries)
         std::erase_if(rivalry.shared, [&](int competition) { return competition < oldest; });
+    auto& winners = world.competitionWinners.byAlliance;
+    winners.erase(winners.begin(), winners.lower_bound(oldest));
+}
+
+void takeOverEntries(World& world) {
+    for (CompetitionEntry& entry : world.competitions.entries) {
+        Kingdom* kingdom = findKingdom(world, entry.kingdom);
+        if (kingdom && !findBy(kingdom->competitions, &CompetitionEntry::competition, entry.competition))
+            kingdom->competitions.push_back(std::move(entry));
+    }
+    world.competitions.entries.clear();
+    world.competitionWinners.built = false;
+}
+
+void doubtCompetitionWinners(World& world) {
+    world.competitionWinners.built = false;
 }
 
 const Competition* currentCompetition(const World& world, Time now) {
@@ -138,12 +188,19 @@ CompetitionPart partOf(const Tables& tables, const Competition& competition, int
             .bonusList = design["bonus" + n]};
 }
 
-CompetitionEntry& entryOf(World& world, const Competition& competition, Id kingdomId) {
-    std::vector<CompetitionEntry>& entries = world.competitions.entries;
-    for (CompetitionEntry& entry : entries)
-        if (entry.kingdom == kingdomId && entry.competition == competition.id)
-            return entry;
-    return entries.emplace_back(CompetitionEntry{.kingdom = kingdomId, .competition = competition.id});
+CompetitionEntry& entryOf(World& world, const Competition& competition, Kingdom& kingdom) {
+    std::vector<CompetitionEntry>& entries = kingdom.competitions;
+    if (CompetitionEntry* entry = findBy(entries, &CompetitionEntry::competition, competition.id))
+        return *entry;
+    // Ids are given in the order the competitions run, and none before the oldest kept is read again.
+    const int oldest =
+        world.competitions.competitions.empty() ? competition.id : world.competitions.competitions.front().id;
+    std::erase_if(entries, [&](const CompetitionEntry& entry) { return entry.competition < oldest; });
+    return entries.emplace_back(CompetitionEntry{.kingdom = kingdom.id, .competition = competition.id});
+}
+
+const CompetitionEntry* entryIn(const Kingdom& kingdom, const Competition& competition) {
+    return findBy(kingdom.competitions, &CompetitionEntry::competition, competition.id);
 }
 
 AllianceRivalry& rivalryOf(World& world, Id allianceId) {
@@ -154,7 +211,8 @@ AllianceRivalry& rivalryOf(World& world, Id allianceId) {
         AllianceRivalry{.alliance = allianceId, .enemies = {kNoAlliance, kNoAlliance}});
 }
 
-void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now, int dungeonType) {
+void countForCompetition(World& world, const Tables& tables, Kingdom& kingdom, int targetType, Time now,
+                         int dungeonType) {
     scheduleCompetitions(world, tables, now);
     for (Competition& competition : world.competitions.competitions) {
         if (!isOn(competition, now))
@@ -164,16 +222,13 @@ void countForCompetition(World& world, const Tables& tables, Id kingdomId, int t
             return design.on && design.target == targetType;
         });
         if (counts) {
-            CompetitionEntry& entry = entryOf(world, competition, kingdomId);
-            int& count = entry.counts[targetType];
+            int& count = entryOf(world, competition, kingdom).counts[targetType];
             count = clampedInt(std::int64_t{count} + 1);
             if (const CompetitionPart design = partOf(tables, competition, kAlliancePart);
                 design.on && design.target == targetType)
-                if (const Id alliance = allianceIdOf(world, kingdomId); alliance != kNoAlliance) {
-                    auto wins = std::ranges::find(entry.forAlliances, alliance, &AllianceWins::alliance);
-                    if (wins == entry.forAlliances.end())
-                        wins = entry.forAlliances.insert(wins, AllianceWins{.alliance = alliance});
-                    wins->count = clampedInt(std::int64_t{wins->count} + 1);
+                if (const Id alliance = allianceIdOf(world, kingdom.id); alliance != kNoAlliance) {
+                    AllianceWins& wins = winsOf(world, competition, kingdom, alliance);
+                    wins.count = clampedInt(std::int64_t{wins.count} + 1);
                 }
             if (targetType == target::DungeonLayer && dungeonType >= 0 &&
                 stockOf(tables, competition, dungeonType).left > 0)
@@ -186,7 +241,7 @@ SideItems sideItemsAt(Row submit, int first) {
     return {.first = submit.getInt(first), .second = submit.getInt(first + 1)};
 }
 
-void countItemsForCompetition(World& world, const Tables& tables, Id kingdomId, SideItems items, Time now) {
+void countItemsForCompetition(World& world, const Tables& tables, Kingdom& kingdom, SideItems items, Time now) {
     const auto add = [](int& count, int items) { count = clampedInt(std::int64_t{count} + items); };
     for (Competition& competition : world.competitions.competitions) {
         if (!isOn(competition, now) || (items.first == 0 && items.second == 0))
@@ -195,18 +250,14 @@ void countItemsForCompetition(World& world, const Tables& tables, Id kingdomId, 
         const CompetitionPart alliance = partOf(tables, competition, kAlliancePart);
         if (!personal.on && !alliance.on)
             continue;
-        CompetitionEntry& entry = entryOf(world, competition, kingdomId);
+        CompetitionEntry& entry = entryOf(world, competition, kingdom);
         if (personal.on)
             add(entry.counts[personal.target], items.first);
         // Where both parts count one target, the kingdom's own count is the first part's.
         if (alliance.on && !(personal.on && personal.target == alliance.target))
             add(entry.counts[alliance.target], items.second);
-        if (const Id allianceId = allianceIdOf(world, kingdomId); alliance.on && allianceId != kNoAlliance) {
-            auto wins = std::ranges::find(entry.forAlliances, allianceId, &AllianceWins::alliance);
-            if (wins == entry.forAlliances.end())
-                wins = entry.forAlliances.insert(wins, AllianceWins{.alliance = allianceId});
-            add(wins->count, items.second);
-        }
+        if (const Id allianceId = allianceIdOf(world, kingdom.id); alliance.on && allianceId != kNoAlliance)
+            add(winsOf(world, competition, kingdom, allianceId).count, items.second);
     }
 }
 
@@ -228,42 +279,46 @@ int kingdomProgress(const World& world, const Tables& tables, const Competition&
     const CompetitionPart design = partOf(tables, competition, part);
     if (!design.on)
         return 0;
-    for (const CompetitionEntry& entry : world.competitions.entries)
-        if (entry.kingdom == kingdomId && entry.competition == competition.id) {
-            const auto count = entry.counts.find(design.target);
-            return count == entry.counts.end() ? 0 : count->second;
-        }
-    return 0;
+    const Kingdom* kingdom = findKingdom(world, kingdomId);
+    const CompetitionEntry* entry = kingdom ? entryIn(*kingdom, competition) : nullptr;
+    if (!entry)
+        return 0;
+    const auto count = entry->counts.find(design.target);
+    return count == entry->counts.end() ? 0 : count->second;
 }
 
 int winsFor(const World& world, const Tables& tables, const Competition& competition, Id allianceId, Id kingdomId) {
     if (!partOf(tables, competition, kAlliancePart).on)
         return 0;
-    for (const CompetitionEntry& entry : world.competitions.entries)
-        if (entry.kingdom == kingdomId && entry.competition == competition.id) {
-            const auto wins = std::ranges::find(entry.forAlliances, allianceId, &AllianceWins::alliance);
-            return wins == entry.forAlliances.end() ? 0 : wins->count;
-        }
-    return 0;
+    const Kingdom* kingdom = findKingdom(world, kingdomId);
+    const CompetitionEntry* entry = kingdom ? entryIn(*kingdom, competition) : nullptr;
+    if (!entry)
+        return 0;
+    const auto wins = std::ranges::find(entry->forAlliances, allianceId, &AllianceWins::alliance);
+    return wins == entry->forAlliances.end() ? 0 : wins->count;
 }
 
 int allianceProgress(const World& world, const Tables& tables, const Competition& competition,
                      const Alliance& alliance) {
     if (!partOf(tables, competition, kAlliancePart).on)
         return 0;
+    const auto& byAlliance = winnersOf(world).byAlliance;
+    const auto ofCompetition = byAlliance.find(competition.id);
+    if (ofCompetition == byAlliance.end())
+        return 0;
+    const auto winners = ofCompetition->second.find(alliance.id);
+    if (winners == ofCompetition->second.end())
+        return 0;
     std::int64_t sum = 0;
-    for (const CompetitionEntry& entry : world.competitions.entries)
-        if (entry.competition == competition.id)
-            for (const AllianceWins& wins : entry.forAlliances)
-                if (wins.alliance == alliance.id)
-                    sum += wins.count;
+    for (const Id kingdom : winners->second)
+        sum += winsFor(world, tables, competition, alliance.id, kingdom);
     return clampedInt(sum);
 }
 
 bool kingdomClaimed(const World& world, const Competition& competition, Id kingdomId) {
-    return std::ranges::any_of(world.competitions.entries, [&](const CompetitionEntry& entry) {
-        return entry.kingdom == kingdomId && entry.competition == competition.id && entry.claimed;
-    });
+    const Kingdom* kingdom = findKingdom(world, kingdomId);
+    const CompetitionEntry* entry = kingdom ? entryIn(*kingdom, competition) : nullptr;
+    return entry && entry->claimed;
 }
 
 bool allianceShared(const World& world, const Competition& competition, Id allianceId) {

@@ -30,9 +30,12 @@ struct CompetitionPart {
 // Keeps one competition announced ahead of the last one that has started; a new world's first starts now. What is
 // past goes, as forgetPastCompetitions has it.
 void scheduleCompetitions(World& world, const Tables& tables, Time now);
-// A competition past its display end is neither shown nor claimed from again: it goes, with every kingdom's part in it
-// and the alliances' note that they shared its prize. The last one announced stays, for the next to follow it.
+// A competition past its display end is neither shown nor claimed from again: it goes, with the alliances' note that
+// they shared its prize. The last one announced stays, for the next to follow it. A kingdom's part in it is never read
+// again, and goes from the kingdom's row once it enters another.
 void forgetPastCompetitions(World& world, Time now);
+// Every kingdom's part in the competitions, as an older save kept it in the world's own row, goes to the kingdom's.
+void takeOverEntries(World& world);
 
 // The competition whose standing the client shows: started, and not past the time its rewards may be taken.
 const Competition* currentCompetition(const World& world, Time now);
@@ -43,7 +46,7 @@ CompetitionPart partOf(const Tables& tables, const Competition& competition, int
 
 // A battle that the realm took in: it counts for the competition that is on, when one of its parts counts the target.
 // A dungeon's layer also takes one from that dungeon's stock.
-void countForCompetition(World& world, const Tables& tables, Id kingdomId, int targetType, Time now,
+void countForCompetition(World& world, const Tables& tables, Kingdom& kingdom, int targetType, Time now,
                          int dungeonType = -1);
 
 // The competition items that one side of a battle took or lost, for the first and the second part's target, as the
@@ -54,7 +57,7 @@ struct SideItems {
 };
 // A side's two counts as a battle's submit carries them, from the first.
 SideItems sideItemsAt(Row submit, int first);
-void countItemsForCompetition(World& world, const Tables& tables, Id kingdomId, SideItems items, Time now);
+void countItemsForCompetition(World& world, const Tables& tables, Kingdom& kingdom, SideItems items, Time now);
 
 // The competition as the attacker's client knows it when a battle starts, for the realm's own run of it: whether it
 // is on, its row, the kingdom's progress in each part, and the row of the dungeon fought (null for none). Null while
@@ -63,14 +66,20 @@ SFSDataWrapper battleCompetition(const World& world, const Tables& tables, Time 
                                  int dungeonType = -1);
 
 // What the kingdom did in the part of the competition: its own count. An alliance's is what its members won while they
-// were its members, each one's as it is counted by winsFor.
+// were its members, each one's as it is counted by winsFor, wherever it went since: the kingdoms that won for it are
+// found through World::competitionWinners.
 int kingdomProgress(const World& world, const Tables& tables, const Competition& competition, int part, Id kingdomId);
 int winsFor(const World& world, const Tables& tables, const Competition& competition, Id allianceId, Id kingdomId);
 int allianceProgress(const World& world, const Tables& tables, const Competition& competition,
                      const Alliance& alliance);
 bool kingdomClaimed(const World& world, const Competition& competition, Id kingdomId);
 bool allianceShared(const World& world, const Competition& competition, Id allianceId);
-CompetitionEntry& entryOf(World& world, const Competition& competition, Id kingdomId);
+// The kingdom's part in the competition, made when it has none; entries of competitions that are past go.
+CompetitionEntry& entryOf(World& world, const Competition& competition, Kingdom& kingdom);
+// None while it has no part in it.
+const CompetitionEntry* entryIn(const Kingdom& kingdom, const Competition& competition);
+// From now on the kingdoms' entries may be changed from outside, and the winners are found again from every kingdom.
+void doubtCompetitionWinners(World& world);
 AllianceRivalry& rivalryOf(World& world, Id allianceId);
 // -1 for an empty slot, and for an enemy alliance that is gone.
 std::array<Id, 2> enemiesOf(const World& world, Id allianceId);

@@ -108,7 +108,7 @@ FoughtBattle takeRun(const Call& call, Hero& hero, int header) {
                               .attackerWon = attackerWon(Row(battle.run).getRow(header))};
     // A competition counts the dungeon layers won; what battles with kingdoms count is their competition items.
     if (fought.attackerWon && fought.kind == HeroBattle::Dungeon)
-        countForCompetition(call.realm.world, call.tables, call.kingdom().id, target::DungeonLayer, call.now,
+        countForCompetition(call.realm.world, call.tables, call.kingdom(), target::DungeonLayer, call.now,
                             static_cast<int>(fought.target));
     return fought;
 }

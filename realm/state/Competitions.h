@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace realm {
@@ -41,7 +43,7 @@ struct AllianceWins {
     bool operator==(const AllianceWins&) const = default;
 };
 
-// A kingdom's part in one competition.
+// A kingdom's part in one competition, kept in the kingdom's own row (Kingdom::competitions).
 struct CompetitionEntry {
     std::int64_t kingdom = 0;
     int competition = 0;
@@ -78,6 +80,8 @@ struct AllianceRivalry {
 
 struct CompetitionBook {
     std::vector<Competition> competitions; // in the order they run
+    // Read from an older save only, which kept every kingdom's part in the world's own row: at the start each goes to
+    // its kingdom's (takeOverEntries).
     std::vector<CompetitionEntry> entries;
     std::vector<AllianceRivalry> rivalries;
 
@@ -87,6 +91,18 @@ struct CompetitionBook {
         field("rivalries", rivalries);
     }
     bool operator==(const CompetitionBook&) const = default;
+};
+
+// Which kingdoms won for each alliance in each competition, so that an alliance's standing is summed from those alone
+// rather than from every kingdom. A kingdom is noted as it first wins for an alliance and stays noted: where a refusal
+// gave its win back, it adds nothing to the sum, so the index holds through any give-back. It is built from every
+// kingdom when first asked, and again when the world may have been changed from outside. No part of the world.
+struct CompetitionWinners {
+    std::map<int, std::unordered_map<std::int64_t, std::set<std::int64_t>>> byAlliance; // by competition
+    bool built = false;
+    std::uint64_t builds = 0; // how many times it was built anew, since the realm started
+
+    bool operator==(const CompetitionWinners&) const { return true; }
 };
 
 } // namespace realm

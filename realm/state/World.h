@@ -218,6 +218,9 @@ struct Kingdom {
     // The rivals' answers drawn for it: a rival's own answer to every players' alliance that invites it, and a
     // player's from each rivals' alliance it applied to. Each answers the same way every time.
     std::vector<KeptAnswer> rivalsAnswers;
+    // Its part in the competitions, each in its own entry; one of a competition that is past goes once it enters the
+    // next.
+    std::vector<CompetitionEntry> competitions;
     Amounts items;
     Amounts itemSlots; // by stone; a stone without an entry has the slots its table row starts with
     std::vector<City> cities;
@@ -267,6 +270,7 @@ struct Kingdom {
         field("founded", founded);
         field("leftAlliance", leftAlliance);
         field("rivalsAnswers", rivalsAnswers);
+        field("competitions", competitions);
         field("items", items);
         field("itemSlots", itemSlots);
         field("cities", cities);
@@ -552,6 +556,7 @@ struct World {
     AccountIndex accountIndex;
     KingdomNames kingdomNames;
     mutable Rankings rankings;
+    mutable CompetitionWinners competitionWinners;
     Sightings sightings;
     mutable TableReadings readings;
 

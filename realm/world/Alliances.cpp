@@ -181,6 +181,13 @@ const Kingdom* findKingdom(const World& world, Id kingdomId) {
     return locate(world, kingdomId);
 }
 
+Account* accountOf(World& world, Id kingdomId) {
+    if (!findKingdom(world, kingdomId))
+        return nullptr;
+    const int account = world.kingdomIndex.places.at(kingdomId).account;
+    return account < 0 ? nullptr : &world.accounts[static_cast<std::size_t>(account)];
+}
+
 namespace {
 
 void placeAlliances(const World& world) {

@@ -20,6 +20,8 @@ void seedAlliances(World& world, const Tables& tables, std::uint64_t seed, int z
 
 Kingdom* findKingdom(World& world, Id kingdomId); // a player's or a rival
 const Kingdom* findKingdom(const World& world, Id kingdomId);
+// The account whose kingdom it is, which the command may change; none for a rival.
+Account* accountOf(World& world, Id kingdomId);
 // A kingdom just added to its account's list, which is then found without a walk through every account.
 void noteKingdomPlace(World& world, const Account& account, const Kingdom& kingdom);
 // The world may have been changed from outside: a kingdom that the index does not hold is looked for again.

@@ -2,6 +2,7 @@
 #include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Referee.h"
 #include "realm/state/RecordForm.h"
+#include "realm/state/Store.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Raids.h"
 #include "realm/world/Rivals.h"
@@ -15,6 +16,7 @@
 #include <set>
 #include <stdexcept>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -224,8 +226,8 @@ TEST_F(RealmCompetitions, ThePersonalPrizeIsTheRealmsOwnAndIsTakenOnceAfterTheEn
 }
 
 // Every commit and every give-back reads the world's own row, so it keeps of the competitions only what can still be
-// shown or claimed: the one running or in its reward phase and the next, with the kingdoms' part in them, however many
-// have run, and the ids go on from the last.
+// shown or claimed: the one running or in its reward phase and the next, however many have run, and the ids go on from
+// the last. A kingdom keeps its part in them in its own row.
 TEST_F(RealmCompetitions, TheWorldsOwnRowKeepsNoCompetitionPastItsRewards) {
     const auto worldRow = [&] { return toWire(world.world, Form::Row).object()->toBinary().length(); };
     std::vector<std::size_t> rows;
@@ -237,14 +239,53 @@ TEST_F(RealmCompetitions, TheWorldsOwnRowKeepsNoCompetitionPastItsRewards) {
         if (partOf(world.tables, *running, kPersonalPart).target == target::DungeonLayer)
             ASSERT_EQ(winALayer().error(), 0);
         EXPECT_EQ(world.world.competitions.competitions.size(), 2u) << "in round " << round;
-        for (const CompetitionEntry& entry : world.world.competitions.entries)
-            EXPECT_TRUE(findBy(world.world.competitions.competitions, &Competition::id, entry.competition))
-                << "an entry of competition " << entry.competition << " in round " << round;
+        // A kingdom's part in a competition that is past goes once it enters the next.
+        EXPECT_LE(player.kingdom().competitions.size(), 2U) << "in round " << round;
         rows.push_back(worldRow());
         now = running->displayEnd;
     }
     // The same design runs every other round.
     EXPECT_LE(rows.back(), rows[1] + 64) << "bytes of the world's own row after 12 competitions, against 2";
+}
+
+// Every kingdom's part in the competition under way was a list in the world's own row, which every commit looked at
+// and every command that took a new id wrote whole; and a list in that row is counted in 16 bits, so that past 32,767
+// entries the command that entered the next kingdom could not be kept, and was refused. Each kingdom keeps its own.
+TEST_F(RealmCompetitions, ACompetitionOfFortyThousandKingdomsIsKept) {
+    info();
+    const auto worldRow = [&] { return toWire(world.world, Form::Row).object()->toBinary().length(); };
+    const std::size_t alone = worldRow();
+    // The zone's other kingdoms, made from outside with a name alone, each entered as a layer won enters it.
+    constexpr int kOthers = 40'000;
+    const int zone = player.kingdom().zone;
+    Id last = 0;
+    for (int n = 0; n < kOthers; ++n) {
+        Account& account = world.world.accounts.emplace_back(Account{.name = "entrant-" + std::to_string(n)});
+        last = world.world.newId();
+        Kingdom& kingdom =
+            account.kingdoms.emplace_back(Kingdom{.id = last, .zone = zone, .name = "Entrant " + std::to_string(n)});
+        countForCompetition(world.world, world.tables, kingdom, target::DungeonLayer, now);
+    }
+    ASSERT_EQ(winALayer().error(), 0) << "the 40,001st entrant";
+    EXPECT_EQ(progress(Personal), 1);
+    EXPECT_EQ(progressOf(*findKingdom(std::as_const(world.world), last)), 1);
+    EXPECT_LE(worldRow(), alone + 64) << "bytes of the world's own row, against none entered";
+}
+
+// A refused command gives back what it counted: the kingdom's part, and its share of its alliance's standing.
+TEST_F(RealmCompetitions, ARefusedWinCountsForNoOne) {
+    found();
+    info();
+    // What all share grows past what the store can write, so that the commit of the battle's query, which takes in
+    // the realm's run of it, fails and it is given back.
+    world.world.competitions.entries.resize(40'000);
+    EXPECT_NE(player.sendForCity("attack.dungeon.e.q3", {Long(hero().id), Int(kFirstDungeon)}).error(), 0);
+    EXPECT_TRUE(world.world.competitions.entries.empty()) << "given back with the rest";
+    EXPECT_EQ(progressOf(player.kingdom()), 0);
+    EXPECT_EQ(allianceProgress(world.world, world.tables, first(), *allianceOf(world.world, player.kingdomId)), 0);
+    ASSERT_EQ(winALayer().error(), 0);
+    EXPECT_EQ(progress(Personal), 1);
+    EXPECT_EQ(progress(Alliance_), 1);
 }
 
 TEST_F(RealmCompetitions, AManagerChoosesTwoOtherAlliancesOfTheZoneAsEnemies) {
@@ -383,7 +424,7 @@ TEST_F(RealmCompetitions, AWinnersStandingCountsForTheAllianceItWonInAndItTakesO
                  .name = "Iron Vow",
                  .leader = other.kingdomId,
                  .members = {{.kingdom = other.kingdomId, .manager = true}, {.kingdom = player.kingdomId}}});
-    entryOf(world.world, first(), other.kingdomId).forAlliances = {{.alliance = theirs.id, .count = 3}};
+    entryOf(world.world, first(), other.kingdom()).forAlliances = {{.alliance = theirs.id, .count = 3}};
     const Id theirsId = theirs.id;
     EXPECT_EQ(share(other, theirsId, {{other.kingdomId, 10'000}, {player.kingdomId, 10'000}}).error(), kAlreadyTaken);
     EXPECT_EQ(share(other, theirsId, {{other.kingdomId, 20'000}}).error(), 0);
@@ -459,8 +500,7 @@ TEST_F(RealmCompetitions, TheKillRulesPayTheStrikesOfTheRealmsRunWhateverTheSubm
     std::set<int> rules;
     for (int battle = 0; battle < 3 && rules.size() < 2; ++battle) {
         // Each battle from no standing, so that no goal reached ends the earning.
-        std::erase_if(world.world.competitions.entries,
-                      [&](const CompetitionEntry& entry) { return entry.kingdom == player.kingdomId; });
+        player.kingdom().competitions.clear();
         ASSERT_EQ(attack(rival, 100'000).error(), 0);
         ASSERT_TRUE(attackerWon());
         for (const std::string& text : itemEntries())
@@ -480,7 +520,7 @@ TEST_F(RealmCompetitions, AWinnerAtItsGoalOrACompetitionThatHasEndedMovesNoItems
     info();
     Kingdom& rival = neighbour();
     const int goal = partOf(world.tables, first(), kPersonalPart).goal;
-    entryOf(world.world, first(), player.kingdomId).counts[target::DungeonLayer] = goal;
+    entryOf(world.world, first(), player.kingdom()).counts[target::DungeonLayer] = goal;
     ASSERT_EQ(attack(rival, 100'000).error(), 0);
     ASSERT_TRUE(attackerWon());
     EXPECT_TRUE(itemEntries().empty());
@@ -612,6 +652,104 @@ TEST(RealmCompetitionsSaved, ThoseThatWentPastWhileTheRealmWasStoppedGoAtTheStar
     const Reply info = player.send("comp.info", {Long(player.kingdomId), Long(-1)});
     ASSERT_EQ(info.error(), 0);
     EXPECT_EQ(info.body().getRow(1).getInt(Id_), 3) << "the ids go on from the last";
+}
+
+// Where only commands change the world, as orrimund-realm serves it, an alliance's standing is summed from the kingdoms
+// that won for it, found once rather than by a walk through every kingdom at each read: a member's wins stay its
+// alliance's after it leaves, and a win that a refusal gave back counts for no one.
+TEST(RealmCompetitionsServed, AnAlliancesStandingComesFromItsWinnersThroughAGiveBack) {
+    Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.lookAtEverything = false;
+    options.changedFromOutside = false;
+    Realm realm(options);
+    Client leader(realm, "device-of-the-leader-0001");
+    Client member(realm, "device-of-the-member-0002");
+    for (Client* one : {&leader, &member}) {
+        one->logIn();
+        one->city().resources[resource::Gold] = 1'000'000;
+    }
+    const auto standing = [&](Client& one, Id alliance, int column) {
+        return one.send("comp.refresh", {Long(one.kingdomId), Long(alliance)}).body().getRow(0).getInt(column);
+    };
+    // Unkept: what all share grows past what the store can write, so that the commit of the first query, which takes
+    // in the realm's run of the battle, fails and it is given back.
+    const auto winALayer = [&](Client& one, bool unkept = false) {
+        const auto armed = [&]() -> Hero& {
+            Hero& hero = one.city().heroes.front();
+            hero.troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+            return hero;
+        };
+        if (unkept) {
+            realm.world.competitions.entries.resize(40'000);
+            EXPECT_NE(one.sendForCity("attack.dungeon.e.q3", {Long(armed().id), Int(kFirstDungeon)}).error(), 0);
+            const Competition& running = *currentCompetition(realm.world, now);
+            EXPECT_EQ(kingdomProgress(realm.world, realm.tables, running, kPersonalPart, one.kingdomId), 0);
+            EXPECT_EQ(allianceProgress(realm.world, realm.tables, running, *allianceOf(realm.world, one.kingdomId)),
+                      standing(leader, allianceIdOf(realm.world, one.kingdomId), Alliance_))
+                << "the win given back counts for no one";
+        }
+        Hero& hero = armed();
+        EXPECT_EQ(one.sendForCity("attack.dungeon.e.q3", {Long(hero.id), Int(kFirstDungeon)}).error(), 0);
+        const int error = one.sendForCity("attack.dungeon.e.s3", layerSubmit(hero)).error();
+        one.sendForCity("attack.dungeon.exit", {Long(hero.id)});
+        return error;
+    };
+
+    const Reply founded = leader.send("guild.create", {Long(leader.kingdomId), Utf("Our Own"), Utf(" ")});
+    ASSERT_EQ(founded.error(), 0);
+    const Id oath = founded.body().getRow(0).getLong(0);
+    ASSERT_EQ(leader.send("guild.admin.invite", {Long(leader.kingdomId), Long(oath), Long(member.kingdomId)}).error(),
+              0);
+    ASSERT_EQ(member.send("guild.join", {Long(member.kingdomId), Long(oath)}).error(), 0);
+    ASSERT_EQ(winALayer(leader), 0);
+    ASSERT_EQ(standing(leader, oath, Alliance_), 1);
+
+    ASSERT_EQ(winALayer(member, true), 0) << "the member's first win, given back once";
+    ASSERT_EQ(winALayer(member), 0);
+    EXPECT_EQ(standing(leader, oath, Alliance_), 3);
+    ASSERT_EQ(member.send("guild.leave", {Long(member.kingdomId), Long(oath)}).error(), 0);
+    EXPECT_EQ(standing(leader, oath, Alliance_), 3) << "what it won while a member";
+    EXPECT_EQ(standing(member, -1, Personal), 2);
+    EXPECT_EQ(realm.world.competitionWinners.builds, 1U) << "found once";
+}
+
+// A world saved when every kingdom's part in the competitions was a list in the world's own row: at the start each part
+// goes to its kingdom, and the row keeps none.
+TEST(RealmCompetitionsSaved, EntriesInAnOlderSaveGoToTheirKingdoms) {
+    const ScratchFile file("competition-entries");
+    const Time now = 1'800'000'000; // the clock reads it
+    Options options = realmOptionsAt(now);
+    options.saveFile = file;
+    Id ruler = 0;
+    {
+        Realm realm(options);
+        Client player(realm);
+        player.logIn();
+        ruler = player.kingdomId;
+        ASSERT_EQ(player.send("comp.info", {Long(ruler), Long(-1)}).error(), 0);
+        const int running = currentCompetition(realm.world, now)->id;
+        constexpr Id kGone = 900'000; // no kingdom bears it
+        realm.world.competitions.entries = {
+            {.kingdom = kGone, .competition = running, .counts = {{target::DungeonLayer, 5}}},
+            {.kingdom = ruler, .competition = running, .counts = {{target::DungeonLayer, 3}}, .claimed = true}};
+        ASSERT_EQ(player.send("comp.refresh", {Long(ruler), Long(-1)}).error(), 0);
+    }
+    {
+        Realm again(options);
+        EXPECT_TRUE(again.world.competitions.entries.empty());
+        Client player(again);
+        player.logIn();
+        const Reply standing = player.send("comp.refresh", {Long(ruler), Long(-1)});
+        ASSERT_EQ(standing.error(), 0);
+        EXPECT_EQ(standing.body().getRow(0).getInt(Personal), 3);
+        EXPECT_EQ(standing.body().getRow(0).getInt(PersonalClaimed), 1);
+    }
+    const std::optional<World> saved = Store::read(file);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(saved->competitions.entries.empty()) << "the world's own row as written";
+    ASSERT_EQ(saved->accounts.size(), 1U);
+    ASSERT_EQ(saved->accounts.front().kingdoms.front().competitions.size(), 1U) << "the kingdom's";
 }
 
 // A world saved when an alliance that ended kept its enemies forgets them at the start.
