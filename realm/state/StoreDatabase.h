@@ -5,6 +5,7 @@
 #include "realm/Log.h"
 #include "realm/state/Database.h"
 #include "realm/state/Files.h"
+#include "realm/state/ListPlaces.h"
 #include "realm/state/RecordForm.h"
 #include "realm/state/RowBody.h"
 #include "realm/state/Store.h"
@@ -366,50 +367,69 @@ struct Database : OpenDatabase {
 
     // --- The records looked at, without a walk through the others ---
 
-    // Where each record of a long list was when the store last went through it. Records are added at the end, so
-    // while the one that the store knows as its last is still in its place and the store holds as many as that, none
-    // went or moved, and those after it are new. A list that lost one is gone through whole.
+    // Where each record of a long list was when the store last went through it. Records are added at the end, and
+    // one that a command named may have left from anywhere, so while the one that the store knows as its last is
+    // still in its place and the store holds as many as that, none other went or moved, and those after it are new. A
+    // list that lost one unnamed is gone through whole.
     template <class Record>
     void place(Table table, const std::vector<Record>& list) {
-        places[table].clear();
-        for (std::size_t at = 0; at < list.size(); ++at)
-            places[table][keyOf(list[at])] = at;
+        places[table].placeAll(list, [](const Record& record) { return keyOf(record); });
     }
-    // How many of the records the store holds, in their places; none when some moved or went.
+    // How many of the records the store holds, those that left aside, in their places; none when some moved or went.
     template <class Record>
-    std::optional<std::size_t> inPlace(Table table, const std::vector<Record>& list) const {
+    std::optional<std::size_t> inPlace(Table table, const std::vector<Record>& list, std::size_t leaving = 0) const {
         const Cache& cache = caches[table];
         const auto ownedRows = cache.byOwner.find(kNobody);
-        const std::size_t stored = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
+        const std::size_t owned = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
+        if (owned < leaving)
+            return std::nullopt;
+        const std::size_t stored = owned - leaving;
         if (list.size() < stored || places[table].size() != stored)
             return std::nullopt;
         if (stored == 0)
             return 0;
         const std::string last = keyOf(list[stored - 1]);
-        const auto at = places[table].find(last);
         const auto row = cache.rows.find(last);
-        if (at == places[table].end() || at->second != stored - 1 || row == cache.rows.end() ||
-            row->second.owner != kNobody)
+        if (places[table].placeOf(last) != stored - 1 || row == cache.rows.end() || row->second.owner != kNobody)
             return std::nullopt;
         return stored;
     }
     // None when the record is not where the store saw it last.
     template <class Record>
     Record* placed(Table table, std::vector<Record>& list, const std::string& key) const {
-        const auto at = places[table].find(key);
-        return at != places[table].end() && at->second < list.size() && keyOf(list[at->second]) == key
-                   ? &list[at->second]
-                   : nullptr;
+        const std::optional<std::size_t> at = places[table].placeOf(key);
+        return at && *at < list.size() && keyOf(list[*at]) == key ? &list[*at] : nullptr;
     }
-    // Only the records looked at and those added since; none when that cannot be done.
+    // The records named that have a row and are no longer where the store saw them: they left the list.
+    template <class Record>
+    std::vector<std::string> leftOf(Table table, std::vector<Record>& list, const std::vector<std::string>& keys) {
+        std::vector<std::string> left;
+        for (const std::string& key : keys)
+            if (const auto row = caches[table].rows.find(key);
+                row != caches[table].rows.end() && row->second.owner == kNobody && !placed(table, list, key) &&
+                std::ranges::find(left, key) == left.end())
+                left.push_back(key);
+        return left;
+    }
+    // Only the records looked at, those that left and those added since; none when that cannot be done.
     template <class Record>
     std::optional<bool> walkLooked(Table table, std::vector<Record>& list, const std::vector<std::string>& keys,
                                    Mode mode) {
-        const std::optional<std::size_t> known = inPlace(table, list);
+        const std::vector<std::string> left = leftOf(table, list, keys);
+        if (!left.empty() && mode == Mode::Check)
+            return true;
+        // Given up before the places are tried: should they not hold, the list is gone through whole and placed anew.
+        for (const std::string& key : left)
+            places[table].remove(key);
+        const std::optional<std::size_t> known = inPlace(table, list, left.size());
         if (!known)
             return std::nullopt;
+        for (const std::string& key : left)
+            erase(table, key);
         std::vector<Record*> looked;
         for (const std::string& key : keys) {
+            if (std::ranges::find(left, key) != left.end())
+                continue;
             Record* record = placed(table, list, key);
             const auto stored = caches[table].rows.find(key);
             if (!record || stored == caches[table].rows.end() || stored->second.owner != kNobody) {
@@ -423,7 +443,7 @@ struct Database : OpenDatabase {
             if (std::ranges::find(looked, record) == looked.end())
                 looked.push_back(record);
         }
-        bool differs = false;
+        bool differs = !left.empty();
         for (Record* record : looked) {
             ++visited;
             const Stored& stored = caches[table].rows.at(keyOf(*record));
@@ -447,7 +467,7 @@ struct Database : OpenDatabase {
             Record& added = list[at];
             put(table, keyOf(added), kNobody, ++last, added, true);
             walkInside(added, mode);
-            places[table][keyOf(added)] = at;
+            places[table].append(keyOf(added));
         }
         return true;
     }
@@ -517,7 +537,7 @@ struct Database : OpenDatabase {
 
     std::array<Cache, kTables> caches;
     std::vector<Undo> journal;
-    std::array<std::unordered_map<std::string, std::size_t>, kTables> places;
+    std::array<ListPlaces<std::string>, kTables> places;
     struct Damage {
         Table table = Accounts;
         RowRead row;

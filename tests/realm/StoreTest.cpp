@@ -188,6 +188,69 @@ TEST(RealmStore, EveryCommitFindsTheOffersAddedOrTakenAway) {
     EXPECT_LT(store.visited(), 10) << "the offers were gone through";
 }
 
+// An alliance founded is written alone, and one that a command named and that ended is taken out alone, wherever it
+// stood in the list: the store goes through no other alliance, and what it holds reads back as the world stands.
+TEST(RealmStore, AnAllianceFoundedOrEndedIsWrittenAlone) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(1);
+    for (int number = 1; number < 300; ++number)
+        world.allianceBook.alliances.push_back({.id = 5 + number, .name = "Oak " + std::to_string(number)});
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    const auto end = [](World& w, std::size_t at) {
+        auto& alliances = w.allianceBook.alliances;
+        const Id id = alliances.at(at).id;
+        alliances.erase(alliances.begin() + static_cast<std::ptrdiff_t>(at));
+        return std::vector<Id>{id};
+    };
+    const auto found = [](World& w, Id id) {
+        w.allianceBook.alliances.push_back({.id = id, .name = "New " + std::to_string(id)});
+        return std::vector<Id>{};
+    };
+    const struct {
+        const char* what;
+        std::function<std::vector<Id>(World&)> change; // the alliances that the command names
+        int written;
+    } changes[] = {
+        {"one founded", [&](World& w) { return found(w, 900); }, 1},
+        {"one ended in the middle", [&](World& w) { return end(w, 150); }, 1},
+        {"the last ended", [&](World& w) { return end(w, w.allianceBook.alliances.size() - 1); }, 1},
+        {"the first ended, named twice",
+         [&](World& w) {
+             std::vector<Id> named = end(w, 0);
+             named.push_back(named.front());
+             return named;
+         },
+         1},
+        {"one ended and one founded",
+         [&](World& w) {
+             std::vector<Id> named = end(w, 40);
+             found(w, 901);
+             return named;
+         },
+         2},
+        {"two ended, one of them founded last",
+         [&](World& w) {
+             std::vector<Id> named = end(w, w.allianceBook.alliances.size() - 1);
+             named.push_back(end(w, 7).front());
+             return named;
+         },
+         2},
+    };
+    for (const auto& [what, change, written] : changes) {
+        const std::vector<Id> named = change(world);
+        ASSERT_TRUE(store.commit(world, {.alliances = named})) << what;
+        EXPECT_EQ(store.written(), written) << what;
+        EXPECT_LT(store.visited(), 10) << what << ": the alliances were gone through";
+        EXPECT_EQ(Store::read(file)->allianceBook.alliances, world.allianceBook.alliances) << what;
+    }
+    // One that ended unnamed is still found, by a walk through the list.
+    end(world, 3);
+    ASSERT_TRUE(store.commit(world, {}));
+    EXPECT_EQ(Store::read(file)->allianceBook.alliances, world.allianceBook.alliances);
+}
+
 // A row is the record's wire form, written straight from its fields: byte for byte what the values built from it
 // would be written as, so that every row written before reads as it did.
 TEST(RealmStore, ARowIsWrittenAsTheRecordsWireForm) {

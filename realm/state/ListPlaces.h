@@ -1,0 +1,83 @@
+// Where each record of a long list lies, so that one is found by its key without a walk: for a list whose records join
+// at its end and leave from anywhere, the others keeping their order. Each record holds a slot, its place when the list
+// was last placed or when it joined; one that left leaves a gap, and a record lies as many places before its slot as
+// gaps lie before it. So a record that joins or leaves costs a look-up, not a pass over the others.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace realm {
+
+template <class Key>
+class ListPlaces {
+public:
+    // Every record at the place it has now.
+    template <class List, class KeyOf>
+    void placeAll(const List& list, const KeyOf& keyOf) {
+        slots_.clear();
+        gaps_.clear();
+        slots_.reserve(list.size());
+        for (std::size_t at = 0; at < list.size(); ++at)
+            slots_.insert_or_assign(keyOf(list[at]), at);
+        end_ = list.size();
+        ++placings_;
+    }
+
+    // The record joined the list at its end; false when the places hold it already, and it did not.
+    bool append(const Key& key) {
+        if (!slots_.try_emplace(key, end_).second)
+            return false;
+        ++end_;
+        return true;
+    }
+
+    // The record left the list, and those after it moved up a place.
+    void remove(const Key& key) {
+        const auto slot = slots_.find(key);
+        if (slot == slots_.end())
+            return;
+        gaps_.insert(std::ranges::upper_bound(gaps_, slot->second), slot->second);
+        slots_.erase(slot);
+        // Closed once they outnumber an eighth of the records, so that they cost no more than the records do.
+        constexpr std::size_t kFewGaps = 64;
+        if (gaps_.size() > std::max(kFewGaps, slots_.size() / 8))
+            closeGaps();
+    }
+
+    // Where the record lies, while the list is as these places know it; none for one they do not hold.
+    std::optional<std::size_t> placeOf(const Key& key) const {
+        const auto slot = slots_.find(key);
+        if (slot == slots_.end())
+            return std::nullopt;
+        return slot->second - gapsBefore(slot->second);
+    }
+
+    bool holds(const Key& key) const { return slots_.contains(key); }
+    std::size_t size() const { return slots_.size(); }
+    // How many times every record was placed anew, since these places were made.
+    std::uint64_t placings() const { return placings_; }
+
+private:
+    std::size_t gapsBefore(std::size_t slot) const {
+        return static_cast<std::size_t>(std::ranges::lower_bound(gaps_, slot) - gaps_.begin());
+    }
+
+    void closeGaps() {
+        for (auto& entry : slots_)
+            entry.second -= gapsBefore(entry.second);
+        end_ -= gaps_.size();
+        gaps_.clear();
+    }
+
+    std::unordered_map<Key, std::size_t> slots_;
+    std::vector<std::size_t> gaps_; // the slots of the records that left, in order
+    std::size_t end_ = 0;           // the slot of the next record to join
+    std::uint64_t placings_ = 0;
+};
+
+} // namespace realm
