@@ -358,6 +358,7 @@ Look lookOf(const Session& session, const World& world, bool everything) {
     Look look{.kingdoms = world.reached.kingdoms,
               .everything = everything,
               .reachedRivalsOnly = true,
+              .allianceRooms = world.reached.allianceRooms,
               .alliances = world.reached.alliances,
               .allAlliances = world.reached.allAlliances,
               .namedOffersOnly = true};

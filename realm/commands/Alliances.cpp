@@ -196,9 +196,7 @@ SFSDataWrapper create(const Call& call) {
     require(std::ssize(name) >= setting(call, kMinNameBytes) && std::ssize(name) <= setting(call, kMaxNameBytes) &&
                 isPlainText(name),
             kForbiddenName);
-    const bool taken = std::ranges::any_of(call.realm.world.allianceBook.alliances,
-                                           [&](const Alliance& other) { return sameAllianceName(other.name, name); });
-    require(!taken, kNameTaken);
+    require(!allianceNameTaken(call.realm.world, name), kNameTaken);
     const std::string description = cleanedText(call.params.getUtfString(2));
     require(std::ssize(description) <= call.tables.setting(setting::AllianceDescriptionBytes) &&
             isPlainText(description));
@@ -216,6 +214,8 @@ SFSDataWrapper create(const Call& call) {
         .members = {{.kingdom = kingdom.id, .manager = true, .joined = call.now}},
         .stirredUntil = call.now,
     });
+    // Reached, so that a refusal tells the indexes and the ranking that it went again.
+    call.realm.world.reachAlliance(&alliance);
     return bodyOf(allianceRow(call.realm.world, alliance), resourceRows(*city));
 }
 
@@ -223,15 +223,19 @@ SFSDataWrapper create(const Call& call) {
 SFSDataWrapper leave(const Call& call) {
     enum Error { kNotAMember = 2, kLeaderMustHandOver = 3 };
     const Standing standing = standingOf(call, kNotAMember);
-    auto& alliances = call.realm.world.allianceBook.alliances;
+    World& world = call.realm.world;
     if (standing.leads()) {
         require(standing.alliance.members.size() == 1, kLeaderMustHandOver);
         const Id gone = standing.alliance.id;
-        std::erase_if(alliances, [&](const Alliance& alliance) { return alliance.id == gone; });
+        endAlliance(world, gone);
         // Its chat room goes with it, and its enemies and shared prizes; an alliance that names it as an enemy reads
         // that slot as empty from now on.
-        std::erase_if(call.realm.world.chat.alliances, [&](const ChatRoom& room) { return room.owner == gone; });
-        std::erase_if(call.realm.world.competitions.rivalries,
+        if (const auto room = std::ranges::find(world.chat.alliances, gone, &ChatRoom::owner);
+            room != world.chat.alliances.end()) {
+            world.chat.alliances.erase(room);
+            world.reached.allianceRooms.push_back(gone);
+        }
+        std::erase_if(world.competitions.rivalries,
                       [&](const AllianceRivalry& rivalry) { return rivalry.alliance == gone; });
     } else {
         std::erase_if(standing.alliance.members,

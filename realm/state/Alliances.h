@@ -96,9 +96,16 @@ struct Alliance {
 };
 
 // Two alliances may not bear one name, nor names that differ only in the case of their letters.
+inline char inSmallLetters(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
 inline bool sameAllianceName(std::string_view one, std::string_view other) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
-    return std::ranges::equal(one, other, {}, lower, lower);
+    return std::ranges::equal(one, other, {}, inSmallLetters, inSmallLetters);
+}
+inline std::string allianceNameKey(std::string_view name) {
+    std::string key(name);
+    std::ranges::transform(key, key.begin(), inSmallLetters);
+    return key;
 }
 
 // When a kingdom last left an alliance, as a world saved before each kingdom kept it for itself held it.

@@ -11,6 +11,7 @@
 #include "realm/state/Heroes.h"
 #include "realm/state/Items.h"
 #include "realm/state/Lands.h"
+#include "realm/state/ListPlaces.h"
 #include "realm/state/Mail.h"
 #include "realm/state/Market.h"
 #include "realm/state/Quests.h"
@@ -339,6 +340,8 @@ struct Reached {
     // Alliances likewise, found through findAlliance() or allianceOf(); or all of them, for a command that walks them.
     std::vector<Id> alliances;
     bool allAlliances = false;
+    // The alliances' chat rooms that went with their alliance.
+    std::vector<Id> allianceRooms;
 
     bool operator==(const Reached&) const { return true; }
 };
@@ -362,10 +365,11 @@ struct KingdomIndex {
     bool operator==(const KingdomIndex&) const { return true; }
 };
 
-// Which alliance each kingdom is a member of, on which waiting lists it stands, which alliances invite it, and where
-// each alliance lies in the list, so that none of them is found by a walk through every alliance. It is brought up to
-// date from the alliances that each commit wrote or a refusal gave back; those that the command under way reached may
-// have changed since, and are looked at as they are. No part of the world.
+// Which alliance each kingdom is a member of, on which waiting lists it stands, which alliances invite it, which bears
+// a name, and where each alliance lies in the list, so that none of them is found by a walk through every alliance. It
+// is brought up to date from the alliances that each commit wrote, founded or ended, or a refusal gave back, each
+// alone; those that the command under way reached may have changed since, and are looked at as they are. No part of
+// the world.
 struct AllianceIndex {
     // One kind of call that alliances keep a list of: the kingdoms that applied, or those invited.
     struct Calls {
@@ -379,11 +383,15 @@ struct AllianceIndex {
     std::unordered_map<Id, std::vector<Id>> membersOf; // by alliance: its members as indexed
     Calls applications;                                // the waiting lists
     Calls invitations;
-    std::unordered_map<Id, std::size_t> places; // by alliance
-    std::unordered_set<Id> changed;             // written since
-    bool changedAll = true;                     // or any: it is built anew
-    std::size_t alliances = 0;                  // how many it was built from
-    std::uint64_t builds = 0;                   // how many times it was built anew, since the realm started
+    // By name in small letters, as two names that differ only in their case are one: the alliances that bear it, and
+    // by alliance, the name it was indexed under.
+    std::unordered_map<std::string, std::vector<Id>> named;
+    std::unordered_map<Id, std::string> names;
+    ListPlaces<Id> places;          // by alliance
+    std::unordered_set<Id> changed; // written since
+    bool changedAll = true;         // or any: it is built anew
+    std::size_t alliances = 0;      // how many it holds
+    std::uint64_t builds = 0;       // how many times it was built anew, since the realm started
 
     // The alliances that a commit wrote or a refusal gave back; none: any.
     void noteChanged(std::optional<std::span<const Id>> written) {

@@ -191,11 +191,47 @@ Account* accountOf(World& world, Id kingdomId) {
 namespace {
 
 void placeAlliances(const World& world) {
-    AllianceIndex& index = world.allianceIndex;
-    index.places.clear();
+    world.allianceIndex.places.placeAll(world.allianceBook.alliances, [](const Alliance& one) { return one.id; });
+}
+
+// Whether the places still tell where every alliance lies, once those founded since are taken in: alliances join the
+// list at its end, and one that ended gave up its place as it went (endAlliance). The last placed is where the places
+// put it, so none before it came or went unnoted, and those after it are new.
+bool placesHold(const World& world) {
+    ListPlaces<Id>& places = world.allianceIndex.places;
     const auto& alliances = world.allianceBook.alliances;
-    for (std::size_t at = 0; at < alliances.size(); ++at)
-        index.places[alliances[at].id] = at;
+    if (places.size() > alliances.size())
+        return false;
+    if (places.size() > 0 && places.placeOf(alliances[places.size() - 1].id) != places.size() - 1)
+        return false;
+    for (std::size_t at = places.size(); at < alliances.size(); ++at)
+        if (!places.append(alliances[at].id))
+            return false;
+    return true;
+}
+
+const Alliance* placed(const World& world, Id allianceId) {
+    const auto& alliances = world.allianceBook.alliances;
+    const std::optional<std::size_t> at = world.allianceIndex.places.placeOf(allianceId);
+    return at && *at < alliances.size() && alliances[*at].id == allianceId ? &alliances[*at] : nullptr;
+}
+
+void indexName(AllianceIndex& index, const Alliance& alliance) {
+    std::string key = allianceNameKey(alliance.name);
+    index.named[key].push_back(alliance.id);
+    index.names.insert_or_assign(alliance.id, std::move(key));
+}
+
+void forgetName(AllianceIndex& index, Id allianceId) {
+    const auto name = index.names.find(allianceId);
+    if (name == index.names.end())
+        return;
+    if (const auto bearers = index.named.find(name->second); bearers != index.named.end()) {
+        std::erase(bearers->second, allianceId);
+        if (bearers->second.empty())
+            index.named.erase(bearers);
+    }
+    index.names.erase(name);
 }
 
 // What was noted of the alliance's members goes, and with it each member's alliance where that is still this one.
@@ -250,40 +286,53 @@ void relistCalls(AllianceIndex& index, Id allianceId, const Alliance* alliance) 
                 alliance ? std::span<const AllianceCall>(alliance->invitations) : std::span<const AllianceCall>());
 }
 
-// The index as the last commit left the alliances: only those written since are indexed again, unless alliances came
-// or went.
-AllianceIndex& indexedAlliances(const World& world) {
-    AllianceIndex& index = world.allianceIndex;
-    const auto& alliances = world.allianceBook.alliances;
-    if (index.changedAll || index.alliances != alliances.size()) {
-        index.allianceOf.clear();
-        index.membersOf.clear();
-        index.applications = {};
-        index.invitations = {};
-        for (const Alliance& alliance : alliances) {
-            indexMembers(index, alliance);
-            relistCalls(index, alliance.id, &alliance);
-        }
-        placeAlliances(world);
-        index.alliances = alliances.size();
-        index.changed.clear();
-        index.changedAll = false;
-        ++index.builds;
-        return index;
-    }
-    if (index.changed.empty())
-        return index;
-    // Every old member goes before any new one is noted, so that a kingdom that moved between two alliances is found
-    // in the one it went to.
-    for (const Id id : index.changed)
+// The alliances written since the index last saw them, founded and ended ones among them, are indexed again alone.
+// Every old member goes before any new one is noted, so that a kingdom that moved between two alliances is found in
+// the one it went to.
+void indexAgain(const World& world, AllianceIndex& index) {
+    for (const Id id : index.changed) {
+        if (index.membersOf.contains(id))
+            --index.alliances;
         forgetNotedMembers(index.membersOf, index.allianceOf, id);
+        forgetName(index, id);
+    }
     for (const Id id : index.changed) {
         const Alliance* alliance = findAlliance(world, id);
-        if (alliance)
+        if (alliance) {
             indexMembers(index, *alliance);
+            indexName(index, *alliance);
+            ++index.alliances;
+        }
         relistCalls(index, id, alliance);
     }
     index.changed.clear();
+}
+
+// The index as the last commit left the alliances. It is built anew only when it was told that any may have changed,
+// or when it does not hold as many alliances as the world: then some came or went without a commit that wrote them.
+AllianceIndex& indexedAlliances(const World& world) {
+    AllianceIndex& index = world.allianceIndex;
+    const auto& alliances = world.allianceBook.alliances;
+    if (!index.changedAll && !index.changed.empty())
+        indexAgain(world, index);
+    if (!index.changedAll && index.alliances == alliances.size())
+        return index;
+    index.allianceOf.clear();
+    index.membersOf.clear();
+    index.applications = {};
+    index.invitations = {};
+    index.named.clear();
+    index.names.clear();
+    for (const Alliance& alliance : alliances) {
+        indexMembers(index, alliance);
+        indexName(index, alliance);
+        relistCalls(index, alliance.id, &alliance);
+    }
+    placeAlliances(world);
+    index.alliances = alliances.size();
+    index.changed.clear();
+    index.changedAll = false;
+    ++index.builds;
     return index;
 }
 
@@ -298,20 +347,36 @@ const Alliance* walkedAllianceOf(const World& world, Id kingdomId) {
 
 // Only read, so the store need not look at it.
 const Alliance* findAlliance(const World& world, Id allianceId) {
-    const auto& alliances = world.allianceBook.alliances;
-    AllianceIndex& index = world.allianceIndex;
-    if (const auto place = index.places.find(allianceId);
-        place != index.places.end() && place->second < alliances.size() && alliances[place->second].id == allianceId)
-        return &alliances[place->second];
-    // Added or moved since the places were taken, or not there at all.
-    const Alliance* alliance = findBy(alliances, &Alliance::id, allianceId);
-    if (alliance)
+    if (const Alliance* alliance = placed(world, allianceId))
+        return alliance;
+    // Founded since the places were taken, or not there at all; or the list changed in a way that they were not told
+    // of (a refusal that gave an alliance back, a change from outside), and every alliance is placed again.
+    if (world.allianceIndex.places.holds(allianceId) || !placesHold(world))
         placeAlliances(world);
-    return alliance;
+    return placed(world, allianceId);
 }
 
 Alliance* findAlliance(World& world, Id allianceId) {
     return world.reachAlliance(const_cast<Alliance*>(findAlliance(std::as_const(world), allianceId)));
+}
+
+void endAlliance(World& world, Id allianceId) {
+    auto& alliances = world.allianceBook.alliances;
+    const Alliance* alliance = findAlliance(std::as_const(world), allianceId);
+    if (!alliance)
+        return;
+    world.reached.alliances.push_back(allianceId);
+    alliances.erase(alliances.begin() + (alliance - alliances.data()));
+    world.allianceIndex.places.remove(allianceId);
+}
+
+bool allianceNameTaken(const World& world, std::string_view name) {
+    const AllianceIndex& index = indexedAlliances(world);
+    const auto bearers = index.named.find(allianceNameKey(name));
+    return bearers != index.named.end() && std::ranges::any_of(bearers->second, [&](Id id) {
+               const Alliance* alliance = findAlliance(world, id);
+               return alliance && sameAllianceName(alliance->name, name);
+           });
 }
 
 const Alliance* allianceOf(const World& world, Id kingdomId) {
@@ -599,6 +664,9 @@ int pointsOf(const World& world, const Alliance& alliance) {
 }
 
 int rankOf(const World& world, const Alliance& alliance) {
+    // One that the command under way founded, which no commit has shown, is taken in alone with the changes kept.
+    if (Rankings& kept = world.rankings; !kept.alliancesChangedAll && !kept.allianceStandings.contains(alliance.id))
+        kept.alliancesChanged.insert(alliance.id);
     const Rankings* rankings = &currentRankings(world);
     // A command that changed the alliance, its members or their medals answers with its new place.
     if (!standsAsRanked(world, *rankings, alliance)) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,11 @@ void forgetAccountsGivenBack(World& world);
 
 Alliance* findAlliance(World& world, Id allianceId);
 const Alliance* findAlliance(const World& world, Id allianceId);
+// The alliance leaves the world, as the command under way reached it; the indexes, the ranking and the store then
+// drop it alone.
+void endAlliance(World& world, Id allianceId);
+// Whether an alliance bears the name, or one that differs from it only in the case of its letters.
+bool allianceNameTaken(const World& world, std::string_view name);
 // The alliance that the kingdom is a member of, if any.
 Alliance* allianceOf(World& world, Id kingdomId);
 const Alliance* allianceOf(const World& world, Id kingdomId);

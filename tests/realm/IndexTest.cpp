@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -97,6 +99,134 @@ TEST(RealmIndexes, AReturnWhoseRaidsAreFoughtAsideRebuildsNoIndex) {
     EXPECT_LT(realm.world.rankings.alliancesPlaced - placed, realm.world.allianceBook.alliances.size())
         << "the ranking moved what changed, and was not made anew";
     EXPECT_TRUE(realm.world.sightings.lastCommands.contains(other.kingdomId));
+}
+
+// The zone's alliances by rank as the kept ranking holds them, and as the rule ranks them from nothing: the most war
+// medals first, the older first among equals, then the lower id.
+std::pair<std::vector<Id>, std::vector<Id>> keptAndRankedAnew(const World& world, int zone) {
+    std::vector<Id> kept;
+    for (const Alliance* alliance : rankedAlliances(world, zone))
+        kept.push_back(alliance->id);
+    std::vector<Rankings::AllianceStanding> standings;
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        if (alliance.zone == zone)
+            standings.push_back({pointsOf(world, alliance), alliance.founded, alliance.id});
+    std::ranges::sort(standings, [](const auto& one, const auto& other) {
+        return std::tuple(-one.points, one.founded, one.id) < std::tuple(-other.points, other.founded, other.id);
+    });
+    std::vector<Id> anew;
+    for (const auto& standing : standings)
+        anew.push_back(standing.id);
+    return {kept, anew};
+}
+
+// A ruler founds an alliance among many, reads it and the zone's ranking, ends it by leaving it alone and reads them
+// again: the alliance is taken into the index, its places and the kept ranking alone, and dropped from them alone,
+// and none of them is built again from every alliance. What they tell is true all along: the founded alliance the
+// last of its zone, then none, its name free again.
+TEST(RealmIndexes, AFoundingAndAnEndingAreTakenInAlone) {
+    Time now = kStart;
+    Realm realm(servedRealm(now));
+    const int price = realm.tables.setting(kFoundingPrice);
+    constexpr int kFounders = 40;
+    std::vector<std::unique_ptr<Client>> founders;
+    for (int number = 0; number < kFounders; ++number) {
+        Client& founder = *founders.emplace_back(
+            std::make_unique<Client>(realm, "device-founder-" + std::to_string(number) + "-0123456789"));
+        founder.logIn();
+        founder.city().resources[resource::Gold] = price;
+        ASSERT_EQ(
+            founder.send("guild.create", {Long(founder.kingdomId), Utf("Oath " + std::to_string(number)), Utf("")})
+                .error(),
+            0);
+        now += 1;
+    }
+    Client ruler{realm};
+    ruler.logIn();
+    const auto ownAlliance = [&](Id believed) {
+        return ruler.send("country.info.guild", {Long(ruler.kingdomId), Long(believed)});
+    };
+    const auto rankingPage = [&] {
+        return ruler.send("rank.guild", {Long(ruler.kingdomId), Int(realm.tables.setting(kAlliancePageSize)), Int(1)});
+    };
+    ASSERT_EQ(ownAlliance(-1).error(), 0);
+    ASSERT_EQ(rankingPage().error(), 0);
+    const std::uint64_t builds = realm.world.allianceIndex.builds;
+    const std::uint64_t placings = realm.world.allianceIndex.places.placings();
+    const std::uint64_t placed = realm.world.rankings.alliancesPlaced;
+    const std::size_t alliances = realm.world.allianceBook.alliances.size();
+
+    ruler.city().resources[resource::Gold] = 2 * price;
+    EXPECT_EQ(ruler.send("guild.create", {Long(ruler.kingdomId), Utf("OATH 7"), Utf("")}).error(), 2)
+        << "a name borne in other letters";
+    const Reply founded = ruler.send("guild.create", {Long(ruler.kingdomId), Utf("Lantern Hold"), Utf("")});
+    ASSERT_EQ(founded.error(), 0);
+    const Id own = founded.body().getRow(0).getLong(0);
+    const Reply read = ownAlliance(own);
+    ASSERT_EQ(read.error(), 0);
+    EXPECT_EQ(read.body().getRow(0).getLong(0), own);
+    EXPECT_EQ(allianceIdOf(realm.world, ruler.kingdomId), own);
+    ASSERT_EQ(rankingPage().error(), 0);
+    EXPECT_EQ(keptRankOf(realm.world, own), static_cast<int>(rankedCount(realm.world, 1)))
+        << "no medals, and founded last";
+    const auto [keptAfterFounding, rankedAfterFounding] = keptAndRankedAnew(realm.world, 1);
+    EXPECT_EQ(keptAfterFounding, rankedAfterFounding);
+
+    ASSERT_EQ(ruler.send("guild.leave", {Long(ruler.kingdomId), Long(own)}).error(), 0);
+    ASSERT_EQ(ownAlliance(-1).error(), 0);
+    ASSERT_EQ(rankingPage().error(), 0);
+    EXPECT_EQ(allianceIdOf(realm.world, ruler.kingdomId), kNoAlliance);
+    EXPECT_EQ(findAlliance(std::as_const(realm.world), own), nullptr);
+    EXPECT_EQ(keptRankOf(realm.world, own), 0);
+    EXPECT_EQ(realm.world.allianceBook.alliances.size(), alliances);
+    const auto [keptAfterEnding, rankedAfterEnding] = keptAndRankedAnew(realm.world, 1);
+    EXPECT_EQ(keptAfterEnding, rankedAfterEnding);
+    EXPECT_EQ(ruler.send("guild.create", {Long(ruler.kingdomId), Utf("lantern hold"), Utf("")}).error(), 0)
+        << "the name is free again";
+
+    EXPECT_EQ(realm.world.allianceIndex.builds, builds) << "the alliance index was built anew";
+    EXPECT_EQ(realm.world.allianceIndex.places.placings(), placings) << "every alliance was placed anew";
+    EXPECT_LE(realm.world.rankings.alliancesPlaced - placed, 2U) << "the ranking was made anew";
+}
+
+// A founding and an ending that could not be kept (the disk was full) are given back, and the indexes and the ranking
+// tell the world as it was: no alliance for the founder, the name free, and then the ended alliance with its leader.
+TEST(RealmIndexes, AFoundingOrAnEndingGivenBackLeavesTheIndexesTrue) {
+    Time now = kStart;
+    Options options = servedRealm(now);
+    options.saveFile = freshTestFolder() / "realm.db";
+    Realm realm(options);
+    Client ruler{realm};
+    ruler.logIn();
+    ruler.city().resources[resource::Gold] = 2 * realm.tables.setting(kFoundingPrice);
+    const auto found = [&] { return ruler.send("guild.create", {Long(ruler.kingdomId), Utf("Waymark"), Utf("")}); };
+    const auto rankedIds = [&] { return keptAndRankedAnew(realm.world, 1); };
+    {
+        const FullDisk full;
+        EXPECT_NE(found().error(), 0);
+    }
+    EXPECT_EQ(allianceIdOf(realm.world, ruler.kingdomId), kNoAlliance);
+    const auto [keptRefused, rankedRefused] = rankedIds();
+    EXPECT_EQ(keptRefused, rankedRefused);
+
+    const Reply founded = found();
+    ASSERT_EQ(founded.error(), 0) << "the name is free";
+    const Id own = founded.body().getRow(0).getLong(0);
+    {
+        const FullDisk full;
+        EXPECT_NE(ruler.send("guild.leave", {Long(ruler.kingdomId), Long(own)}).error(), 0);
+    }
+    ASSERT_NE(findAlliance(std::as_const(realm.world), own), nullptr);
+    EXPECT_EQ(allianceIdOf(realm.world, ruler.kingdomId), own);
+    EXPECT_EQ(ruler.send("country.info.guild", {Long(ruler.kingdomId), Long(own)}).body().getRow(0).getLong(0), own);
+    const auto [keptKept, rankedKept] = rankedIds();
+    EXPECT_EQ(keptKept, rankedKept);
+    EXPECT_GT(keptRankOf(realm.world, own), 0);
+    EXPECT_EQ(ruler.send("guild.create", {Long(ruler.kingdomId), Utf("waymark"), Utf("")}).error(), 3)
+        << "a member still";
+    ASSERT_EQ(ruler.send("guild.leave", {Long(ruler.kingdomId), Long(own)}).error(), 0);
+    EXPECT_EQ(allianceIdOf(realm.world, ruler.kingdomId), kNoAlliance);
+    EXPECT_EQ(keptRankOf(realm.world, own), 0);
 }
 
 // A kingdom founded in a second zone by an account that the index already covers, as the game signs in there.
