@@ -1,9 +1,9 @@
 // What one command costs the realm as its world grows: a ruler's city refresh, a return to the game, the founding of a
 // new kingdom, the reads of the alliance screens, a page of the alliances' ranking, the first command after the clock
 // moved on an hour, the first and the next command of a second, a ruler's first command after a day away, requests
-// that name a kingdom no one bears, an unallied ruler's alliance screen with and without an office, a join, and a
-// refusal in a world a hundred days old, in a world of few accounts and of thousands, each with its kingdom. Kept in a
-// database, as a running realm keeps them.
+// that name a kingdom no one bears, an unallied ruler's alliance screen with and without an office, a join, the
+// founding and the end of an alliance, and a refusal in a world a hundred days old, in a world of few accounts and of
+// thousands, each with its kingdom. Kept in a database, as a running realm keeps them.
 #include "realm/Folders.h"
 #include "realm/Realm.h"
 #include "realm/rules/CompetitionRules.h"
@@ -215,7 +215,7 @@ struct AlliedWorld {
     std::optional<Player> founder;     // of the first alliance
     std::optional<Player> applicant;   // the first to wait on a waiting list, in no alliance
     std::optional<Player> lastFounder; // of the alliance founded last
-    static constexpr std::size_t kLoners = 4;
+    static constexpr std::size_t kLoners = 5;
     std::vector<Player> loners; // the first who neither founded nor applied
     World world;
 };
@@ -435,6 +435,58 @@ void joinAmongManyAlliances(benchmark::State& state) {
     }
 }
 BENCHMARK(joinAmongManyAlliances)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+
+// A ruler who stands alone founds an alliance, reads it, ends it by leaving it alone and reads its alliance screen
+// again, in a world of 1,000 accounts and 205 alliances, and of 20,000 and 10,005; only the step named is timed. The
+// founding's gold is put back from outside, for the bench: the ruler's own next command keeps it.
+enum class FoundingStep { Found, ReadFounded, End, ReadEnded };
+
+void foundAndEnd(benchmark::State& state, FoundingStep timed) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (allied.loners.size() < AlliedWorld::kLoners) {
+        state.SkipWithError("everyone applied or founded");
+        return;
+    }
+    Player& ruler = allied.loners[4];
+    realm::Realm& realm = *allied.world.realm;
+    const auto step = [&](FoundingStep which, auto ask) {
+        if (which != timed)
+            state.PauseTiming();
+        auto answer = ask();
+        if (which != timed)
+            state.ResumeTiming();
+        return answer;
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishTheBackground(realm);
+        realm::findKingdom(realm.world, ruler.kingdom())->cities.front().resources[realm::resource::Gold] = 1'000'000;
+        state.ResumeTiming();
+        const SFSObject founded = step(FoundingStep::Found, [&] {
+            return ruler.ask("guild.create", {Utf("Bench founding"), Utf("")});
+        });
+        const realm::Id alliance = founded.getSFSArray("body")->getSFSArray(0)->getLong(0);
+        step(FoundingStep::ReadFounded, [&] { return ruler.ask("country.info.guild", {Long(alliance)}); });
+        step(FoundingStep::End, [&] { return ruler.ask("guild.leave", {Long(alliance)}); });
+        step(FoundingStep::ReadEnded, [&] { return ruler.ask("country.info.guild", {Long(-1)}); });
+    }
+}
+BENCHMARK_CAPTURE(foundAndEnd, found, FoundingStep::Found)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(foundAndEnd, readFounded, FoundingStep::ReadFounded)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(foundAndEnd, end, FoundingStep::End)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(foundAndEnd, readEnded, FoundingStep::ReadEnded)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 // A page of the zone's alliances by rank, asked by the founder of one of so many alliances: as the world stands, and
 // after a second of the alliances' time passed, which moved the standing of none.
