@@ -7,6 +7,7 @@
 #include "realm/rules/Settings.h"
 #include "realm/rules/TypedText.h"
 #include "realm/world/AllianceCalls.h"
+#include "realm/world/Rivals.h"
 
 #include <algorithm>
 
@@ -282,11 +283,14 @@ SFSDataWrapper expel(const Call& call) {
     return bodyOf(SFSArray{});
 }
 
-// Only the leader hands the alliance on, to a member, who manages it from then on.
+// Only the leader hands the alliance on, to a member, who manages it from then on. A players' alliance stays in a
+// player's hands: a rival member does not take it, or one account could found alliance after alliance, hand each to
+// its rivals and lock the zone's rivals away for good. None of the game's words tells of that: the general error.
 SFSDataWrapper handOver(const Call& call) {
     const Standing standing = standingOf(call, kNoRight);
     require(standing.leads(), kNoRight);
     AllianceMember& heir = otherMember(standing, call);
+    require(!isPlayersAlliance(standing.alliance) || !isRival(call.realm.world, heir.kingdom));
     heir.manager = true;
     standing.alliance.leader = heir.kingdom;
     return bodyOf(memberRow(call.realm.world, standing.alliance, heir, call.now));

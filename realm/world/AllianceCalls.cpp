@@ -119,8 +119,8 @@ std::optional<Answer> invitationAnswer(World& world, const Tables& tables, const
 }
 
 // The rivals' alliances answer whoever applied, those that admit freely as well.
-bool answersApplicants(const World& world, const Alliance& alliance) {
-    return isRival(world, alliance.leader);
+bool answersApplicants(const Alliance& alliance) {
+    return !isPlayersAlliance(alliance);
 }
 
 // The rivals' alliances of the zone that go looking for members: those that choose whom they take, while they have
@@ -133,8 +133,8 @@ std::vector<const Alliance*> lookingForMembers(const World& world, const Tables&
         if (rival.zone != zone)
             continue;
         const Alliance* alliance = allianceOf(world, rival.id);
-        if (alliance && alliance->leader == rival.id && alliance->zone == zone && !alliance->admitsFreely &&
-            !isFull(tables, *alliance) && isRival(world, rival.id))
+        if (alliance && alliance->leader == rival.id && alliance->zone == zone && !isPlayersAlliance(*alliance) &&
+            !alliance->admitsFreely && !isFull(tables, *alliance) && isRival(world, rival.id))
             hosts.push_back(alliance);
     }
     std::ranges::sort(hosts);
@@ -153,7 +153,7 @@ std::unordered_set<Id> alliedRivals(const World& world, int zone) {
 // Hour by hour, an unallied rival applies to a player's alliance, or one of its rival members leaves it.
 void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now) {
     const Alliance* seen = findAlliance(std::as_const(world), allianceId);
-    if (!seen || isRival(world, seen->leader))
+    if (!seen || !isPlayersAlliance(*seen))
         return;
     // A new alliance counts its hours from its founding; one kept from before that counts them from the first look.
     if (seen->stirredUntil == 0) {
@@ -291,13 +291,11 @@ void passAllianceTime(World& world, const Tables& tables, const DrawKey& key, Id
         keepLastInvitations(kept, *findAlliance(world, allianceId));
         alliance = findAlliance(std::as_const(world), allianceId);
     }
-    if (!isRival(world, alliance->leader)) {
+    if (isPlayersAlliance(*alliance)) {
         stirPlayersAlliance(world, tables, key, allianceId, now);
         answerInvitations(world, tables, key, allianceId, now);
         return;
     }
-    if (!answersApplicants(world, *alliance))
-        return;
     std::vector<Id> due;
     for (const AllianceCall& call : alliance->applicants)
         if (const auto answer = answerTo(world, tables, key, *alliance, call); answer && answer->at <= now)
@@ -316,7 +314,7 @@ void answerApplicant(World& world, const Tables& tables, const DrawKey& key, Id 
     std::vector<Due> due;
     for (const Alliance* alliance : waitingListsHolding(world, kingdomId)) {
         const AllianceCall& call = *findBy(alliance->applicants, &AllianceCall::kingdom, kingdomId);
-        if (!answersApplicants(world, *alliance))
+        if (!answersApplicants(*alliance))
             continue;
         if (auto answer = answerTo(world, tables, key, *alliance, call); answer && answer->at <= now)
             due.push_back({*answer, alliance->id});
@@ -405,7 +403,7 @@ void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, K
 }
 
 void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key, Alliance& alliance, Time now) {
-    if (alliance.rivalsApplied || isRival(world, alliance.leader))
+    if (alliance.rivalsApplied || !isPlayersAlliance(alliance))
         return;
     alliance.rivalsApplied = true;
     // Each rival's eagerness is drawn for the rival alone, so that every new alliance of the zone hears from the most

@@ -454,6 +454,11 @@ const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId) {
     return nullptr;
 }
 
+// One kept from before its founder was noted tells by its id: the seeded ones have ids of their own.
+bool isPlayersAlliance(const Alliance& alliance) {
+    return alliance.founder != 0 || alliance.id < kFirstSeededAllianceId;
+}
+
 bool isFull(const Tables& tables, const Alliance& alliance) {
     return std::ssize(alliance.members) >= tables.setting(setting::AllianceMemberLimit);
 }

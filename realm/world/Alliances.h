@@ -47,6 +47,10 @@ std::vector<const Alliance*> waitingListsHolding(const World& world, Id kingdomI
 std::vector<const Alliance*> alliancesInviting(const World& world, Id kingdomId);
 const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId);
 
+// What an alliance is was fixed when it was founded, whoever leads it since: one that a player founded is a players'
+// alliance, whose managers answer its applicants and whose rival members come and go hour by hour; one that the realm
+// grew from its seed is the rivals', which answers applicants itself and invites new rulers.
+bool isPlayersAlliance(const Alliance& alliance);
 // An alliance is full at as many members as the settings let it have.
 bool isFull(const Tables& tables, const Alliance& alliance);
 // A kingdom that left an alliance waits some hours before it may apply to one or join one again.

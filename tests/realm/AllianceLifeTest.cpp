@@ -390,6 +390,123 @@ TEST_F(AllianceLife, NoFoundingAgainBringsOtherApplicants) {
                                 << medalsOf(*std::ranges::min_element(heard, {}, medalsOf));
 }
 
+// A founder's players' alliance with the three rivals who applied to it at its founding, taken in at once.
+struct HandedToARival {
+    HandedToARival(Realm& realm, Client& founder) : realm(realm), founder(founder) {}
+    HandedToARival(Realm& realm, Client& founder, std::string_view name) : HandedToARival(realm, founder) {
+        EXPECT_EQ(found(name), 0);
+    }
+    int found(std::string_view name) {
+        founder.city().resources[resource::Gold] = realm.tables.setting(108);
+        const int refusal = send("guild.create", {Utf(name), Utf("")}).error();
+        if (refusal != 0)
+            return refusal;
+        alliance = allianceIdOf(realm.world, founder.kingdomId);
+        rivals.clear();
+        for (Row row : send("guild.info.apply", {Long(alliance)}).body().getRows(0))
+            rivals.push_back(row.getLong(0));
+        for (const Id rival : rivals)
+            EXPECT_EQ(send("guild.admin.invite", {Long(alliance), Long(rival)}).error(), 0);
+        return 0;
+    }
+    Reply send(std::string_view command, SFSArray rest) {
+        SFSArray body{Long(founder.kingdomId)};
+        for (const SFSDataWrapper& value : rest)
+            body.add(value);
+        return founder.send(command, body);
+    }
+    // The founder hands the alliance to its first rival: refused.
+    int handOver() { return send("guild.admin.owner", {Long(alliance), Long(rivals.front())}).error(); }
+    // As a world saved while a rival could take a players' alliance may hold it.
+    void ledByARivalAsAnOlderSaveKeptIt() {
+        Alliance& own = *findAlliance(realm.world, alliance);
+        own.leader = rivals.front();
+        for (AllianceMember& member : own.members)
+            member.manager = member.kingdom == rivals.front();
+        std::ranges::partition(own.members, [&](const AllianceMember& member) { return member.kingdom == own.leader; });
+    }
+    int rivalMembers() const {
+        return static_cast<int>(
+            std::ranges::count_if(findAlliance(realm.world, alliance)->members,
+                                  [&](const AllianceMember& member) { return member.kingdom != founder.kingdomId; }));
+    }
+
+    Realm& realm;
+    Client& founder;
+    Id alliance = kNoAlliance;
+    std::vector<Id> rivals;
+};
+
+// Handed to a rival member, a players' alliance ran by the rivals' rules from then on: the hourly stir passed it by,
+// and its three rivals stayed three days, where those of a players' alliance beside it all went. A rival takes no
+// players' alliance it is handed, and one that a rival came to lead in an older save lives as it was founded.
+TEST_F(AllianceLife, APlayersAllianceHandedToARivalStaysAPlayersAlliance) {
+    HandedToARival handed(realm, player, "Lantern Watch");
+    ASSERT_EQ(handed.rivals.size(), 3U);
+    ASSERT_EQ(handed.rivalMembers(), 3);
+    EXPECT_EQ(handed.handOver(), kGeneralError);
+    EXPECT_EQ(findAlliance(realm.world, handed.alliance)->leader, player.kingdomId) << "it stays the founder's";
+
+    handed.ledByARivalAsAnOlderSaveKeptIt();
+    now += 72 * kHour;
+    ASSERT_EQ(send("guild.info.member", {Long(handed.alliance)}).error(), 0);
+    EXPECT_EQ(handed.rivalMembers(), 1) << "all but its rival leader came and went";
+}
+
+// A players' alliance in a rival's hands took a share of the rivals' invitations to the zone's new rulers: 10 of 40
+// with an office were invited into it. Only the rivals' own alliances go looking for members.
+TEST_F(AllianceLife, NoPlayersAllianceInARivalsHandsInvitesNewRulers) {
+    HandedToARival handed(realm, player, "Lantern Watch");
+    EXPECT_EQ(handed.handOver(), kGeneralError);
+    handed.ledByARivalAsAnOlderSaveKeptIt();
+    int invited = 0;
+    int intoIt = 0;
+    for (int n = 0; n < 40; ++n) {
+        Client ruler(realm, "device-of-a-new-ruler-" + std::to_string(100 + n));
+        ruler.logIn();
+        City& city = ruler.city();
+        city.buildings.push_back(Building{.id = city.nextBuildingId++, .type = 18, .level = 1, .x = 20, .y = 20});
+        ASSERT_EQ(ruler.send("country.info.guild", {Long(ruler.kingdomId), Long(kNoAlliance)}).error(), 0);
+        for (const Mail& mail : ruler.kingdom().mail)
+            if (const Alliance* host = invitingAlliance(realm.world, ruler.kingdom(), mail)) {
+                ++invited;
+                intoIt += host->id == handed.alliance ? 1 : 0;
+            }
+    }
+    EXPECT_EQ(invited, 40);
+    EXPECT_EQ(intoIt, 0) << "of " << invited << " invited";
+}
+
+// One account founded, took in the three rivals who applied, handed the alliance to one of them, left and founded
+// again: five foundings locked every one of the zone's fourteen unallied rivals away, and another player's new
+// alliance heard from none. The hand-over is refused, so the founder keeps its alliance and the rivals in it.
+TEST_F(AllianceLife, NoFounderLocksTheZonesRivalsAway) {
+    const auto unallied = [&] {
+        return std::ranges::count_if(realm.world.rivals, [&](const Kingdom& rival) {
+            return rival.zone == player.kingdom().zone && !allianceOf(realm.world, rival.id);
+        });
+    };
+    const auto before = unallied();
+    ASSERT_GE(before, 12);
+    HandedToARival handed(realm, player);
+    int foundings = 0;
+    for (int n = 0; n < 5; ++n) {
+        if (handed.found("Lantern Watch " + std::to_string(n)) != 0)
+            continue;
+        ++foundings;
+        ASSERT_EQ(handed.rivals.size(), 3U);
+        EXPECT_EQ(handed.handOver(), kGeneralError);
+        EXPECT_NE(handed.send("guild.leave", {Long(handed.alliance)}).error(), 0) << "its leader leaves last";
+    }
+    EXPECT_EQ(foundings, 1);
+    EXPECT_EQ(unallied(), before - 3) << "one alliance's worth";
+
+    Client other(realm, "device-of-another-founder");
+    other.logIn();
+    const HandedToARival heard(realm, other, "Other Watch");
+    EXPECT_EQ(heard.rivals.size(), 3U) << "another's new alliance hears from the rivals";
+}
+
 // A realm of many players draws a new key at each start. What a rival answered a player is kept: a rival who declined
 // a founder's invitation declines it again after a restart, and a rivals' alliance answers an application again as it
 // did, or a player turned down would only have to wait for a restart to be taken.

@@ -493,9 +493,14 @@ TEST_F(RealmAllianceCommands, TheMembersRightsDecideWhatTheyMayDo) {
         own().members.push_back({.kingdom = kingdom});
         return kingdom;
     };
-    const Id first = add(0);
+    // The heir is a player's kingdom; the other a rival's, which takes no players' alliance.
+    Client heir(realm, "device-of-the-heir-0001");
+    heir.logIn();
+    const Id first = heir.kingdomId;
+    own().members.push_back({.kingdom = first});
     const Id second = add(1);
     const SFSDataWrapper id = Long(ownId);
+    EXPECT_EQ(send("guild.admin.owner", {id, Long(second)}).error(), kGeneralError);
 
     EXPECT_EQ(send("guild.admin.manager", {id, Long(first), Int(1)}).error(), 3) << "the game saw it wrongly";
     const Reply promoted = send("guild.admin.manager", {id, Long(first), Int(0)});
