@@ -43,7 +43,8 @@ SFSDataWrapper waitingList(const Call& call) {
     return waitingListBody(call, alliance);
 }
 
-// Parameters: the kingdom, its alliance, the applicant. An applicant that another manager has dealt with is gone.
+// Parameters: the kingdom, its alliance, the applicant. An applicant that another manager has dealt with is gone; one
+// rejected waits before it applies again, and its place goes to the first in turn.
 SFSDataWrapper reject(const Call& call) {
     enum Error { kAlreadyHandled = 3 };
     Alliance& alliance = managedAlliance(call, call.namedKingdom());
@@ -52,6 +53,8 @@ SFSDataWrapper reject(const Call& call) {
         std::erase_if(alliance.applicants, [&](const AllianceCall& one) { return one.kingdom == applicant; });
     if (erased == 0)
         throw Refusal{kAlreadyHandled, waitingListBody(call, alliance)};
+    turnAway(call.tables, alliance, applicant, call.now);
+    passWaitingListTime(call.realm.world, call.tables, alliance.id, call.now);
     return waitingListBody(call, alliance);
 }
 
@@ -73,6 +76,7 @@ SFSDataWrapper invite(const Call& call) {
     if (applied) {
         forgetCalls(world, invited->id);
         alliance.members.push_back({.kingdom = invited->id, .joined = call.now});
+        passWaitingListTime(world, call.tables, alliance.id, call.now);
     } else if (sendInvitation(call.tables, alliance, invited->id, call.now)) {
         if (!isRival(world, invited->id)) {
             Mail& mail = deliverLetter(world, *invited, kingdom, "",

@@ -129,10 +129,10 @@ SFSDataWrapper oneMember(const Call& call) {
 // Every application waits on the alliance's waiting list for its managers, who answer it in their own time: the game
 // tells the applicant that the application has gone, and learns of a membership when it next asks for it. A kingdom
 // waits on a few lists at once, so that a few cannot fill every list of the zone; and a full list still takes one that
-// waits on no other, its oldest entry giving way once it has stood there a while. Until then the list is full, so
-// that however many accounts churn it, a kingdom taken stays its time. The one pushed off waits a while before it
-// applies to that alliance again, or it would push the newcomer off in turn; what the alliance keeps of them goes with
-// their wait, and since each entry stands its time before it gives way, that is never more than a few lists' worth.
+// waits on no other, which waits its turn behind those shown. The turns go by who applied first, never by who asks at
+// the second a place comes free, so that however many accounts fill a list or churn it, a kingdom that applied stays
+// on it until it is answered, is shown in its turn, and once shown stays its time. One that a manager rejected waits
+// a while before it applies to that alliance again; what the alliance keeps of them goes with their wait.
 SFSDataWrapper apply(const Call& call) {
     enum Error { kNoSuchAlliance = 2, kAlreadyMember = 3, kFull = 4, kNoMoreApplications = 5 };
     const Kingdom& kingdom = call.namedKingdom();
@@ -145,22 +145,16 @@ SFSDataWrapper apply(const Call& call) {
     const bool applied = findBy(alliance.applicants, &AllianceCall::kingdom, kingdom.id) != nullptr;
     require(!applied, kNoMoreApplications);
     const int waitsOn = waitingListsOf(call.realm.world, kingdom.id);
-    const content::Record rules = call.tables["R_Application"].find({});
     // None says either that the applicant waits on as many lists as it may: the general error again.
-    require(waitsOn < rules["lists"]);
-    auto& pushedOff = alliance.pushedOff;
-    std::erase_if(pushedOff,
-                  [&](const AllianceCall& off) { return off.at + Time{rules["pushedOffWait"]} <= call.now; });
-    require(findBy(pushedOff, &AllianceCall::kingdom, kingdom.id) == nullptr, kNoMoreApplications);
-    auto& waiting = alliance.applicants;
-    if (std::ssize(waiting) >= call.tables.setting(setting::AllianceWaitingList)) {
-        require(waitsOn == 0 && !waiting.empty(), kNoMoreApplications);
-        const auto oldest = std::ranges::min_element(waiting, {}, &AllianceCall::at);
-        require(oldest->at + Time{rules["standsFor"]} <= call.now, kNoMoreApplications);
-        pushedOff.push_back({.kingdom = oldest->kingdom, .at = call.now});
-        waiting.erase(oldest);
-    }
-    waiting.push_back({.kingdom = kingdom.id, .at = call.now});
+    require(waitsOn < call.tables["R_Application"].find({})["lists"]);
+    require(!turnedAwayLately(call.tables, alliance, kingdom.id, call.now), kNoMoreApplications);
+    passWaitingListTime(call.realm.world, call.tables, alliance.id, call.now);
+    const int places = call.tables.setting(setting::AllianceWaitingList);
+    const bool full = std::ssize(alliance.applicants) >= places;
+    require(!full || (waitsOn == 0 && places > 0), kNoMoreApplications);
+    alliance.applicants.push_back({.kingdom = kingdom.id, .at = call.now, .waitsItsTurn = full});
+    // The longest shown may have stood its time already.
+    passWaitingListTime(call.realm.world, call.tables, alliance.id, call.now);
     return bodyOf(SFSArray{});
 }
 

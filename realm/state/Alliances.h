@@ -26,11 +26,18 @@ struct AllianceMember {
 // A kingdom waiting for an answer: one that applied, or one that the alliance invited.
 struct AllianceCall {
     std::int64_t kingdom = 0;
+    // On a waiting list: shown to the managers since then, or waiting its turn since then.
     std::int64_t at = 0;
+    // One that applied to a full waiting list waits its turn behind those shown, in the order they came; so does one
+    // shown that gave way to it, which comes back only to a place whose turn ends after it gave way.
+    bool waitsItsTurn = false;
+    bool gaveWay = false;
 
     void fields(auto& field) {
         field("kingdom", kingdom);
         field("at", at);
+        field("waitsItsTurn", waitsItsTurn);
+        field("gaveWay", gaveWay);
     }
     bool operator==(const AllianceCall&) const = default;
 };
@@ -69,7 +76,8 @@ struct Alliance {
     std::vector<AllianceMember> members; // the leader first
     std::vector<AllianceCall> applicants;
     std::vector<AllianceCall> invitations;
-    // Applicants pushed off the full waiting list by a newcomer lately, and when: they wait before they apply again.
+    // Applicants lately turned away, and when: rejected by a manager, or in an older save pushed off the full waiting
+    // list. They wait before they apply again.
     std::vector<AllianceCall> pushedOff;
     bool rivalsApplied = false;    // a player's alliance hears from the unallied rivals once
     std::int64_t stirredUntil = 0; // the rivals have come and gone up to this time

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -213,7 +214,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key,
             std::vector<Id> unallied;
             for (const Kingdom& rival : world.rivals)
                 if (rival.zone == alliance.zone && !allied->contains(rival.id) && !applied(alliance, rival.id) &&
-                    !waitsAfterLeaving(tables, rival, at))
+                    !waitsAfterLeaving(tables, rival, at) && !turnedAwayLately(tables, alliance, rival.id, at))
                     unallied.push_back(rival.id);
             if (unallied.empty())
                 continue;
@@ -284,6 +285,7 @@ void keepLastInvitations(int kept, Alliance& alliance) {
 } // namespace
 
 void passAllianceTime(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now) {
+    passWaitingListTime(world, tables, allianceId, now);
     const Alliance* alliance = findAlliance(std::as_const(world), allianceId);
     if (!alliance)
         return;
@@ -297,9 +299,11 @@ void passAllianceTime(World& world, const Tables& tables, const DrawKey& key, Id
         return;
     }
     std::vector<Id> due;
+    // Its managers answer those they are shown.
     for (const AllianceCall& call : alliance->applicants)
-        if (const auto answer = answerTo(world, tables, key, *alliance, call); answer && answer->at <= now)
-            due.push_back(call.kingdom);
+        if (!call.waitsItsTurn)
+            if (const auto answer = answerTo(world, tables, key, *alliance, call); answer && answer->at <= now)
+                due.push_back(call.kingdom);
     for (const Id kingdom : due)
         answerApplicant(world, tables, key, kingdom, now);
 }
@@ -314,7 +318,7 @@ void answerApplicant(World& world, const Tables& tables, const DrawKey& key, Id 
     std::vector<Due> due;
     for (const Alliance* alliance : waitingListsHolding(world, kingdomId)) {
         const AllianceCall& call = *findBy(alliance->applicants, &AllianceCall::kingdom, kingdomId);
-        if (!answersApplicants(*alliance))
+        if (!answersApplicants(*alliance) || call.waitsItsTurn)
             continue;
         if (auto answer = answerTo(world, tables, key, *alliance, call); answer && answer->at <= now)
             due.push_back({*answer, alliance->id});
@@ -356,6 +360,84 @@ void answerApplicant(World& world, const Tables& tables, const DrawKey& key, Id 
 
 int waitingListsOf(const World& world, Id kingdomId) {
     return static_cast<int>(waitingListsHolding(world, kingdomId).size());
+}
+
+void passWaitingListTime(World& world, const Tables& tables, Id allianceId, Time now) {
+    const Alliance* seen = findAlliance(std::as_const(world), allianceId);
+    if (!seen || std::ranges::none_of(seen->applicants, &AllianceCall::waitsItsTurn))
+        return;
+    Alliance& alliance = *findAlliance(world, allianceId);
+    std::vector<AllianceCall>& list = alliance.applicants;
+    const auto show = [](AllianceCall& next, Time at) {
+        next.waitsItsTurn = false;
+        next.gaveWay = false;
+        next.at = std::max(next.at, at);
+    };
+    const std::ptrdiff_t places = tables.setting(setting::AllianceWaitingList);
+    for (auto next = std::ranges::find(list, true, &AllianceCall::waitsItsTurn);
+         next != list.end() && std::ranges::count(list, false, &AllianceCall::waitsItsTurn) < places;
+         next = std::ranges::find(list, true, &AllianceCall::waitsItsTurn))
+        show(*next, now);
+    const Time stands = tables["R_Application"].find({})["standsFor"];
+    // The place that one in turn may take, and when: the one shown longest of those it may take. One that gave way
+    // before takes only a place whose turn ends after it did.
+    struct Taking {
+        std::vector<AllianceCall>::iterator taker;
+        const AllianceCall* place = nullptr;
+        Time at = std::numeric_limits<Time>::max();
+    };
+    const auto takingFor = [&](std::vector<AllianceCall>::iterator next) {
+        Taking taking{.taker = next};
+        if (next == list.end())
+            return taking;
+        for (const AllianceCall& one : list)
+            if (!one.waitsItsTurn && (!next->gaveWay || one.at + stands > next->at) &&
+                (!taking.place || one.at < taking.place->at))
+                taking.place = &one;
+        if (taking.place)
+            taking.at = std::max(taking.place->at + stands, next->at);
+        return taking;
+    };
+    // Each came in turn after those before it, so of those that gave way before, and of those that never did, the
+    // first may take a place the soonest; the sooner of the two takes one, the first in turn of equals.
+    for (;;) {
+        const auto firstWho = [&](bool gaveWay) {
+            return std::ranges::find_if(
+                list, [&](const AllianceCall& one) { return one.waitsItsTurn && one.gaveWay == gaveWay; });
+        };
+        const Taking fresh = takingFor(firstWho(false));
+        const Taking again = takingFor(firstWho(true));
+        const Taking& taking =
+            again.at < fresh.at || (again.at == fresh.at && again.taker < fresh.taker) ? again : fresh;
+        if (!taking.place || taking.at > now)
+            return;
+        const AllianceCall behind{
+            .kingdom = taking.place->kingdom, .at = taking.at, .waitsItsTurn = true, .gaveWay = true};
+        show(*taking.taker, taking.at);
+        std::erase_if(list, [&](const AllianceCall& one) { return one.kingdom == behind.kingdom; });
+        list.push_back(behind);
+    }
+}
+
+namespace {
+
+Time turnedAwayWait(const Tables& tables) {
+    return tables["R_Application"].find({})["turnedAwayWait"];
+}
+
+} // namespace
+
+void turnAway(const Tables& tables, Alliance& alliance, Id kingdomId, Time at) {
+    const Time wait = turnedAwayWait(tables);
+    std::erase_if(alliance.pushedOff,
+                  [&](const AllianceCall& off) { return off.kingdom == kingdomId || off.at + wait <= at; });
+    alliance.pushedOff.push_back({.kingdom = kingdomId, .at = at});
+}
+
+bool turnedAwayLately(const Tables& tables, const Alliance& alliance, Id kingdomId, Time at) {
+    const Time wait = turnedAwayWait(tables);
+    return std::ranges::any_of(alliance.pushedOff,
+                               [&](const AllianceCall& off) { return off.kingdom == kingdomId && at < off.at + wait; });
 }
 
 bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time now) {
@@ -442,7 +524,7 @@ const Alliance* invitingAlliance(const World& world, const Kingdom& kingdom, con
 SFSArray applicantRows(const World& world, const Alliance& alliance, Time now) {
     SFSArray rows;
     for (const AllianceCall& call : alliance.applicants) {
-        const Kingdom* kingdom = findKingdom(world, call.kingdom);
+        const Kingdom* kingdom = call.waitsItsTurn ? nullptr : findKingdom(world, call.kingdom);
         if (!kingdom)
             continue;
         rows.add(SFSArray{Long(kingdom->id), Utf(kingdom->name), Utf(""), timeText(lastSeen(world, *kingdom, now)),

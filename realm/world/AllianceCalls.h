@@ -28,8 +28,18 @@ void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key
 void passAllianceTime(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now);
 // The answers due to the kingdom's applications, the earliest first: the first that takes it in is the one it joins.
 void answerApplicant(World& world, const Tables& tables, const DrawKey& key, Id kingdomId, Time now);
-// The number of alliances on whose waiting list the kingdom is.
+// The number of alliances on whose waiting list the kingdom is, shown or waiting its turn.
 int waitingListsOf(const World& world, Id kingdomId);
+// A waiting list shows its managers as many as the settings let it hold; one that applies to a full list waits its
+// turn behind them, the first to apply the first to come. A place that an answer frees goes to the first in turn, and
+// once the longest shown has stood its time there (R_Application standsFor), it gives way to the first in turn and
+// waits its own turn again behind the others. So a kingdom that applies stays on the list until it is answered, and is
+// shown in its turn however many apply after it.
+void passWaitingListTime(World& world, const Tables& tables, Id allianceId, Time now);
+// A manager turned the kingdom away from the alliance's waiting list at that time: it waits a while (R_Application
+// turnedAwayWait) before it applies there again, or the answer would be undone at once.
+void turnAway(const Tables& tables, Alliance& alliance, Id kingdomId, Time at);
+bool turnedAwayLately(const Tables& tables, const Alliance& alliance, Id kingdomId, Time at);
 // The alliance invites the kingdom, unless it does already: false then. It keeps the last few that it sent
 // (R_Invitation), the oldest giving way.
 bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time now);
@@ -38,7 +48,7 @@ void forgetCalls(World& world, Id kingdomId);
 // The alliance of an invitation mail, while it still invites the kingdom.
 const Alliance* invitingAlliance(const World& world, const Kingdom& kingdom, const Mail& mail);
 
-// An applicant's row: [id, name, "", last seen, people, war medals, flag].
+// An applicant's row, for each shown: [id, name, "", last seen, people, war medals, flag].
 SFSArray applicantRows(const World& world, const Alliance& alliance, Time now);
 
 } // namespace realm

@@ -5,6 +5,8 @@
 #include "tests/realm/Client.h"
 
 #include <deque>
+#include <iostream>
+#include <limits>
 #include <set>
 
 namespace {
@@ -328,6 +330,18 @@ protected:
         ruler.logIn();
         return ruler;
     }
+    // The waiting list as its managers see it, which passes its time.
+    std::vector<Id> shown() {
+        std::vector<Id> kingdoms;
+        for (Row row : leader.send("guild.info.apply", {Long(leader.kingdomId), Long(own)}).body().getRows(0))
+            kingdoms.push_back(row.getLong(0));
+        return kingdoms;
+    }
+    bool isShown(const Client& ruler) { return std::ranges::count(shown(), ruler.kingdomId) == 1; }
+    bool isOn(const Client& ruler) { return std::ranges::count(waitingOn(own), ruler.kingdomId) == 1; }
+    int reject(const Client& ruler) {
+        return leader.send("guild.admin.reject", {Long(leader.kingdomId), Long(own), Long(ruler.kingdomId)}).error();
+    }
 
     Time now = kStart;
     Realm realm{realmOptionsAt(now)};
@@ -366,118 +380,184 @@ TEST_F(RealmWaitingLists, AKingdomWaitsOnAFewAndAFullListStillTakesOneThatWaitsO
     ASSERT_EQ(apply(waiter, elsewhere), 0);
     EXPECT_EQ(apply(waiter, own), 5) << "a full list takes no one who waits on another";
 
-    EXPECT_EQ(apply(newcomer, own), 5) << "nor, while its entries have not stood their time, any one";
+    ASSERT_EQ(apply(newcomer, own), 0) << "but one that waits on no other";
+    EXPECT_TRUE(isOn(newcomer));
+    EXPECT_EQ(shown(), manyKingdoms) << "which waits its turn while their entries have not stood their time";
     // They have stood it, without the hour in which the rivals' alliances would have answered them.
     for (AllianceCall& entry : findAlliance(realm.world, own)->applicants)
-        entry.at -= Time{realm.tables["R_Application"].find({})["standsFor"]};
-    ASSERT_EQ(apply(newcomer, own), 0) << "but then one that waits on no other";
+        if (entry.kingdom != newcomer.kingdomId)
+            entry.at -= Time{realm.tables["R_Application"].find({})["standsFor"]};
     std::vector<Id> expected(manyKingdoms.begin() + 1, manyKingdoms.end());
     expected.push_back(newcomer.kingdomId);
-    EXPECT_EQ(waitingOn(own), expected) << "the oldest entry gave way";
-}
-
-// A hundred push-offs flushed what the alliance kept of those it pushed off: twenty accounts filled a list, a hundred
-// and one fresh ones pushed one off each, and the first was taken again 200 s after it was pushed off, where the wait
-// is an hour. An entry gives way only once it has stood its time, so fresh accounts push off no more than the list
-// held, and the record goes by the wait alone.
-TEST_F(RealmWaitingLists, NoNumberOfAccountsBringsAPushedOffKingdomBackBeforeItsWait) {
-    const content::Record rules = realm.tables["R_Application"].find({});
-    const Time wait = rules["pushedOffWait"];
-    const Time stands = rules["standsFor"];
-    ASSERT_GT(wait, listSize);
-    ASSERT_GT(stands, listSize);
-    std::vector<Client*> many;
-    for (int n = 0; n < listSize; ++n) {
-        many.push_back(&newRuler("device-of-many-" + std::to_string(1000 + n)));
-        ++now;
-        ASSERT_EQ(apply(*many.back(), own), 0);
-    }
-    const auto isOn = [&](const Client& ruler) { return std::ranges::count(waitingOn(own), ruler.kingdomId) == 1; };
-    now += stands;
-
-    // A hundred and one fresh accounts, one a second.
-    const Time firstPushedOff = now + 1;
-    int taken = 0;
-    std::vector<Client*> fresh;
-    for (int n = 0; n < 5 * listSize + 1; ++n) {
-        ++now;
-        fresh.push_back(&newRuler("device-of-a-fresh-one-" + std::to_string(n)));
-        taken += apply(*fresh.back(), own) == 0 ? 1 : 0;
-    }
-    EXPECT_EQ(taken, listSize) << "each of the list gave way once, and those that took its place stand their time";
-    EXPECT_FALSE(isOn(*many.front()));
-    EXPECT_EQ(std::ssize(findAlliance(realm.world, own)->pushedOff), listSize) << "all of them still wait";
-
-    // The first of them asks every minute, and every one of the others every ten minutes.
-    int refused = 0;
-    int asked = 0;
-    for (; now < firstPushedOff + wait - 60; now += 60) {
-        ++asked;
-        refused += apply(*many.front(), own) == 5 ? 1 : 0;
-        if ((now - firstPushedOff) % 600 < 60)
-            for (Client* ruler : many)
-                if (ruler != many.front()) {
-                    ++asked;
-                    refused += apply(*ruler, own) == 5 ? 1 : 0;
-                }
-    }
-    EXPECT_EQ(refused, asked) << "none came back within its wait";
-
-    // Once its wait is over, it comes back as a kingdom that waits on no other, and the oldest gives way.
-    now = firstPushedOff + wait;
-    EXPECT_EQ(apply(*many.front(), own), 0);
-    EXPECT_TRUE(isOn(*many.front()));
-    const std::vector<AllianceCall>& kept = findAlliance(realm.world, own)->pushedOff;
-    EXPECT_EQ(std::ranges::count(kept, many.front()->kingdomId, &AllianceCall::kingdom), 0) << "its wait went";
-    ASSERT_EQ(std::ssize(kept), listSize);
-    EXPECT_EQ(kept.back().kingdom, fresh.front()->kingdomId) << "the oldest gave way";
-    EXPECT_EQ(apply(*fresh.front(), own), 5) << "and waits in turn";
+    EXPECT_EQ(shown(), expected) << "the oldest entry gave way to it";
+    expected.push_back(manyKingdoms.front());
+    EXPECT_EQ(waitingOn(own), expected) << "and waits its turn again";
 }
 
 // Twenty accounts filled a list, a newcomer was taken, and twenty fresh accounts pushed off everyone older, the
 // newcomer last: it was refused sixty times and taken again after an hour, and the forty kept it off hour after hour.
-// Its entry stands its time, as it would against a single account.
+// Once shown, it stands its time, as it would against a single account.
 TEST_F(RealmWaitingLists, NoNumberOfAccountsKeepsAKingdomTakenOffTheListBeforeItsTime) {
     const Time stands = realm.tables["R_Application"].find({})["standsFor"];
+    std::vector<Client*> many;
     for (int n = 0; n < listSize; ++n) {
         ++now;
-        ASSERT_EQ(apply(newRuler("device-of-many-" + std::to_string(1000 + n)), own), 0);
+        many.push_back(&newRuler("device-of-many-" + std::to_string(1000 + n)));
+        ASSERT_EQ(apply(*many.back(), own), 0);
     }
     now += stands;
     Client& newcomer = newRuler("device-of-a-newcomer-0042");
     ASSERT_EQ(apply(newcomer, own), 0);
+    EXPECT_TRUE(isShown(newcomer)) << "the oldest gave way to it at once";
     const Time taken = now;
-    const auto isOn = [&](const Client& ruler) { return std::ranges::count(waitingOn(own), ruler.kingdomId) == 1; };
 
     std::vector<Client*> fresh;
     for (int n = 0; n < listSize; ++n)
         fresh.push_back(&newRuler("device-of-a-fresh-one-" + std::to_string(n)));
-    int pushedOff = 0;
     for (Client* ruler : fresh) {
         ++now;
-        pushedOff += apply(*ruler, own) == 0 ? 1 : 0;
+        EXPECT_EQ(apply(*ruler, own), 0);
     }
-    EXPECT_EQ(pushedOff, listSize - 1) << "everyone older gave way";
-    EXPECT_TRUE(isOn(newcomer)) << "but not the newcomer";
+    EXPECT_EQ(std::ranges::count_if(many, [&](const Client* ruler) { return isShown(*ruler); }), 0)
+        << "everyone older gave way";
+    EXPECT_TRUE(isShown(newcomer)) << "but not the newcomer";
+    EXPECT_TRUE(isOn(*fresh.back()) && !isShown(*fresh.back())) << "the last waits its turn";
 
-    // Whoever of them is off the list asks again once a minute; the newcomer stays its time.
-    int onAtEveryMinute = 0;
+    // The newcomer stays its time, however the others ask.
+    int shownAtEveryMinute = 0;
     int minutes = 0;
     for (now = taken + 60; now < taken + stands; now += 60) {
-        for (Client* ruler : fresh)
-            if (!isOn(*ruler))
-                apply(*ruler, own);
+        if ((now - taken) % 600 == 0)
+            for (Client* ruler : many)
+                EXPECT_EQ(apply(*ruler, own), 5) << "it waits its turn already";
         ++minutes;
-        onAtEveryMinute += isOn(newcomer) ? 1 : 0;
+        shownAtEveryMinute += isShown(newcomer) ? 1 : 0;
     }
-    EXPECT_EQ(onAtEveryMinute, minutes);
+    EXPECT_EQ(shownAtEveryMinute, minutes);
 
-    // Then it gives way to one account as it would to many.
+    // Then it gives way to the first in turn, the first that gave way to it, as it would to a single account, and
+    // waits its own turn again.
     now = taken + stands;
-    const auto off = std::ranges::find_if(fresh, [&](const Client* ruler) { return !isOn(*ruler); });
-    ASSERT_NE(off, fresh.end());
-    EXPECT_EQ(apply(**off, own), 0);
-    EXPECT_FALSE(isOn(newcomer));
+    EXPECT_FALSE(isShown(newcomer));
+    EXPECT_TRUE(isOn(newcomer));
+    EXPECT_TRUE(isShown(*many.front()));
+    EXPECT_FALSE(isShown(*fresh.back()));
+}
+
+// Twenty accounts that filled a players' waiting list kept every newcomer off it for their hour: it was refused
+// sixty times. It is taken at once, as against a single account, and comes first: when a manager answers one of the
+// twenty, or when the first has stood its time.
+TEST_F(RealmWaitingLists, TwentyAccountsKeepNoNewcomerOffAList) {
+    const Time stands = realm.tables["R_Application"].find({})["standsFor"];
+    const Time first = now + 1;
+    std::vector<Client*> many;
+    for (int n = 0; n < listSize; ++n) {
+        ++now;
+        many.push_back(&newRuler("device-of-many-" + std::to_string(1000 + n)));
+        ASSERT_EQ(apply(*many.back(), own), 0);
+    }
+    Client& newcomer = newRuler("device-of-a-newcomer-0042");
+    Client& next = newRuler("device-of-the-next-one-0043");
+    ++now;
+    ASSERT_EQ(apply(newcomer, own), 0) << "taken at once";
+    ASSERT_EQ(apply(next, own), 0);
+    EXPECT_TRUE(isOn(newcomer) && isOn(next));
+    EXPECT_FALSE(isShown(newcomer));
+
+    ++now;
+    ASSERT_EQ(reject(*many[5]), 0);
+    EXPECT_TRUE(isShown(newcomer)) << "first for the place an answer frees";
+    EXPECT_FALSE(isShown(next));
+    now = first + stands;
+    EXPECT_TRUE(isShown(next)) << "and the next for the first's, once it has stood its time";
+    EXPECT_TRUE(isOn(*many.front()) && !isShown(*many.front())) << "which waits its turn again";
+}
+
+// Forty accounts that act the second a place may give way kept a newcomer that asked once a minute off a list for
+// good: not a second of six hours on it. A place goes to the first in turn, however many ask at that second.
+TEST_F(RealmWaitingLists, FortyAccountsKeepNoKingdomOffAListForGood) {
+    const Time stands = realm.tables["R_Application"].find({})["standsFor"];
+    std::vector<Client*> many;
+    for (int n = 0; n < 2 * listSize; ++n)
+        many.push_back(&newRuler("device-of-many-" + std::to_string(1000 + n)));
+    Client& newcomer = newRuler("device-of-a-newcomer-0042");
+    const Time wait = realm.tables["R_Application"].find({})["turnedAwayWait"];
+    // Every puppet off the list and past its wait asks, the second it may.
+    const auto puppetsAct = [&] {
+        const std::vector<Id> on = waitingOn(own);
+        const Alliance& alliance = *findAlliance(realm.world, own);
+        for (Client* puppet : many)
+            if (std::ranges::count(on, puppet->kingdomId) == 0 &&
+                std::ranges::none_of(alliance.pushedOff, [&](const AllianceCall& off) {
+                    return off.kingdom == puppet->kingdomId && now < off.at + wait;
+                }))
+                apply(*puppet, own);
+    };
+    // The next second at which the longest shown may give way, or a puppet's wait is over.
+    const auto nextChance = [&](const std::vector<Id>& seen) {
+        Time soonest = std::numeric_limits<Time>::max();
+        const Alliance& alliance = *findAlliance(realm.world, own);
+        for (const AllianceCall& call : alliance.applicants)
+            if (std::ranges::count(seen, call.kingdom) == 1 && call.at + stands > now)
+                soonest = std::min(soonest, call.at + stands);
+        for (const AllianceCall& off : alliance.pushedOff)
+            if (off.at + wait > now)
+                soonest = std::min(soonest, off.at + wait);
+        return soonest;
+    };
+    const Time end = now + 6 * 3600;
+    Time onTheList = 0;
+    Time shownFor = 0;
+    Time nextAsk = now;
+    int asks = 0;
+    while (now < end) {
+        puppetsAct();
+        // It asks once a minute while it is off the list.
+        if (nextAsk <= now && !isOn(newcomer)) {
+            apply(newcomer, own);
+            ++asks;
+        }
+        const std::vector<Id> seen = shown();
+        const bool on = isOn(newcomer);
+        if (nextAsk <= now)
+            nextAsk = now + 60;
+        const Time then = std::min({nextChance(seen), on ? end : nextAsk, end});
+        onTheList += on ? then - now : 0;
+        shownFor += std::ranges::count(seen, newcomer.kingdomId) == 1 ? then - now : 0;
+        now = then;
+        nextAsk = std::max(nextAsk, now);
+    }
+    EXPECT_EQ(onTheList, 6 * 3600) << "of six hours, after " << asks << " asks";
+    EXPECT_GE(shownFor, 2 * stands) << "of six hours, after " << asks << " asks";
+    std::cout << "on the list " << onTheList << " s, shown " << shownFor << " s of six hours, after " << asks
+              << " asks\n";
+}
+
+// A puppet that a manager rejected applied again a second later and was taken: the manager's answer undone at once.
+// One rejected waits before it applies to that alliance again, however many the managers reject after it.
+TEST_F(RealmWaitingLists, ARejectedApplicantWaitsBeforeItAppliesAgain) {
+    const Time wait = realm.tables["R_Application"].find({})["turnedAwayWait"];
+    Client& puppet = newRuler("device-of-a-puppet-0042");
+    ASSERT_EQ(apply(puppet, own), 0);
+    ASSERT_EQ(reject(puppet), 0);
+    const Time rejected = now;
+    std::vector<Client*> others;
+    for (int n = 0; n < 5 * listSize; ++n) {
+        ++now;
+        others.push_back(&newRuler("device-of-another-" + std::to_string(n)));
+        ASSERT_EQ(apply(*others.back(), own), 0);
+        ASSERT_EQ(reject(*others.back()), 0);
+    }
+    for (const Time after : {Time{1}, Time{60}, wait - 1}) {
+        now = std::max(now, rejected + after);
+        EXPECT_EQ(apply(puppet, own), 5) << after << " s after";
+    }
+    EXPECT_FALSE(isOn(puppet));
+    const Id elsewhere = std::ranges::find(realm.world.allianceBook.alliances, false, &Alliance::admitsFreely)->id;
+    EXPECT_EQ(apply(puppet, elsewhere), 0) << "another alliance takes it";
+    now = rejected + wait;
+    EXPECT_EQ(apply(puppet, own), 0) << "and this one once its wait is over";
+    EXPECT_EQ(apply(*others.back(), own), 5) << "the last rejected still waits";
 }
 
 // The leader may do everything to another member; a manager promotes and expels only plain members.
