@@ -262,17 +262,38 @@ std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_
     return acceptableName(name, 1, setting > 0 ? setting : kDefaultMaxNameLength);
 }
 
+namespace {
+
+Time hourFrom(Time origin, Time now) {
+    Time into = (now - origin) % kRecruitPeriod;
+    if (into < 0)
+        into += kRecruitPeriod;
+    return now - into;
+}
+
+// What a city's draw of offers is about: the city and its hour, counted from its start, never the hour's moment.
+std::uint64_t offersDraw(const DrawKey& key, const City& city) {
+    return key.draw(DrawKind::Offers,
+                    {about(city.id), about(city.recruitsSince - city.recruitHoursFrom), about(city.recruitResets)});
+}
+
+} // namespace
+
 Time recruitPeriodOf(Time now) {
-    return now - now % kRecruitPeriod;
+    return hourFrom(0, now);
+}
+
+Time recruitPeriodOf(const City& city, Time now) {
+    return hourFrom(city.recruitHoursFrom, now);
 }
 
 std::vector<Recruit>& cityRecruits(const Tables& tables, const DrawKey& key, City& city, Time now) {
-    const Time period = recruitPeriodOf(now);
+    const Time period = recruitPeriodOf(city, now);
     if (city.recruitsSince != period) {
         city.recruitsSince = period;
         city.recruitResets = 0;
-        city.recruits = makeRecruits(tables, key.draw(DrawKind::Offers, {about(city.id), about(period), 0}),
-                                     kCityRecruits, hallLevelOf(city), false, now, namesBorne({&city}));
+        city.recruits = makeRecruits(tables, offersDraw(key, city), kCityRecruits, hallLevelOf(city), false, now,
+                                     namesBorne({&city}));
     }
     return city.recruits;
 }
@@ -280,8 +301,7 @@ std::vector<Recruit>& cityRecruits(const Tables& tables, const DrawKey& key, Cit
 void renewCityRecruits(const Tables& tables, const DrawKey& key, City& city, Time now) {
     cityRecruits(tables, key, city, now);
     ++city.recruitResets;
-    const std::uint64_t seed =
-        key.draw(DrawKind::Offers, {about(city.id), about(city.recruitsSince), about(city.recruitResets)});
+    const std::uint64_t seed = offersDraw(key, city);
     city.recruits = makeRecruits(tables, seed, kCityRecruits, hallLevelOf(city), false, now, namesBorne({&city}));
 }
 

@@ -38,12 +38,17 @@ std::optional<std::string> acceptableHeroName(const Tables& tables, std::string_
 std::optional<std::string> acceptableName(std::string_view name, int shortest, int longest);
 int utf16Length(std::string_view text); // -1 for text that is not UTF-8
 
-// The offers stand for an hour of the realm's clock, the same hours for every city, so that the moment of a first ask
-// chooses nothing; they are drawn with the realm's key when the hour has turned, and again for each new set paid for.
-// What was drawn is kept in the world: a realm of many players draws a new key at each start.
+// A city's offers stand for an hour, counted from when the city became its ruler's to play, so that the turn of an hour
+// never falls in the first minutes of a new kingdom, while its tutorial leads it to the hall; a kingdom's own offers
+// stand for an hour of the realm's clock. They are drawn with the realm's key about the number of the hour, never its
+// moment, so that neither the second of a first ask nor that of the city's start chooses anything: when the hour has
+// turned, and again for each new set paid for. What was drawn is kept in the world: a realm of many players draws a
+// new key at each start.
 constexpr Time kRecruitPeriod = 3600;
-// The start of the period that `now` falls in.
+// The start of the hour of the realm's clock that `now` falls in.
 Time recruitPeriodOf(Time now);
+// The start of the city's hour that `now` falls in.
+Time recruitPeriodOf(const City& city, Time now);
 constexpr int kCityRecruits = 3;
 constexpr int kPremiumRecruits = 6;
 

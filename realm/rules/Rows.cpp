@@ -198,7 +198,7 @@ int castleSlots(const Tables& tables, const City& city) {
 } // namespace
 
 SFSArray cityRow(const Tables& tables, const City& city, Time now) {
-    const Time recruitsSince = recruitPeriodOf(now);
+    const Time recruitsSince = recruitPeriodOf(city, now);
     return {Long(city.id),
             Utf(city.name),
             Int(city.expansion),

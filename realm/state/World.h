@@ -162,7 +162,10 @@ struct City {
     std::vector<Recruit> recruits;
     Time recruitsSince = 0;
     int recruitResets = 0; // new offers bought within the period
-    LandMonsters land;     // of a new land; the home city's stays cleared
+    // Whence its hours of offers are counted: when it became its ruler's to play. 0, the hours of the realm's clock,
+    // for the rivals' cities and those of older saves.
+    Time recruitHoursFrom = 0;
+    LandMonsters land; // of a new land; the home city's stays cleared
     SaleSlots sales;
     bool renamed = false;              // the ruler chose its name; until then it bears the one it was founded with
     std::vector<int> exploredDungeons; // the types of the dungeons that its heroes have entered
@@ -192,6 +195,7 @@ struct City {
         field("recruits", recruits);
         field("recruitsSince", recruitsSince);
         field("recruitResets", recruitResets);
+        field("recruitHoursFrom", recruitHoursFrom);
         field("land", land);
         field("sales", sales);
         field("renamed", renamed);

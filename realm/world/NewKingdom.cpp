@@ -116,7 +116,7 @@ bool onTutorialPlot(const Call& call, const Building& building) {
 
 City foundCity(const Call& call, std::string name) {
     using namespace resource;
-    City city{.id = call.realm.world.newId(), .name = std::move(name)};
+    City city{.id = call.realm.world.newId(), .name = std::move(name), .recruitHoursFrom = call.now};
     city.resources = {{Gold, 5000},  {Food, 3000}, {Iron, 3000}, {Wood, 3000},
                       {Stone, 3000}, {Steel, 0},   {Essence, 0}, {Crystal, 0}};
     city.soldiers = {{kFootman, 20}, {kArcher, 10}};
@@ -148,6 +148,7 @@ void handOverFirstTutorialCity(const Call& call, Kingdom& kingdom) {
     if (kingdom.cities.empty())
         return;
     City& city = kingdom.cities.front();
+    city.recruitHoursFrom = call.now;
     if (city.heroes.empty())
         hireFirstHero(call, city);
     if (std::ranges::any_of(city.buildings, [](const Building& each) { return each.type == building::Barrack; }))
@@ -159,7 +160,7 @@ void handOverFirstTutorialCity(const Call& call, Kingdom& kingdom) {
 City foundLandCity(const Call& call, int cityType) {
     using namespace resource;
     constexpr int kLandStock = 1000;
-    City city{.id = call.realm.world.newId(), .type = cityType};
+    City city{.id = call.realm.world.newId(), .type = cityType, .recruitHoursFrom = call.now};
     city.resources = {{Gold, kLandStock},  {Food, kLandStock}, {Iron, kLandStock}, {Wood, kLandStock},
                       {Stone, kLandStock}, {Steel, 0},         {Essence, 0},       {Crystal, 0}};
     build(call, city, {building::Castle, 1, 3, 3});

@@ -49,25 +49,75 @@ struct Fixture {
     Client player;
 };
 
-TEST(RealmHeroes, OffersRepeatWithinTheirPeriodAndChangeAfterIt) {
-    Fixture game;
-    game.now += 11 * 60;
-    const Reply first = game.player.sendForCity("city.info.recruit");
-    ASSERT_EQ(first.error(), 0);
-    EXPECT_EQ(first.body().getRows(0).size(), kCityRecruits);
-    EXPECT_GT(first.body().getRows(1).size(), 0) << "the offers bring their skills";
+Time timeOfText(const std::string& text) {
+    std::tm date{};
+    std::istringstream(text) >> std::get_time(&date, "%Y%m%d%H%M%S");
+    return timegm(&date);
+}
 
-    // The period is the realm's hour, whenever the first offers were asked for.
-    EXPECT_EQ(game.player.city().recruitsSince, kStart);
-    game.now = kStart + kRecruitPeriod - 1;
-    const std::vector<Recruit> seen = game.player.city().recruits;
-    game.player.sendForCity("city.info.recruit");
-    EXPECT_EQ(game.player.city().recruits, seen);
+// The hour that the city's row tells the game, from its start to the offers' turn.
+std::pair<Time, Time> toldHour(Client& player) {
+    const Row city = player.send("country.info.general", {Long(-1)}).body().getRows(1)[0];
+    enum { kBase = 9, kRefresh = 10 };
+    return {timeOfText(city.getUtfString(kBase)), timeOfText(city.getUtfString(kRefresh))};
+}
 
-    game.now += 1;
-    game.player.sendForCity("city.info.recruit");
-    EXPECT_NE(game.player.city().recruits, seen);
-    EXPECT_EQ(game.player.city().recruitsSince, kStart + kRecruitPeriod);
+// A city's offers stand for an hour counted from its start, which the realm's clock turning its hour does not cut: a
+// kingdom begun half a minute before that hour keeps them past it. A city of an older save, which has no start of its
+// own, keeps the clock's hours.
+TEST(RealmHeroes, OffersStandForAnHourOfTheCityAndChangeAfterIt) {
+    constexpr Time kFounded = kStart + kRecruitPeriod - 30;
+    constexpr Time kClocksHour = kStart + kRecruitPeriod;
+    const struct {
+        bool older;
+        Time turn;
+    } cases[] = {{false, kFounded + kRecruitPeriod}, {true, kClocksHour}};
+    for (const auto& [older, turn] : cases) {
+        SCOPED_TRACE(older ? "an older save" : "a new kingdom");
+        Fixture game(kFounded);
+        if (older)
+            game.player.city().recruitHoursFrom = 0;
+        game.now += 5;
+        const Reply first = game.player.sendForCity("city.info.recruit");
+        ASSERT_EQ(first.error(), 0);
+        EXPECT_EQ(first.body().getRows(0).size(), kCityRecruits);
+        EXPECT_GT(first.body().getRows(1).size(), 0) << "the offers bring their skills";
+        EXPECT_EQ(toldHour(game.player), std::pair(turn - kRecruitPeriod, turn));
+
+        const std::vector<Recruit> seen = game.player.city().recruits;
+        for (const Time at : {kClocksHour - 1, kClocksHour + 1, turn - 1}) {
+            if (at >= turn)
+                continue;
+            game.now = at;
+            game.player.sendForCity("city.info.recruit");
+            EXPECT_EQ(game.player.city().recruits, seen) << "at " << at - kFounded << " s";
+        }
+        game.now = turn;
+        game.player.sendForCity("city.info.recruit");
+        EXPECT_NE(game.player.city().recruits, seen);
+        EXPECT_EQ(game.player.city().recruitsSince, turn);
+        EXPECT_EQ(toldHour(game.player), std::pair(turn, turn + kRecruitPeriod));
+    }
+}
+
+// The first tutorial plays on the realm's city before the ruler has it: its hours are counted from the tutorial's end.
+TEST(RealmHeroes, ACitysHoursStartAtTheEndOfTheFirstTutorial) {
+    Time now = kStart + 10 * 60;
+    Options options = realmOptionsAt(now);
+    options.skipFirstTutorial = false;
+    Realm world(options);
+    Client player(world);
+    player.logIn();
+    now = kStart + 40 * 60;
+    const SFSArray end{Long(player.kingdomId),
+                       Utf(player.account),
+                       Int(player.session.zone),
+                       Byte(2),
+                       Utf("device-0123456789"),
+                       Int(8100),
+                       Int(1)};
+    ASSERT_EQ(player.send("country.tuto.end", end).error(), 0);
+    EXPECT_EQ(toldHour(player), std::pair(now, now + kRecruitPeriod));
 }
 
 // What an offer is, as the client reads it from its row, or as a derivation makes it.
@@ -93,20 +143,22 @@ std::vector<Offer> offersOf(const std::vector<Recruit>& recruits) {
     return offers;
 }
 
-// Whatever second of its hour a city first asks, it is offered the same heroes: the moment chooses nothing.
+// Whatever second of the clock's hour a city begins, and whatever second of its own first hour it first asks, it is
+// offered the same heroes, and its kingdom too: the moments choose nothing.
 TEST(RealmHeroes, TheSecondOfTheFirstAskChoosesNoOffer) {
     std::optional<std::pair<std::vector<Offer>, std::vector<Offer>>> first;
-    for (const Time second : {1, 11, 600, 3599}) {
-        Fixture game;
-        game.now += second;
+    const std::pair<Time, Time> moments[] = {{0, 1}, {1, 11}, {11, 600}, {600, 3599}, {3599, 3599}};
+    for (const auto& [begun, asked] : moments) {
+        Fixture game(kStart + begun);
+        game.now = kStart + asked;
         const Reply city = game.player.sendForCity("city.info.recruit");
         const Reply kingdom = game.player.sendForCity("hero.info.buy");
         ASSERT_EQ(city.error(), 0);
         ASSERT_EQ(kingdom.error(), 0);
         if (!first)
             first.emplace(shownOffers(city), shownOffers(kingdom));
-        EXPECT_EQ(shownOffers(city), first->first) << "asked at " << second;
-        EXPECT_EQ(shownOffers(kingdom), first->second) << "asked at " << second;
+        EXPECT_EQ(shownOffers(city), first->first) << "begun at " << begun << ", asked at " << asked;
+        EXPECT_EQ(shownOffers(kingdom), first->second) << "begun at " << begun << ", asked at " << asked;
     }
 }
 
@@ -116,12 +168,6 @@ TEST(RealmHeroes, TheSecondOfTheFirstAskChoosesNoOffer) {
 std::uint64_t formerSeed(Id owner, Time period, int resets) {
     return static_cast<std::uint64_t>(owner) * 0x9e3779b97f4a7c15ULL ^ static_cast<std::uint64_t>(period) * 31 ^
            static_cast<std::uint64_t>(resets);
-}
-
-Time timeOfText(const std::string& text) {
-    std::tm date{};
-    std::istringstream(text) >> std::get_time(&date, "%Y%m%d%H%M%S");
-    return timegm(&date);
 }
 
 // A client foretells its offers as the former derivation had them, from the period that the city's row shows, the
