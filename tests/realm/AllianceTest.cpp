@@ -333,7 +333,8 @@ protected:
     // The waiting list as its managers see it, which passes its time.
     std::vector<Id> shown() {
         std::vector<Id> kingdoms;
-        for (Row row : leader.send("guild.info.apply", {Long(leader.kingdomId), Long(own)}).body().getRows(0))
+        const Reply list = leader.send("guild.info.apply", {Long(leader.kingdomId), Long(own)});
+        for (Row row : list.body().getRows(0))
             kingdoms.push_back(row.getLong(0));
         return kingdoms;
     }
