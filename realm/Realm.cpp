@@ -260,15 +260,11 @@ Realm::Realm(Options given)
     seedMarket(world, tables, options.seed, zones);
     // A world saved before there were alliances grows them from the seed its rivals grew from.
     seedAlliances(world, tables, world.rivalBook.seed, zones, now());
-    // The rooms and the enemies of alliances that ended before these went with them.
+    // The rooms of alliances that ended before these went with them. An older save kept the alliances' enemies and
+    // shared prizes in the world's own row: they go to the alliances, those of one that is set aside waiting for it.
     std::erase_if(world.chat.alliances,
                   [&](const ChatRoom& room) { return findAlliance(std::as_const(world), room.owner) == nullptr; });
-    // An alliance that is set aside keeps them for when it comes back.
-    const std::vector<Id> aside = store_->alliancesSetAside();
-    std::erase_if(world.competitions.rivalries, [&](const AllianceRivalry& rivalry) {
-        return findAlliance(std::as_const(world), rivalry.alliance) == nullptr &&
-               std::ranges::find(aside, rivalry.alliance) == aside.end();
-    });
+    takeOverRivalries(world, store_->alliancesSetAside());
     if (!store_->commit(world, {.everything = true})) {
         startKept_ = store_->readOnly();
         log("cannot write " + options.saveFile.string() +

@@ -159,7 +159,7 @@ SFSDataWrapper rewardAlliance(const Call& call) {
                                       .amount = count,
                                       .expires = call.now + kShareGiftHours * kHour});
     }
-    rivalryOf(world, allianceId).shared.push_back(competition.id);
+    noteSharedPrize(world, *alliance, competition);
     return bodyOf();
 }
 
@@ -190,7 +190,7 @@ SFSDataWrapper setEnemies(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
     World& world = call.realm.world;
     const Id own = ownAllianceNamed(call, 1);
-    const Alliance* alliance = findAlliance(world, own);
+    Alliance* alliance = findAlliance(world, own);
     require(alliance != nullptr);
     const AllianceMember* member = memberOf(*alliance, kingdom.id);
     require(member && member->manager, kNotAManager);
@@ -202,7 +202,7 @@ SFSDataWrapper setEnemies(const Call& call) {
         require(other != nullptr && other->id != own && other->zone == kingdom.zone);
     }
     require(chosen[0] == kNoAlliance || chosen[0] != chosen[1]);
-    rivalryOf(world, own).enemies = {chosen[0], chosen[1]};
+    alliance->enemies = {chosen[0], chosen[1]};
     return bodyOf(enemyRows(world, own));
 }
 

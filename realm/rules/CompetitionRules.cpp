@@ -156,6 +156,19 @@ void takeOverEntries(World& world) {
     world.competitionWinners.built = false;
 }
 
+void takeOverRivalries(World& world, std::span<const Id> setAside) {
+    std::erase_if(world.competitions.rivalries, [&](AllianceRivalry& rivalry) {
+        if (Alliance* alliance = findAlliance(world, rivalry.alliance)) {
+            if (alliance->enemies.empty() && alliance->sharedPrizes.empty()) {
+                alliance->enemies = std::move(rivalry.enemies);
+                alliance->sharedPrizes = std::move(rivalry.shared);
+            }
+            return true;
+        }
+        return std::ranges::find(setAside, rivalry.alliance) == setAside.end();
+    });
+}
+
 void doubtCompetitionWinners(World& world) {
     world.competitionWinners.built = false;
 }
@@ -203,12 +216,12 @@ const CompetitionEntry* entryIn(const Kingdom& kingdom, const Competition& compe
     return findBy(kingdom.competitions, &CompetitionEntry::competition, competition.id);
 }
 
-AllianceRivalry& rivalryOf(World& world, Id allianceId) {
-    for (AllianceRivalry& rivalry : world.competitions.rivalries)
-        if (rivalry.alliance == allianceId)
-            return rivalry;
-    return world.competitions.rivalries.emplace_back(
-        AllianceRivalry{.alliance = allianceId, .enemies = {kNoAlliance, kNoAlliance}});
+void noteSharedPrize(const World& world, Alliance& alliance, const Competition& competition) {
+    // Ids are given in the order the competitions run, and none before the oldest kept is read again.
+    const auto& kept = world.competitions.competitions;
+    const int oldest = kept.empty() ? competition.id : kept.front().id;
+    std::erase_if(alliance.sharedPrizes, [&](int shared) { return shared < oldest; });
+    alliance.sharedPrizes.push_back(competition.id);
 }
 
 void countForCompetition(World& world, const Tables& tables, Kingdom& kingdom, int targetType, Time now,
@@ -322,19 +335,16 @@ bool kingdomClaimed(const World& world, const Competition& competition, Id kingd
 }
 
 bool allianceShared(const World& world, const Competition& competition, Id allianceId) {
-    return std::ranges::any_of(world.competitions.rivalries, [&](const AllianceRivalry& rivalry) {
-        return rivalry.alliance == allianceId &&
-               std::ranges::find(rivalry.shared, competition.id) != rivalry.shared.end();
-    });
+    const Alliance* alliance = findAlliance(world, allianceId);
+    return alliance && std::ranges::find(alliance->sharedPrizes, competition.id) != alliance->sharedPrizes.end();
 }
 
 std::array<Id, 2> enemiesOf(const World& world, Id allianceId) {
     std::array<Id, 2> enemies{kNoAlliance, kNoAlliance};
-    for (const AllianceRivalry& rivalry : world.competitions.rivalries)
-        if (rivalry.alliance == allianceId)
-            for (std::size_t slot = 0; slot < enemies.size() && slot < rivalry.enemies.size(); ++slot)
-                if (findAlliance(world, rivalry.enemies[slot]))
-                    enemies[slot] = rivalry.enemies[slot];
+    if (const Alliance* alliance = findAlliance(world, allianceId))
+        for (std::size_t slot = 0; slot < enemies.size() && slot < alliance->enemies.size(); ++slot)
+            if (findAlliance(world, alliance->enemies[slot]))
+                enemies[slot] = alliance->enemies[slot];
     return enemies;
 }
 

@@ -7,6 +7,7 @@
 #include "wire/SFSArray.h"
 
 #include <optional>
+#include <span>
 
 namespace realm {
 
@@ -36,6 +37,9 @@ void scheduleCompetitions(World& world, const Tables& tables, Time now);
 void forgetPastCompetitions(World& world, Time now);
 // Every kingdom's part in the competitions, as an older save kept it in the world's own row, goes to the kingdom's.
 void takeOverEntries(World& world);
+// So do the alliances' enemies and shared prizes, to each alliance's row; those of an alliance that is set aside wait
+// for it, and those of one that ended go.
+void takeOverRivalries(World& world, std::span<const Id> setAside);
 
 // The competition whose standing the client shows: started, and not past the time its rewards may be taken.
 const Competition* currentCompetition(const World& world, Time now);
@@ -80,7 +84,8 @@ CompetitionEntry& entryOf(World& world, const Competition& competition, Kingdom&
 const CompetitionEntry* entryIn(const Kingdom& kingdom, const Competition& competition);
 // From now on the kingdoms' entries may be changed from outside, and the winners are found again from every kingdom.
 void doubtCompetitionWinners(World& world);
-AllianceRivalry& rivalryOf(World& world, Id allianceId);
+// The alliance has shared out the competition's prize.
+void noteSharedPrize(const World& world, Alliance& alliance, const Competition& competition);
 // -1 for an empty slot, and for an enemy alliance that is gone.
 std::array<Id, 2> enemiesOf(const World& world, Id allianceId);
 

@@ -81,6 +81,10 @@ struct Alliance {
     std::vector<AllianceCall> pushedOff;
     bool rivalsApplied = false;    // a player's alliance hears from the unallied rivals once
     std::int64_t stirredUntil = 0; // the rivals have come and gone up to this time
+    // Its two enemies in the competitions, -1 for an empty slot; none before it chose them.
+    std::vector<std::int64_t> enemies;
+    // The competitions whose prize it shared out; one of a competition that is past goes as it shares the next.
+    std::vector<int> sharedPrizes;
 
     void fields(auto& field) {
         field("id", id);
@@ -99,6 +103,8 @@ struct Alliance {
         field("pushedOff", pushedOff);
         field("rivalsApplied", rivalsApplied);
         field("stirredUntil", stirredUntil);
+        field("enemies", enemies);
+        field("sharedPrizes", sharedPrizes);
     }
     bool operator==(const Alliance&) const = default;
 };

@@ -64,7 +64,8 @@ struct CompetitionEntry {
     bool operator==(const CompetitionEntry&) const = default;
 };
 
-// What an alliance keeps for competitions: its two enemies and the competitions whose reward it has shared out.
+// What an alliance keeps for competitions, its two enemies and the competitions whose reward it has shared out, as a
+// world saved before each alliance kept them in its own row held them.
 struct AllianceRivalry {
     std::int64_t alliance = 0;
     std::vector<std::int64_t> enemies; // two ids, -1 for an empty slot
@@ -83,6 +84,8 @@ struct CompetitionBook {
     // Read from an older save only, which kept every kingdom's part in the world's own row: at the start each goes to
     // its kingdom's (takeOverEntries).
     std::vector<CompetitionEntry> entries;
+    // Likewise each alliance's enemies and shared prizes: at the start each goes to its alliance, and those of an
+    // alliance that is set aside wait here until it comes back (takeOverRivalries).
     std::vector<AllianceRivalry> rivalries;
 
     void fields(auto& field) {

@@ -317,8 +317,11 @@ TEST_F(RealmCompetitions, AManagerChoosesTwoOtherAlliancesOfTheZoneAsEnemies) {
 }
 
 // An alliance that ends, however many were founded and ended before it, leaves nothing of its enemies behind; one
-// that lives keeps them.
+// that lives keeps them. Each keeps them in its own row: the world's own row, one entry an alliance there, grew with
+// the alliances that chose enemies.
 TEST_F(RealmCompetitions, AnAllianceThatEndsTakesItsEnemiesWithIt) {
+    const auto worldRow = [&] { return toWire(world.world, Form::Row).object()->toBinary().length(); };
+    const std::size_t before = worldRow();
     std::vector<Id> zone;
     for (const Alliance& alliance : world.world.allianceBook.alliances)
         if (alliance.zone == player.kingdom().zone)
@@ -345,12 +348,11 @@ TEST_F(RealmCompetitions, AnAllianceThatEndsTakesItsEnemiesWithIt) {
             0);
         const Id own = ownAlliance();
         ASSERT_EQ(setEnemies(player, own).error(), 0);
-        rivalryOf(world.world, own).shared.push_back(1);
+        findAlliance(world.world, own)->sharedPrizes.push_back(1);
         ASSERT_EQ(player.send("guild.leave", {Long(player.kingdomId), Long(own)}).error(), 0);
         ASSERT_EQ(findAlliance(world.world, own), nullptr);
     }
-    ASSERT_EQ(world.world.competitions.rivalries.size(), 1U) << "the living alliance's alone";
-    EXPECT_EQ(world.world.competitions.rivalries.front().alliance, living);
+    EXPECT_LT(worldRow(), before + 32) << "bytes of the world's own row, against no enemies chosen";
     const Reply info = other.send("comp.info", {Long(other.kingdomId), Long(living)});
     ASSERT_EQ(info.error(), 0);
     EXPECT_EQ(info.body().getRows(2)[0].getLong(0), zone[0]);
@@ -752,7 +754,8 @@ TEST(RealmCompetitionsSaved, EntriesInAnOlderSaveGoToTheirKingdoms) {
     ASSERT_EQ(saved->accounts.front().kingdoms.front().competitions.size(), 1U) << "the kingdom's";
 }
 
-// A world saved when an alliance that ended kept its enemies forgets them at the start.
+// A world saved when the alliances kept their enemies and shared prizes in the world's own row: at the start those of
+// an alliance that lives go to its row, and those of one that ended go.
 TEST(RealmCompetitionsSaved, TheEnemiesOfAnAllianceThatEndedGoAtTheStart) {
     const ScratchFile file("ended-rivalries");
     const Time now = 1'800'000'000; // the clock reads it
@@ -772,8 +775,11 @@ TEST(RealmCompetitionsSaved, TheEnemiesOfAnAllianceThatEndedGoAtTheStart) {
         ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(-1)}).error(), 0);
     }
     const Realm again(options);
-    ASSERT_EQ(again.world.competitions.rivalries.size(), 1U) << "of alliance " << ended;
-    EXPECT_TRUE(again.world.competitions.rivalries.front() == living);
+    EXPECT_TRUE(again.world.competitions.rivalries.empty()) << "of alliance " << ended;
+    const Alliance* kept = findAlliance(again.world, living.alliance);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->enemies, living.enemies) << "the living alliance's, in its own row";
+    EXPECT_EQ(kept->sharedPrizes, living.shared);
 }
 
 // A realm whose rules give four items for the last layer of a dungeon that counts for the competition counts them as

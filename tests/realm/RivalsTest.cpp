@@ -285,10 +285,10 @@ TEST_F(RealmTargets, TheWarMedalListHoldsTheAskedRangeNearestFirst) {
                          .zone = zone,
                          .name = "Own",
                          .leader = player.kingdomId,
-                         .members = {{.kingdom = player.kingdomId, .manager = true}}});
+                         .members = {{.kingdom = player.kingdomId, .manager = true}},
+                         .enemies = {902, -1}});
     alliances.push_back(
         {.id = 902, .zone = zone, .name = "Foe", .leader = rivalC, .members = {{.kingdom = rivalC, .manager = true}}});
-    realm.world.competitions.rivalries.push_back({.alliance = 901, .enemies = {902, -1}});
     const Reply atWar = player.sendForCity("battle.info.target1", {Int(0), Int(899)});
     ASSERT_EQ(atWar.error(), 0);
     const Rows enemies = atWar.body().getRows(4);

@@ -96,6 +96,7 @@ struct TwoPlayers {
              .members = {{.kingdom = kingdom, .manager = true}, {.kingdom = otherKingdom}}});
         realm.world.chat.alliances.push_back(
             {.owner = alliance, .posts = {{.id = 1, .kingdom = kingdom, .text = "Onward"}, {.id = 2, .kind = 2}}});
+        // As a world saved before each alliance kept its enemies held them.
         realm.world.competitions.rivalries.push_back({.alliance = alliance, .enemies = {kNoAlliance, kNoAlliance}});
         EXPECT_EQ(player
                       .send("mail.send", {Long(kingdom), Int(0), Long(otherKingdom), Utf(""), Utf("Wool for salt"),
@@ -223,8 +224,9 @@ TEST(RealmSetAside, AnAllianceTakesItsRoomAsideAndBringsItBack) {
     const ChatRoom* room = findBy(restored.world.chat.alliances, &ChatRoom::owner, two.alliance);
     ASSERT_NE(room, nullptr);
     EXPECT_TRUE(*room == two.room) << "its posts and notices with it";
-    EXPECT_TRUE(findBy(restored.world.competitions.rivalries, &AllianceRivalry::alliance, two.alliance))
+    EXPECT_EQ(findAlliance(restored.world, two.alliance)->enemies, (std::vector<Id>{kNoAlliance, kNoAlliance}))
         << "and its enemies, which waited in the world for it";
+    EXPECT_TRUE(restored.world.competitions.rivalries.empty());
 }
 
 // Restored, an alliance listed a founder who had founded another since, and a kingdom belonged to two.
