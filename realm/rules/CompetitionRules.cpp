@@ -147,12 +147,15 @@ void forgetPastCompetitions(World& world, Time now) {
 }
 
 void takeOverEntries(World& world) {
-    for (CompetitionEntry& entry : world.competitions.entries) {
+    // One whose kingdom is not there, as when its row is set aside, waits for it until its competition is past.
+    std::erase_if(world.competitions.entries, [&](CompetitionEntry& entry) {
         Kingdom* kingdom = findKingdom(world, entry.kingdom);
-        if (kingdom && !findBy(kingdom->competitions, &CompetitionEntry::competition, entry.competition))
+        if (!kingdom)
+            return false;
+        if (!findBy(kingdom->competitions, &CompetitionEntry::competition, entry.competition))
             kingdom->competitions.push_back(std::move(entry));
-    }
-    world.competitions.entries.clear();
+        return true;
+    });
     world.competitionWinners.built = false;
 }
 

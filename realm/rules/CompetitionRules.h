@@ -35,7 +35,8 @@ void scheduleCompetitions(World& world, const Tables& tables, Time now);
 // they shared its prize. The last one announced stays, for the next to follow it. A kingdom's part in it is never read
 // again, and goes from the kingdom's row once it enters another.
 void forgetPastCompetitions(World& world, Time now);
-// Every kingdom's part in the competitions, as an older save kept it in the world's own row, goes to the kingdom's.
+// Every kingdom's part in the competitions, as an older save kept it in the world's own row, goes to the kingdom's;
+// that of a kingdom that is not there waits for it until its competition is past.
 void takeOverEntries(World& world);
 // So do the alliances' enemies and shared prizes, to each alliance's row; those of an alliance that is set aside wait
 // for it, and those of one that ended go.

@@ -82,7 +82,7 @@ struct AllianceRivalry {
 struct CompetitionBook {
     std::vector<Competition> competitions; // in the order they run
     // Read from an older save only, which kept every kingdom's part in the world's own row: at the start each goes to
-    // its kingdom's (takeOverEntries).
+    // its kingdom's, and that of a kingdom whose row is set aside waits for it (takeOverEntries).
     std::vector<CompetitionEntry> entries;
     // Likewise each alliance's enemies and shared prizes: at the start each goes to its alliance, and those of an
     // alliance that is set aside wait here until it comes back (takeOverRivalries).

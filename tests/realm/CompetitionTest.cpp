@@ -717,13 +717,15 @@ TEST(RealmCompetitionsServed, AnAlliancesStandingComesFromItsWinnersThroughAGive
 }
 
 // A world saved when every kingdom's part in the competitions was a list in the world's own row: at the start each part
-// goes to its kingdom, and the row keeps none.
+// goes to its kingdom, and the row keeps only that of a kingdom that is not there, until its competition is past.
 TEST(RealmCompetitionsSaved, EntriesInAnOlderSaveGoToTheirKingdoms) {
     const ScratchFile file("competition-entries");
-    const Time now = 1'800'000'000; // the clock reads it
+    Time now = 1'800'000'000;
     Options options = realmOptionsAt(now);
     options.saveFile = file;
+    constexpr Id kAway = 900'000; // no kingdom bears it, as when a kingdom's row is set aside
     Id ruler = 0;
+    Time past = 0;
     {
         Realm realm(options);
         Client player(realm);
@@ -731,15 +733,16 @@ TEST(RealmCompetitionsSaved, EntriesInAnOlderSaveGoToTheirKingdoms) {
         ruler = player.kingdomId;
         ASSERT_EQ(player.send("comp.info", {Long(ruler), Long(-1)}).error(), 0);
         const int running = currentCompetition(realm.world, now)->id;
-        constexpr Id kGone = 900'000; // no kingdom bears it
+        past = currentCompetition(realm.world, now)->displayEnd;
         realm.world.competitions.entries = {
-            {.kingdom = kGone, .competition = running, .counts = {{target::DungeonLayer, 5}}},
+            {.kingdom = kAway, .competition = running, .counts = {{target::DungeonLayer, 5}}},
             {.kingdom = ruler, .competition = running, .counts = {{target::DungeonLayer, 3}}, .claimed = true}};
         ASSERT_EQ(player.send("comp.refresh", {Long(ruler), Long(-1)}).error(), 0);
     }
     {
         Realm again(options);
-        EXPECT_TRUE(again.world.competitions.entries.empty());
+        ASSERT_EQ(again.world.competitions.entries.size(), 1U);
+        EXPECT_EQ(again.world.competitions.entries.front().kingdom, kAway) << "it waits for its kingdom";
         Client player(again);
         player.logIn();
         const Reply standing = player.send("comp.refresh", {Long(ruler), Long(-1)});
@@ -749,9 +752,12 @@ TEST(RealmCompetitionsSaved, EntriesInAnOlderSaveGoToTheirKingdoms) {
     }
     const std::optional<World> saved = Store::read(file);
     ASSERT_TRUE(saved.has_value());
-    EXPECT_TRUE(saved->competitions.entries.empty()) << "the world's own row as written";
+    EXPECT_EQ(saved->competitions.entries.size(), 1U) << "the world's own row as written";
     ASSERT_EQ(saved->accounts.size(), 1U);
     ASSERT_EQ(saved->accounts.front().kingdoms.front().competitions.size(), 1U) << "the kingdom's";
+    now = past;
+    const Realm later(options);
+    EXPECT_TRUE(later.world.competitions.entries.empty()) << "until its competition is past";
 }
 
 // A world saved when the alliances kept their enemies and shared prizes in the world's own row: at the start those of
