@@ -71,6 +71,7 @@ void Director::switchScene(Scene* scene) {
 
 void Director::step(double seconds) {
     steppedSeconds_ += std::max(seconds, 0.0);
+    touchDispatcher().noteFrame();
     sinceWholeFrame_ += std::max(seconds, 0.0);
     gpu().passTime(std::max(seconds, 0.0));
     frameList().batches.clear();

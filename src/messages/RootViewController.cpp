@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Log.h"
 #include "core/Slots.h"
+#include "engine/input/TouchDispatcher.h"
 #include "messages/Routes.h"
 #include "model/OM_User.h"
 #include "scene/Alerts.h"
@@ -83,6 +84,7 @@ void transmit(Server server, const SFSObject& envelope, std::string_view command
 
 void RootViewController::sendSFSMessage(std::string_view command, const SFSArray& parameters, MsgFlags flags,
                                         int switchId) {
+    touchDispatcher().noteAct();
     const Route* route = Routes::all().find(command);
     const Server server = serverFor(route, flags);
     if (!g_bTutorial && !checkConnection(server))
@@ -108,6 +110,7 @@ void RootViewController::onExtensionResponse(std::string_view command, ByteView 
         logText("Dropped an answer to the unknown command %s", command);
         return;
     }
+    touchDispatcher().noteAnswer();
     // Damaged bytes decode as an empty object, which must not pass for a success.
     const SFSObject envelope = SFSObject::newFromBinaryData(bytes);
     if (!envelope.at("r_cd").isNumber()) {

@@ -148,6 +148,57 @@ TEST_F(TouchTest, MultiTouchGetsTheUnswallowedFingersInTheOrderTheyCameDown) {
     EXPECT_THAT(events, ElementsAre("down 7", "down 2", "drag 7 2", "up 7", "drag 2"));
 }
 
+// The answer to what a tap sent may already have rebuilt what lies under the finger, so the second touch of a double
+// tap whose first sent a request goes to no listener, and neither does a third as quick. A touch after the span, or
+// after a tap that sent nothing, goes where it would.
+TEST_F(TouchTest, TheSecondTouchOfADoubleTapWhoseFirstActedGoesNowhere) {
+    listen("button", 0, Swallow::No);
+    addToScene<Listener>(events, "map")->listenForMultiTouch();
+    const int doubleTapGap = 9;
+    const int pastTheSpan = static_cast<int>(kDoubleTapSpan / kFrame) + 1;
+
+    tap({1, 1});
+    touchDispatcher().noteAct();
+    for (int echo = 0; echo < 2; ++echo) {
+        runFrames(doubleTapGap);
+        tap({1, 1});
+    }
+    EXPECT_THAT(events, ElementsAre("button began", "down 0", "button ended", "up 0"));
+
+    events.clear();
+    runFrames(pastTheSpan);
+    tap({1, 1});
+    runFrames(doubleTapGap);
+    tap({1, 1});
+    EXPECT_THAT(events, ElementsAre("button began", "down 0", "button ended", "up 0", "button began", "down 0",
+                                    "button ended", "up 0"));
+}
+
+// A busy device's long frames stretch the gap between the touches of a double tap. Once the answer has come, the span
+// runs again from the frame that showed it, up to half a span more after the lift: a deliberate tap comes later.
+TEST_F(TouchTest, AnAnswerStretchesTheSpanByHalf) {
+    listen("button", 0, Swallow::Yes);
+    const int span = static_cast<int>(kDoubleTapSpan / kFrame);
+    const auto actAndAnswer = [&](int framesToTheAnswer) {
+        tap({1, 1});
+        touchDispatcher().noteAct();
+        runFrames(framesToTheAnswer);
+        touchDispatcher().noteAnswer();
+    };
+
+    actAndAnswer(2);
+    runFrames(span);
+    tap({1, 1});
+    EXPECT_THAT(events, ElementsAre("button began", "button ended"));
+
+    events.clear();
+    runFrames(span * 2);
+    actAndAnswer(span);
+    runFrames(span / 2 + 1);
+    tap({1, 1});
+    EXPECT_THAT(events, ElementsAre("button began", "button ended", "button began", "button ended"));
+}
+
 TEST_F(TouchTest, TheBackKeyReachesOnlyLayersInTheSceneThatAskedForIt) {
     addToScene<Listener>(events, "deaf");
     addToScene<Listener>(events, "asked")->setBackKeyEnabled(true);

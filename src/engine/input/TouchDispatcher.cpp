@@ -152,9 +152,51 @@ TouchDispatcher::Entries TouchDispatcher::inOfferOrder() const {
     return entries;
 }
 
+namespace {
+
+// A moment of Director::steppedSeconds that lies less than that many seconds back.
+bool isWithin(std::optional<double> moment, double seconds) {
+    return moment && director().steppedSeconds() - *moment < seconds;
+}
+
+// How much later than its span a double tap's second touch may reach the game when the device is busy.
+constexpr double kBusyDelay = kDoubleTapSpan / 2;
+
+} // namespace
+
+void TouchDispatcher::noteAnswer() {
+    answerToShow_ = acted_;
+}
+
+void TouchDispatcher::noteFrame() {
+    if (std::exchange(answerToShow_, false))
+        answerShownAt_ = director().steppedSeconds();
+}
+
+// The frame that handles an answer may be long, on a busy device, and the second touch of a double tap then reaches
+// the game later than the finger made it: once an answer has come, the span runs from the lift and again from the
+// frame that showed the answer, though never beyond a busy device's delay after the lift, which a deliberate tap
+// follows. What the player has not yet seen for a span, he did not choose.
+bool TouchDispatcher::isEchoOfAct() const {
+    if (!acted_ || !down_.empty())
+        return false;
+    const bool answered = answerToShow_ || isWithin(answerShownAt_, kDoubleTapSpan);
+    return isWithin(liftedAt_, answered ? kDoubleTapSpan + kBusyDelay : kDoubleTapSpan);
+}
+
 void TouchDispatcher::begin(std::span<const TouchSample> samples) {
     // A finger that comes down twice lost its end on the way.
     finish(TouchPhase::Cancelled, samples);
+
+    // The echo is followed still, so that its lift counts: a third quick touch is the same act again.
+    if (isEchoOfAct()) {
+        for (const auto& [id, location] : samples)
+            down_.push_back({id, location, location, location});
+        return;
+    }
+    acted_ = false;
+    answerToShow_ = false;
+    answerShownAt_.reset();
 
     const Entries single = inOfferOrder();
     const Entries multi = multi_;

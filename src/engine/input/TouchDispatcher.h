@@ -1,6 +1,10 @@
 // Offers touches to listeners by priority (lowest first, newest first among equals, but a covering layer before what
 // it is drawn over), and the back key to layers. It does not test visibility. A listener removed during a touch gets
 // nothing more; one added does not get that touch.
+//
+// One tap is one act. The second touch of a double tap whose first tap acted (it sent a request) goes to no listener:
+// the request's answer may already have rebuilt what lies under the finger, a list's rows moved up or a free button
+// turned into a paid one, and the finger would act on what the player never chose.
 #pragma once
 
 #include "engine/IntValue.h"
@@ -12,6 +16,9 @@
 #include <vector>
 
 class Layer;
+
+// A double tap's second touch begins this soon after its first is lifted.
+inline constexpr double kDoubleTapSpan = 0.3;
 
 struct TouchSample {
     int id = 0;
@@ -31,6 +38,14 @@ public:
 
     // When the last touch ended, in Director::steppedSeconds; none yet, nothing.
     std::optional<double> lastLift() const { return liftedAt_; }
+    // What the finger that is down, or was lifted last, did reached beyond the game: it sent a request.
+    void noteAct() { acted_ = true; }
+    // An answer came, which may have rebuilt what lies under the finger; the next frame shows it.
+    void noteAnswer();
+    // Director::step: the frame that follows shows all that came before it.
+    void noteFrame();
+    // A touch that began now would be the second of a double tap whose first acted.
+    bool isEchoOfAct() const;
 
     void addBackKeyLayer(Layer* layer);
     void removeBackKeyLayer(Layer* layer);
@@ -53,6 +68,11 @@ private:
     Entries multi_;
     std::vector<Touch> down_;
     std::optional<double> liftedAt_;
+    // Since the last touch began that was not such an echo: whether it acted, and when the frame that followed the
+    // last answer since then was shown (none while that frame is still to come).
+    bool acted_ = false;
+    bool answerToShow_ = false;
+    std::optional<double> answerShownAt_;
     std::vector<Weak<Layer>> backKeyLayers_;
 };
 

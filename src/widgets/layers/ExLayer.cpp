@@ -7,15 +7,6 @@
 #include "engine/input/TouchDispatcher.h"
 #include "widgets/layout/NodeTree.h"
 
-namespace {
-
-// A double tap's second touch begins this soon after its first is lifted. A popup that the first tap opened takes none
-// of it: its own button may lie where the tap was, and would close the help that the "?" opened, confirm what the
-// button asked, or open a row's dialog. A popup that the player has had a moment to see takes every touch.
-constexpr double kDoubleTapInterval = 0.3;
-
-} // namespace
-
 ExLayer::ExLayer() {
     listenForTouch(TouchPriority::Default);
     Layer::setTouchEnabled(false);
@@ -86,9 +77,12 @@ void ExLayer::reopen() {
     liftBeforeOpening_ = touchDispatcher().lastLift();
 }
 
+// A popup that the first tap of a double tap opened takes none of its second: its own button may lie where the tap
+// was, and would close the help that the "?" opened, confirm what the button asked, or open a row's dialog. A popup
+// that the player has had a moment to see takes every touch.
 bool ExLayer::isOpening() const {
     const std::optional<double> lift = touchDispatcher().lastLift();
-    return lift && liftBeforeOpening_ == lift && director().steppedSeconds() - *lift < kDoubleTapInterval;
+    return lift && liftBeforeOpening_ == lift && director().steppedSeconds() - *lift < kDoubleTapSpan;
 }
 
 bool isOnOpeningLayer(const Node& node) {
