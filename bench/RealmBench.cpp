@@ -488,6 +488,36 @@ BENCHMARK_CAPTURE(foundAndEnd, readEnded, FoundingStep::ReadEnded)
     ->Args({10'000, 2})
     ->Unit(benchmark::kMicrosecond);
 
+// The leader of one of the first alliances founded, alone in it, ends it by leaving, before the hundreds or thousands
+// founded after it: a hundred of them, each signed in and back untimed. The first founder's alliance stays for the
+// other cases.
+void endAnOldAlliance(benchmark::State& state) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    realm::Realm& realm = *allied.world.realm;
+    std::size_t number = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishTheBackground(realm);
+        // One that rivals joined since is passed by: its leader must hand it on first.
+        while (number < allied.founded.size() && realm::findAlliance(realm.world, allied.founded[number]) &&
+               realm::findAlliance(realm.world, allied.founded[number])->members.size() > 1)
+            ++number;
+        if (number >= allied.founded.size()) {
+            state.SkipWithError("no old alliance is left with its leader alone");
+            break;
+        }
+        // Back after hours away, the rivals' raids meanwhile fought first.
+        Player leader(realm, "bench-device-" + std::to_string(number));
+        leader.found();
+        leader.refreshFightingAside();
+        finishTheBackground(realm);
+        const realm::Id alliance = allied.founded[number++];
+        state.ResumeTiming();
+        leader.ask("guild.leave", {Long(alliance)});
+    }
+}
+BENCHMARK(endAnOldAlliance)->Args({200, 5})->Args({10'000, 2})->Iterations(100)->Unit(benchmark::kMicrosecond);
+
 // A page of the zone's alliances by rank, asked by the founder of one of so many alliances: as the world stands, and
 // after a second of the alliances' time passed, which moved the standing of none.
 void rankingPage(benchmark::State& state, bool afterASecond) {
