@@ -17,6 +17,7 @@
 #include "model/quests/OM_ScriptInterpreter.h"
 #include "realm/CommandLine.h"
 #include "scene/GameScene.h"
+#include "screens/announcements/AnnouncementsDoor.h"
 #include "widgets/scrolling/ScrollList.h"
 
 #include <algorithm>
@@ -606,7 +607,7 @@ private:
     // on once it has slid in.
     static bool isTapAsked() {
         if (g_GameScene && g_GameScene->isAnimationHelp())
-            return g_GameScene->isTappedWarningWaitingForTap();
+            return isTappedWarningWaitingForTap();
         const OM_ScriptHeader* script = g_ScriptHeader.get();
         const OM_Script* command = script && !script->paused ? script->currentScript : nullptr;
         return command && (command->is("TAP") || command->is("BGTEXT") || command->is("BGTEXT2"));

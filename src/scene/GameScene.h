@@ -36,6 +36,7 @@ class UI_Button;
 class UI_EquipmentIcon;
 class UI_FullPopup;
 class UI_HeroList;
+class UI_SimpleAnimationMessage;
 enum class BattleKind;
 
 class GameScene : public OrrimundLayer {
@@ -546,8 +547,7 @@ public:
     void showTappedWarningMessage(const std::string& text, int colour);
     void hideTappedWaringMessage();
     bool isAnimationHelp() const { return static_cast<bool>(tappedWarning_); }
-    // The tapped warning has come in, and the next tap moves it on.
-    bool isTappedWarningWaitingForTap() const;
+    const PopupSlot<UI_SimpleAnimationMessage>& tappedWarning() const { return tappedWarning_; }
 
     // --- Battle replay ---
     void showAnimationAttack(OM_BattleInfo* battle, int switchId);
@@ -941,7 +941,7 @@ private:
     Weak<UILayer> hud_;
     Weak<GetResourceUILayer> balloons_;
 
-    PopupSlot<Node> tappedWarning_;
+    PopupSlot<UI_SimpleAnimationMessage> tappedWarning_;
     PopupSlot<Node> animationMessage_;
     bool warMedalAnimationRuns_ = false;
 

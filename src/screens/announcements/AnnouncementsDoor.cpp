@@ -56,6 +56,10 @@ bool hasCheckedCityStatus() {
     return g_GameScene && g_GameScene->hasCheckedCityStatus();
 }
 
+bool isTappedWarningWaitingForTap() {
+    return g_GameScene && g_GameScene->tappedWarning() && g_GameScene->tappedWarning()->waitsForTap();
+}
+
 void setChangeWarMedalAnimationFlag(bool runs) {
     if (g_GameScene)
         g_GameScene->setChangeWarMedalAnimationFlag(runs);

@@ -33,6 +33,8 @@ void hideAndNextCityStatus();
 void hideSystemAnimation();
 // Whether a round of the city's checks has begun since the city was entered.
 bool hasCheckedCityStatus();
+// The warning over the city has slid in, and the next tap moves it on.
+bool isTappedWarningWaitingForTap();
 void setChangeWarMedalAnimationFlag(bool runs);
 
 // --- What the answers announce ---

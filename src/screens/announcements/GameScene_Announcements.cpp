@@ -92,11 +92,6 @@ void GameScene::showTappedWarningMessage(const std::string& text, int colour) {
     tappedWarning_.show(this, atOrigin(warning), SceneZ::kTappedWarning);
 }
 
-bool GameScene::isTappedWarningWaitingForTap() const {
-    const auto* warning = dynamic_cast<const UI_SimpleAnimationMessage*>(tappedWarning_.get());
-    return warning && warning->waitsForTap();
-}
-
 // --- Animations ---
 
 void GameScene::showAnimationReward(Rows rewards, int kind) {
