@@ -27,11 +27,6 @@ void cleanLoginBG() {
         g_CurrentScene->cleanLoginBG();
 }
 
-void removePreviousUI() {
-    if (g_CurrentScene)
-        g_CurrentScene->removePreviousUI();
-}
-
 void showLoginSelectCountryType() {
     if (g_CurrentScene)
         g_CurrentScene->showLoginSelectCountryType();

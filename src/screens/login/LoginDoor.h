@@ -1,6 +1,6 @@
-// The login screens' door to the game: the title's background, the list of game servers, the way from the login into
-// the city and what follows it. Each does nothing while there is no running scene; starting the tutorial and the
-// event button, while there is no scene of the game.
+// The login screens' door to the game: the title's background, the way from the login into the city and what follows
+// it. Each does nothing while there is no running scene; starting the tutorial and the event button, while there is no
+// scene of the game.
 #pragma once
 
 #include <optional>
@@ -13,7 +13,6 @@ inline constexpr int kCityEntryStages = 6;
 
 void addLoginBG();
 void cleanLoginBG();
-void removePreviousUI();
 void showLoginSelectCountryType();
 void selectorDoActionCityInfoGeneral(int stage, bool fromLogin);
 void sendUserCountry();

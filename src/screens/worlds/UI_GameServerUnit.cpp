@@ -4,7 +4,6 @@
 #include "core/Texts.h"
 #include "model/OM_User.h"
 #include "scene/CallIf.h"
-#include "screens/login/LoginDoor.h"
 #include "screens/worlds/WorldsDoor.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"

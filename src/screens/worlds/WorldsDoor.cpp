@@ -12,3 +12,8 @@ void hideSelectGameServer(bool restart) {
     if (g_CurrentScene)
         g_CurrentScene->hideSelectGameServer(restart);
 }
+
+void removePreviousUI() {
+    if (g_CurrentScene)
+        g_CurrentScene->removePreviousUI();
+}

@@ -9,3 +9,5 @@ inline constexpr int kWorldListFromOptions = 1;
 
 void showSelectGameServer(int mode);
 void hideSelectGameServer(bool restart);
+// The login panel under the list goes once a zone is chosen: the login starts again for it.
+void removePreviousUI();
