@@ -30,14 +30,16 @@ std::unique_ptr<OffscreenSurface> surface;
 // Made once: the driver starts slowly, and the city's textures are uploaded on its first frame. Its picture is kept
 // from frame to frame and painted by parts, as the window's is, instead of being copied whole from a frame texture.
 // Its pixels are the window's too, colour without alpha, depth or stencil: the driver's passes over pixels that carry
-// alpha and a stencil are dearer, and the window's carry neither.
-bool haveSurface() {
-    if (!surface) {
+// alpha and a stencil are dearer, and the window's carry neither. Without one the bench is skipped, saying so.
+bool haveSurface(benchmark::State& state) {
+    bool have = surface != nullptr;
+    if (!have) {
         surface = OffscreenSurface::create(kWidth, kHeight, SurfaceFormat::LikeTheWindow);
-        if (surface && !director().setScreenKeepsPicture(true))
-            return false;
+        have = surface && director().setScreenKeepsPicture(true);
     }
-    return surface != nullptr;
+    if (!have)
+        state.SkipWithError("no EGL");
+    return have;
 }
 
 // For the length of a benchmark, the city is drawn as the window draws it: each large sheet by the parts of it that
@@ -70,10 +72,8 @@ void playFrame(benchmark::State& state, HeadlessGame& game) {
 // The city as a player leaves it: time goes on between frames, so that whatever moves, moves.
 void city_frame_gl(benchmark::State& state) {
     HeadlessGame& game = cityStage();
-    if (!haveSurface()) {
-        state.SkipWithError("no EGL");
+    if (!haveSurface(state))
         return;
-    }
     const AsInTheWindow window;
     drawAndFinish();
     int drawCalls = 0;
@@ -104,10 +104,8 @@ double residentMegabytes() {
 // drawn, and the memory held once it has been shown.
 void city_idle(benchmark::State& state) {
     HeadlessGame& game = cityStage();
-    if (!haveSurface()) {
-        state.SkipWithError("no EGL");
+    if (!haveSurface(state))
         return;
-    }
     const AsInTheWindow window;
     const double pace = director().ambientInterval();
     director().setAmbientInterval(kWindowAmbientPace);
@@ -133,10 +131,8 @@ GLuint compile(GLenum kind, const char* source) {
 
 // One window-sized textured quad, without the engine: the floor under any frame that shows the whole window.
 void screen_blit(benchmark::State& state) {
-    if (!haveSurface()) {
-        state.SkipWithError("no EGL");
+    if (!haveSurface(state))
         return;
-    }
     const GLuint program = glCreateProgram();
     glAttachShader(program, compile(GL_VERTEX_SHADER, R"(
         attribute vec2 corner;

@@ -217,6 +217,24 @@ struct AlliedWorld {
     std::optional<Player> lastFounder; // of the alliance founded last
     static constexpr std::size_t kLoners = 5;
     std::vector<Player> loners; // the first who neither founded nor applied
+
+    // What a bench takes of the world. A world that lacks it was seeded wrong, and the bench is skipped, saying so.
+    struct Needs {
+        bool founder = false;
+        bool applicant = false;
+        bool lastFounder = false;
+        std::size_t loners = 0;
+    };
+    bool lacks(benchmark::State& state, Needs needs) const {
+        const char* missing = (needs.founder && !founder) || (needs.lastFounder && !lastFounder)
+                                  ? "no alliance was founded"
+                              : needs.applicant && !applicant ? "no one applied"
+                              : loners.size() < needs.loners  ? "everyone applied or founded"
+                                                              : nullptr;
+        if (missing)
+            state.SkipWithError(missing);
+        return missing != nullptr;
+    }
     World world;
 };
 
@@ -233,10 +251,8 @@ int finishTheBackground(realm::Realm& realm) {
 // commands is done before the clock moves on.
 template <class Command>
 void timeFirstCommandAfter(benchmark::State& state, AlliedWorld& allied, realm::Time away, Command command) {
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
+    if (allied.lacks(state, {.founder = true}))
         return;
-    }
     Player& founder = *allied.founder;
     for (auto _ : state) {
         state.PauseTiming();
@@ -251,10 +267,8 @@ void timeFirstCommandAfter(benchmark::State& state, AlliedWorld& allied, realm::
 void allianceRead(benchmark::State& state, std::string_view command) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)));
     const SFSArray rest{Long(allied.founded.front())};
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
+    if (allied.lacks(state, {.founder = true}))
         return;
-    }
     Player& founder = *allied.founder;
     for (auto _ : state)
         benchmark::DoNotOptimize(founder.ask(command, rest));
@@ -277,10 +291,8 @@ BENCHMARK(firstCommandAfterAnHour)->Arg(10)->Arg(2000)->Unit(benchmark::kMillise
 // is done before the clock moves on, outside the time measured.
 void commandOfASecond(benchmark::State& state, bool first) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
+    if (allied.lacks(state, {.founder = true}))
         return;
-    }
     Player& founder = *allied.founder;
     realm::Realm& realm = *allied.world.realm;
     for (auto _ : state) {
@@ -302,10 +314,8 @@ BENCHMARK_CAPTURE(commandOfASecond, next, false)->Args({10'000, 2})->Unit(benchm
 // 20,000 accounts and 10,000 alliances: no command waits behind more than a step.
 void backgroundOfASecond(benchmark::State& state) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
+    if (allied.lacks(state, {.founder = true}))
         return;
-    }
     Player& founder = *allied.founder;
     realm::Realm& realm = *allied.world.realm;
     std::int64_t steps = 0;
@@ -325,10 +335,8 @@ BENCHMARK(backgroundOfASecond)->Args({10'000, 2})->Unit(benchmark::kMicrosecond)
 // its founder, and a present, which every player may give.
 void madeUpKingdom(benchmark::State& state, std::string_view command) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
+    if (allied.lacks(state, {.founder = true}))
         return;
-    }
     Player& founder = *allied.founder;
     const auto madeUp = [](std::int64_t number) { return Long(std::int64_t{900'000'000} + number); };
     std::int64_t number = 0;
@@ -352,10 +360,8 @@ BENCHMARK_CAPTURE(madeUpKingdom, present, "present.give")
 // accounts and 205 alliances, and of 20,000 and 10,005.
 void unalliedOwnAlliance(benchmark::State& state) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.applicant) {
-        state.SkipWithError("no one applied");
+    if (allied.lacks(state, {.applicant = true}))
         return;
-    }
     Player& applicant = *allied.applicant;
     for (auto _ : state)
         benchmark::DoNotOptimize(applicant.ask("country.info.guild", {Long(-1)}));
@@ -371,10 +377,8 @@ enum class InvitedBy { TheRivals, TheLastAlliance, None };
 void unalliedRulerWithAnOffice(benchmark::State& state, InvitedBy invitedBy) {
     constexpr int kAllianceOffice = 18;
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (allied.loners.size() < AlliedWorld::kLoners || !allied.lastFounder) {
-        state.SkipWithError("everyone applied or founded");
+    if (allied.lacks(state, {.lastFounder = true, .loners = AlliedWorld::kLoners}))
         return;
-    }
     Player& ruler = allied.loners[static_cast<std::size_t>(invitedBy)];
     realm::World& world = allied.world.realm->world;
     if (invitedBy == InvitedBy::TheLastAlliance)
@@ -416,10 +420,8 @@ BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byNone, InvitedBy::None)
 // 10,005; the invitation before and the expulsion after are not timed.
 void joinAmongManyAlliances(benchmark::State& state) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.founder || allied.loners.size() < AlliedWorld::kLoners) {
-        state.SkipWithError("no alliance was founded, or everyone applied");
+    if (allied.lacks(state, {.founder = true, .loners = AlliedWorld::kLoners}))
         return;
-    }
     Player& founder = *allied.founder;
     Player& ruler = allied.loners[3];
     const realm::Id alliance = allied.founded.front();
@@ -443,10 +445,8 @@ enum class FoundingStep { Found, ReadFounded, End, ReadEnded };
 
 void foundAndEnd(benchmark::State& state, FoundingStep timed) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (allied.loners.size() < AlliedWorld::kLoners) {
-        state.SkipWithError("everyone applied or founded");
+    if (allied.lacks(state, {.loners = AlliedWorld::kLoners}))
         return;
-    }
     Player& ruler = allied.loners[4];
     realm::Realm& realm = *allied.world.realm;
     const auto step = [&](FoundingStep which, auto ask) {
@@ -522,10 +522,8 @@ BENCHMARK(endAnOldAlliance)->Args({200, 5})->Args({10'000, 2})->Iterations(100)-
 // after a second of the alliances' time passed, which moved the standing of none.
 void rankingPage(benchmark::State& state, bool afterASecond) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
+    if (allied.lacks(state, {.founder = true}))
         return;
-    }
     Player& founder = *allied.founder;
     realm::Realm& realm = *allied.world.realm;
     constexpr int kPageSizeSetting = 83;
@@ -560,10 +558,8 @@ void forgetEntries(realm::World& world) {
 // it is done.
 void amongEntries(benchmark::State& state, std::string_view command, bool entered) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.founder || allied.loners.empty()) {
-        state.SkipWithError("no alliance was founded, or everyone applied");
+    if (allied.lacks(state, {.founder = true, .loners = 1}))
         return;
-    }
     realm::Realm& realm = *allied.world.realm;
     realm::World& world = realm.world;
     Player& writer = allied.loners.front();
@@ -632,10 +628,8 @@ void refusedAfterAHundredDays(benchmark::State& state, bool competing) {
     constexpr realm::Time kDay = 24 * 3600;
     const realm::Time aged = (competing ? 200 : 100) * kDay;
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    if (!allied.founder) {
-        state.SkipWithError("no alliance was founded");
+    if (allied.lacks(state, {.founder = true}))
         return;
-    }
     Player& founder = *allied.founder;
     realm::Realm& realm = *allied.world.realm;
     while (allied.world.ahead < aged) {
