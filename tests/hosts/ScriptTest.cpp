@@ -162,14 +162,14 @@ TEST(Script, ATapBesideALabelIsOnTheButtonThatSaysIt) {
         made->setPosition(at);
         scene->addChild(made, 100);
     };
-    label("Sir Aldric", {300, 400});
+    label("Aldric", {300, 400});
     label("Hire", {640, 420});
-    label("Hire: Sir Aldric", {900, 400});
+    label("Hire: Aldric", {900, 400});
     int pressed = 0;
     UI_Button* button = UI_Common::addNewButton(scene, "tButtonTextHire", ButtonLook::Small, 100,
                                                 {scene, [&pressed] { ++pressed; }}, kAnchorCentre, {300, 150});
     button->setButtonText("Hire");
-    game.play("tap \"Hire\" beside \"Sir Aldric\"\nwait 0.5");
+    game.play("tap \"Hire\" beside \"Aldric\"\nwait 0.5");
     EXPECT_EQ(pressed, 1);
 }
 
