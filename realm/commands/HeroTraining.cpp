@@ -109,10 +109,8 @@ SFSDataWrapper start(const Call& call) {
     // as he was is given the same.
     const int low = option["minExp"];
     const int high = std::max(low, static_cast<int>(option["maxExp"]));
-    const std::uint64_t seed = call.realm.drawKey.draw(
-        DrawKind::Stay,
-        {static_cast<std::uint64_t>(hero.id), static_cast<std::uint64_t>(dungeon.id), static_cast<std::uint64_t>(hours),
-         static_cast<std::uint64_t>(hero.level), static_cast<std::uint64_t>(hero.experience)});
+    const std::uint64_t seed =
+        call.realm.drawKey.draw(DrawKind::Stay, hero.id, dungeon.id, hours, hero.level, hero.experience);
     const int experience = low + static_cast<int>(seed % static_cast<std::uint64_t>(high - low + 1));
     const Training& training = city.trainings.emplace_back(Training{.buildingId = dungeon.id,
                                                                     .heroId = hero.id,

@@ -336,9 +336,8 @@ SFSDataWrapper mergeHeroes(const Call& call) {
     const int chance = percentIn(tables, "B_HeroSynthesisProb", kept.failures + other.failures);
     // Drawn with the realm's key from the two and their failures, and not from the moment, so that no request can be
     // timed to succeed; each failure draws anew.
-    const std::uint64_t drawn = call.realm.drawKey.draw(
-        DrawKind::Merge, {static_cast<std::uint64_t>(kept.id), static_cast<std::uint64_t>(other.id),
-                          static_cast<std::uint64_t>(kept.failures), static_cast<std::uint64_t>(other.failures)});
+    const std::uint64_t drawn =
+        call.realm.drawKey.draw(DrawKind::Merge, kept.id, other.id, kept.failures, other.failures);
     const bool merged = static_cast<int>(drawn % 100) < chance;
     if (!merged) {
         ++kept.failures;

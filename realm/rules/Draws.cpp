@@ -58,7 +58,7 @@ DrawKey DrawKey::fromSetting(std::uint64_t setting) {
     return key;
 }
 
-std::uint64_t DrawKey::draw(DrawKind kind, std::initializer_list<std::uint64_t> about) const {
+std::uint64_t DrawKey::drawAbout(DrawKind kind, std::initializer_list<std::uint64_t> about) const {
     if (about.size() > kMostAbout)
         throw std::invalid_argument("a draw about too many things");
     std::array<std::uint8_t, 1 + kMostAbout * sizeof(std::uint64_t)> message{static_cast<std::uint8_t>(kind)};

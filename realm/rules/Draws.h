@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -41,13 +42,19 @@ public:
     // must come out the same.
     static DrawKey fromSetting(std::uint64_t setting);
 
-    // Evenly spread over the 64 bits, and of no use to anyone without the key for foretelling another.
-    std::uint64_t draw(DrawKind kind, std::initializer_list<std::uint64_t> about) const;
+    // Evenly spread over the 64 bits, and of no use to anyone without the key for foretelling another. What the draw
+    // is about is taken as it is: ids, times and counts, each as its 64 bits.
+    template <std::integral... About>
+    std::uint64_t draw(DrawKind kind, About... about) const {
+        return drawAbout(kind, {static_cast<std::uint64_t>(about)...});
+    }
 
     bool operator==(const DrawKey&) const = default;
 
 private:
     DrawKey() = default;
+
+    std::uint64_t drawAbout(DrawKind kind, std::initializer_list<std::uint64_t> about) const;
 
     std::array<std::uint8_t, kLength> bytes_{};
 };

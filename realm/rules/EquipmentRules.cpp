@@ -188,8 +188,7 @@ int salePrice(const Tables& tables, const Piece& piece) {
 int draw(const DrawKey& key, Piece& piece, int bound) {
     if (bound <= 1)
         return 0;
-    const std::uint64_t value =
-        key.draw(DrawKind::Piece, {static_cast<std::uint64_t>(piece.id), static_cast<std::uint64_t>(piece.draws++)});
+    const std::uint64_t value = key.draw(DrawKind::Piece, piece.id, piece.draws++);
     return static_cast<int>(value % static_cast<std::uint64_t>(bound));
 }
 

@@ -70,8 +70,7 @@ void endBattle(Hero& hero) {
 void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_view query, SFSDataWrapper& answer,
                  int certification, std::vector<int> request, SFSDataWrapper competition) {
     // The battle engine's seeds are of 31 bits: the certification shows those and nothing else of the draw.
-    const std::uint64_t drawn = call.realm.drawKey.draw(
-        DrawKind::Battle, {static_cast<std::uint64_t>(hero.id), static_cast<std::uint64_t>(hero.battle.fought)});
+    const std::uint64_t drawn = call.realm.drawKey.draw(DrawKind::Battle, hero.id, hero.battle.fought);
     const auto seed = static_cast<std::int64_t>(drawn >> 33);
     hero.battle.certification = certificationOf(seed);
     answer.array()->set(certification, Utf(hero.battle.certification));

@@ -106,10 +106,6 @@ std::vector<std::string> namesBorne(const std::vector<const City*>& cities) {
     return names;
 }
 
-std::uint64_t about(std::int64_t value) {
-    return static_cast<std::uint64_t>(value);
-}
-
 int hallLevelOf(const City& city) {
     const Building* hall = findBy(city.buildings, &Building::type, building::HallOfHeroes);
     return hall ? hall->level : 0;
@@ -273,8 +269,7 @@ Time hourFrom(Time origin, Time now) {
 
 // What a city's draw of offers is about: the city and its hour, counted from its start, never the hour's moment.
 std::uint64_t offersDraw(const DrawKey& key, const City& city) {
-    return key.draw(DrawKind::Offers,
-                    {about(city.id), about(city.recruitsSince - city.recruitHoursFrom), about(city.recruitResets)});
+    return key.draw(DrawKind::Offers, city.id, city.recruitsSince - city.recruitHoursFrom, city.recruitResets);
 }
 
 } // namespace
@@ -314,9 +309,8 @@ std::vector<Recruit>& premiumRecruits(const Tables& tables, const DrawKey& key, 
         cities.reserve(kingdom.cities.size());
         for (const City& city : kingdom.cities)
             cities.push_back(&city);
-        kingdom.premiumRecruits =
-            makeRecruits(tables, key.draw(DrawKind::PremiumOffers, {about(kingdom.id), about(period)}),
-                         kPremiumRecruits, kBestHall, true, now, namesBorne(cities));
+        kingdom.premiumRecruits = makeRecruits(tables, key.draw(DrawKind::PremiumOffers, kingdom.id, period),
+                                               kPremiumRecruits, kBestHall, true, now, namesBorne(cities));
     }
     return kingdom.premiumRecruits;
 }

@@ -46,8 +46,7 @@ std::uint64_t keptAnswer(World& world, const DrawKey& key, DrawKind kind, Id kin
     if (seen)
         if (const auto kept = std::ranges::find_if(seen->rivalsAnswers, sameAnswer); kept != seen->rivalsAnswers.end())
             return kept->drawn;
-    const std::uint64_t drawn =
-        key.draw(kind, {static_cast<std::uint64_t>(kingdomId), static_cast<std::uint64_t>(about)});
+    const std::uint64_t drawn = key.draw(kind, kingdomId, about);
     if (seen)
         findKingdom(world, kingdomId)
             ->rivalsAnswers.push_back({.kind = static_cast<int>(kind), .about = about, .drawn = drawn});
@@ -188,8 +187,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key,
     bool stirs = mayStir();
     for (Time hour = 1; hour <= hours && stirs; ++hour) {
         const Time at = from + hour * kStirSeconds;
-        Dice dice(key.draw(DrawKind::Stir,
-                           {static_cast<std::uint64_t>(allianceId), static_cast<std::uint64_t>(at / kStirSeconds)}));
+        Dice dice(key.draw(DrawKind::Stir, allianceId, at / kStirSeconds));
         const int draw = dice.between(1, kStirSides);
         if (draw == kLeaveDraw) {
             std::vector<Id> rivals;
@@ -198,7 +196,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key,
                     rivals.push_back(member.kingdom);
             if (rivals.empty())
                 continue;
-            const Id gone = rivals[static_cast<std::size_t>(dice.between(0, static_cast<int>(rivals.size()) - 1))];
+            const Id gone = dice.oneOf(rivals);
             std::erase_if(alliance.members, [&](const AllianceMember& member) { return member.kingdom == gone; });
             noteRivalSeen(world, gone, at);
             if (allied)
@@ -219,8 +217,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key,
             if (unallied.empty())
                 continue;
             std::ranges::sort(unallied);
-            const Id applicant =
-                unallied[static_cast<std::size_t>(dice.between(0, static_cast<int>(unallied.size()) - 1))];
+            const Id applicant = dice.oneOf(unallied);
             alliance.applicants.push_back({.kingdom = applicant, .at = at});
             noteRivalSeen(world, applicant, at);
             stirs = mayStir();
@@ -471,9 +468,8 @@ void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, K
     const std::vector<const Alliance*> hosts = lookingForMembers(world, tables, kingdom.zone);
     if (hosts.empty())
         return;
-    Dice dice(key.draw(DrawKind::RivalsInvitation, {static_cast<std::uint64_t>(kingdom.id)}));
-    Alliance& host =
-        *findAlliance(world, hosts[static_cast<std::size_t>(dice.between(0, static_cast<int>(hosts.size()) - 1))]->id);
+    Dice dice(key.draw(DrawKind::RivalsInvitation, kingdom.id));
+    Alliance& host = *findAlliance(world, dice.oneOf(hosts)->id);
     const Kingdom* leader = findKingdom(world, host.leader);
     if (!leader)
         return;
@@ -495,7 +491,7 @@ void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key
     std::vector<std::pair<std::uint64_t, Id>> byEagerness;
     for (const Kingdom& rival : world.rivals)
         if (rival.zone == alliance.zone && !allied.contains(rival.id))
-            byEagerness.emplace_back(key.draw(DrawKind::Applicants, {static_cast<std::uint64_t>(rival.id)}), rival.id);
+            byEagerness.emplace_back(key.draw(DrawKind::Applicants, rival.id), rival.id);
     std::ranges::sort(byEagerness);
     const auto room = [&] {
         return std::ssize(alliance.applicants) <

@@ -26,6 +26,11 @@ public:
     int percentOf(int value, int lowPercent, int highPercent) {
         return static_cast<int>(static_cast<std::int64_t>(value) * between(lowPercent, highPercent) / 100);
     }
+    // One of the items, each as likely; the list must not be empty.
+    template <class T>
+    const T& oneOf(const std::vector<T>& items) {
+        return items[static_cast<std::size_t>(between(0, static_cast<int>(items.size()) - 1))];
+    }
     template <class T>
     void shuffle(std::vector<T>& items) {
         for (std::size_t i = items.size(); i > 1; --i)

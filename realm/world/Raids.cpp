@@ -86,8 +86,7 @@ void raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
 
     // The realm's key is in the draw: the world's seed and the time the ruler left, which the game is told, would
     // otherwise tell a player when the raids come, who leads them and how their battles fall.
-    Dice dice(place.drawKey.draw(DrawKind::Raids, {place.world.rivalBook.seed, static_cast<std::uint64_t>(kingdom.id),
-                                                   static_cast<std::uint64_t>(kingdom.lastPlayed)}));
+    Dice dice(place.drawKey.draw(DrawKind::Raids, place.world.rivalBook.seed, kingdom.id, kingdom.lastPlayed));
     const Time periods = (now - kingdom.lastPlayed) / period;
     int raids = 0;
     for (Time n = 1; n <= periods && raids < rule["most"]; ++n) {
@@ -98,8 +97,7 @@ void raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
         const std::vector<Kingdom*> rivals = nearestRivals(place.world, kingdom, rule["nearest"]);
         if (rivals.empty())
             return;
-        Kingdom& rival =
-            *place.world.reach(rivals[static_cast<std::size_t>(dice.between(0, static_cast<int>(rivals.size()) - 1))]);
+        Kingdom& rival = *place.world.reach(dice.oneOf(rivals));
         const Raided raided = raid(place, rival, kingdom, at, dice.next());
         if (raided == Raided::Failed)
             return;
