@@ -61,27 +61,25 @@ std::size_t alliancesAShare(std::size_t alliances) {
 
 } // namespace
 
-BackgroundWork::BackgroundWork(World& world, const Tables& tables, const DrawKey& drawKey, Keeping keeping, When when,
-                               bool looksAtShares)
-    : world_(world), tables_(tables), drawKey_(drawKey), keeping_(std::move(keeping)), when_(when),
-      looksAtShares_(looksAtShares) {}
+BackgroundWork::BackgroundWork(const Place& place, Keeping keeping, When when, Commits commits)
+    : place_(place), keeping_(std::move(keeping)), when_(when), commits_(commits) {}
 
 void BackgroundWork::note(Time now) {
     if (notedAt_ && now > *notedAt_) {
-        const std::size_t alliances = world_.allianceBook.alliances.size();
+        const std::size_t alliances = place_.world.allianceBook.alliances.size();
         const std::size_t share = alliancesAShare(alliances);
         const Time elapsed = std::min<Time>(now - *notedAt_, kEveryRecordWithin);
         owed_.alliances = owedAtMost(owed_.alliances, std::min(shareSize(alliances, elapsed), share), share);
-        if (looksAtShares_) {
+        if (commits_ == Commits::LookAtWhatTheyReach) {
             const Time lookElapsed = std::min(elapsed, kMostSecondsAShare);
             const auto owe = [&](std::size_t& owed, std::size_t records) {
                 owed = owedAtMost(owed, shareSize(records, lookElapsed), shareSize(records, kMostSecondsAShare));
             };
-            owe(owed_.records.accounts, world_.accounts.size());
-            owe(owed_.records.rivals, world_.rivals.size());
-            owe(owed_.records.alliances, world_.allianceBook.alliances.size());
-            owe(owed_.records.rooms, world_.chat.alliances.size());
-            owe(owed_.records.offers, world_.market.offers.size());
+            owe(owed_.records.accounts, place_.world.accounts.size());
+            owe(owed_.records.rivals, place_.world.rivals.size());
+            owe(owed_.records.alliances, place_.world.allianceBook.alliances.size());
+            owe(owed_.records.rooms, place_.world.chat.alliances.size());
+            owe(owed_.records.offers, place_.world.market.offers.size());
         }
     }
     if (!notedAt_ || now > *notedAt_)
@@ -98,11 +96,11 @@ void BackgroundWork::note(Time now) {
 bool BackgroundWork::step(Time now) {
     if (!owed())
         return false;
-    world_.reached = {};
-    world_.kingdomNames.touched = false;
+    place_.world.reached = {};
+    place_.world.kingdomNames.touched = false;
     if (owed_.alliances > 0) {
         const std::size_t count =
-            std::min(owed_.alliances, stepOf(alliancesAShare(world_.allianceBook.alliances.size())));
+            std::min(owed_.alliances, stepOf(alliancesAShare(place_.world.allianceBook.alliances.size())));
         owed_.alliances -= count;
         passAlliances(count, now);
     } else {
@@ -111,11 +109,11 @@ bool BackgroundWork::step(Time now) {
             owed -= count;
             return count;
         };
-        lookAtTheNext({.accounts = take(owed_.records.accounts, world_.accounts.size()),
-                       .rivals = take(owed_.records.rivals, world_.rivals.size()),
-                       .alliances = take(owed_.records.alliances, world_.allianceBook.alliances.size()),
-                       .rooms = take(owed_.records.rooms, world_.chat.alliances.size()),
-                       .offers = take(owed_.records.offers, world_.market.offers.size())});
+        lookAtTheNext({.accounts = take(owed_.records.accounts, place_.world.accounts.size()),
+                       .rivals = take(owed_.records.rivals, place_.world.rivals.size()),
+                       .alliances = take(owed_.records.alliances, place_.world.allianceBook.alliances.size()),
+                       .rooms = take(owed_.records.rooms, place_.world.chat.alliances.size()),
+                       .offers = take(owed_.records.offers, place_.world.market.offers.size())});
     }
     return owed();
 }
@@ -123,7 +121,7 @@ bool BackgroundWork::step(Time now) {
 void BackgroundWork::passAlliances(std::size_t count, Time now) {
     if (count == 0)
         return;
-    AllianceBook& book = world_.allianceBook;
+    AllianceBook& book = place_.world.allianceBook;
     const auto& alliances = book.alliances;
     // The round goes on from the alliance it came to last, which the world keeps, should the list have changed or the
     // realm started again since.
@@ -135,7 +133,7 @@ void BackgroundWork::passAlliances(std::size_t count, Time now) {
     const std::vector<Id> passing =
         shareOf<Alliance, Id>(alliances, cursor_.at, count, [](const Alliance& one) { return one.id; });
     for (const Id alliance : passing)
-        passAllianceTime(world_, tables_, drawKey_, alliance, now);
+        passAllianceTime(place_, alliance, now);
     // A step within a share leaves the world's own row alone.
     const bool shareEnds = owed_.alliances == 0;
     if (!alliances.empty()) {
@@ -143,33 +141,33 @@ void BackgroundWork::passAlliances(std::size_t count, Time now) {
         if (shareEnds)
             book.passesNext = cursor_.id;
     }
-    const bool changed = !world_.reached.kingdoms.empty() || !world_.reached.alliances.empty();
+    const bool changed = !place_.world.reached.kingdoms.empty() || !place_.world.reached.alliances.empty();
     // Before a command, the command's commit keeps the round's place; between commands, the share's end keeps it.
     const bool keepsPlace = shareEnds && when_ == When::BetweenCommands;
     if (changed || keepsPlace) {
-        const Look look{.kingdoms = world_.reached.kingdoms,
+        const Look look{.kingdoms = place_.world.reached.kingdoms,
                         .reachedRivalsOnly = true,
-                        .alliances = world_.reached.alliances,
+                        .alliances = place_.world.reached.alliances,
                         .namedOffersOnly = true};
         // Should it not be kept, it comes to pass when these alliances' turn comes again.
         if (!keeping_.write(look))
             keeping_.undo(look);
     }
-    world_.reached = {};
+    place_.world.reached = {};
 }
 
 void BackgroundWork::lookAtTheNext(const RecordShares& shares) {
-    const Look look{.accounts = shareOf<Account, std::string>(world_.accounts, lookFrom_.accounts, shares.accounts,
-                                                              [](const Account& account) { return account.name; }),
-                    .kingdoms = shareOf<Kingdom, Id>(world_.rivals, lookFrom_.rivals, shares.rivals,
-                                                     [](const Kingdom& rival) { return rival.id; }),
-                    .allianceRooms = shareOf<ChatRoom, Id>(world_.chat.alliances, lookFrom_.rooms, shares.rooms,
-                                                           [](const ChatRoom& room) { return room.owner; }),
-                    .alliances =
-                        shareOf<Alliance, Id>(world_.allianceBook.alliances, lookFrom_.alliances, shares.alliances,
-                                              [](const Alliance& alliance) { return alliance.id; }),
-                    .offers = shareOf<Offer, Id>(world_.market.offers, lookFrom_.offers, shares.offers,
-                                                 [](const Offer& offer) { return offer.id; })};
+    const Look look{
+        .accounts = shareOf<Account, std::string>(place_.world.accounts, lookFrom_.accounts, shares.accounts,
+                                                  [](const Account& account) { return account.name; }),
+        .kingdoms = shareOf<Kingdom, Id>(place_.world.rivals, lookFrom_.rivals, shares.rivals,
+                                         [](const Kingdom& rival) { return rival.id; }),
+        .allianceRooms = shareOf<ChatRoom, Id>(place_.world.chat.alliances, lookFrom_.rooms, shares.rooms,
+                                               [](const ChatRoom& room) { return room.owner; }),
+        .alliances = shareOf<Alliance, Id>(place_.world.allianceBook.alliances, lookFrom_.alliances, shares.alliances,
+                                           [](const Alliance& alliance) { return alliance.id; }),
+        .offers = shareOf<Offer, Id>(place_.world.market.offers, lookFrom_.offers, shares.offers,
+                                     [](const Offer& offer) { return offer.id; })};
     if (const std::optional<int> written = keeping_.write(look); written && *written > 0)
         log(fmt::format("{} records changed that no command showed the store", *written));
 }

@@ -4,10 +4,9 @@
 // screens; a silent minute owes no more than a busy second does.
 #pragma once
 
-#include "realm/rules/CityRules.h"
-#include "realm/rules/Draws.h"
 #include "realm/state/Store.h"
 #include "realm/state/World.h"
+#include "realm/world/Place.h"
 
 #include <cstddef>
 #include <functional>
@@ -40,10 +39,12 @@ public:
         std::function<void(const Look&)> undo;
     };
 
-    // The store looks at shares of the records only where a command's commit does not look at everything. The key
-    // draws what comes to pass in the alliances' time.
-    BackgroundWork(World& world, const Tables& tables, const DrawKey& drawKey, Keeping keeping, When when,
-                   bool looksAtShares);
+    // What a command's commit looks at: where it is everything, the store needs no look of its own; where it is only
+    // what the command reached, the store looks at a share of the other records each second.
+    enum class Commits { LookAtEverything, LookAtWhatTheyReach };
+
+    // The alliances' time passes in the place, whose key draws what comes to pass.
+    BackgroundWork(const Place& place, Keeping keeping, When when, Commits commits);
 
     // A command comes at now: the seconds since the last one owe their shares, and before each command they are done
     // here. The first note starts the clock.
@@ -70,12 +71,10 @@ private:
     // The store looks at so many of each kind of record, from where the last look ended.
     void lookAtTheNext(const RecordShares& shares);
 
-    World& world_;
-    const Tables& tables_;
-    const DrawKey& drawKey_;
+    Place place_;
     Keeping keeping_;
     When when_;
-    bool looksAtShares_;
+    Commits commits_;
     std::optional<Time> notedAt_;
     Owed owed_;
     Cursor cursor_;

@@ -211,12 +211,13 @@ Realm::Realm(Options given)
     : options(std::move(given)), drawKey(options.drawKey ? DrawKey::fromSetting(*options.drawKey) : DrawKey::random()),
       tables(tablesOf(options.tablesFolder)),
       background_(
-          world, tables, drawKey,
+          place(),
           {.write = [this](const Look& look) { return write(look) ? std::optional(store_->written()) : std::nullopt; },
            .undo = [this](const Look& look) { undo(look); }},
           options.timePassesBetweenCommands ? BackgroundWork::When::BetweenCommands
                                             : BackgroundWork::When::BeforeEachCommand,
-          !options.lookAtEverything) {
+          options.lookAtEverything ? BackgroundWork::Commits::LookAtEverything
+                                   : BackgroundWork::Commits::LookAtWhatTheyReach) {
     // The notice reaches every kingdom's mail and its city's news, so it may be no longer than a letter.
     if (options.notice &&
         !(utf16Length(*options.notice) >= 0 && utf16Length(*options.notice) <= tables.setting(setting::LongestLetter)))

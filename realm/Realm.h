@@ -181,6 +181,8 @@ public:
     bool owesTime() const { return background_.owed(); }
     // From now on the world may be changed between commands (changedFromOutside).
     void expectOutsideChanges() { options.changedFromOutside = true; }
+    // Where the realm's own doings come to pass.
+    Place place() { return {world, tables, drawKey}; }
 
     Options options;
     DrawKey drawKey;

@@ -38,8 +38,8 @@ SFSDataWrapper waitingListBody(const Call& call, const Alliance& alliance) {
 // the unallied rivals first.
 SFSDataWrapper waitingList(const Call& call) {
     Alliance& alliance = managedAlliance(call, call.namedKingdom());
-    passAllianceTime(call.realm.world, call.tables, call.realm.drawKey, alliance.id, call.now);
-    courtPlayersAlliance(call.realm.world, call.tables, call.realm.drawKey, alliance, call.now);
+    passAllianceTime(call.realm.place(), alliance.id, call.now);
+    courtPlayersAlliance(call.realm.place(), alliance, call.now);
     return waitingListBody(call, alliance);
 }
 

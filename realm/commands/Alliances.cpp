@@ -100,7 +100,7 @@ SFSDataWrapper allianceDetail(const Call& call) {
 // Any alliance of the zone shows its members; one that is gone shows none.
 SFSDataWrapper memberList(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
-    passAllianceTime(call.realm.world, call.tables, call.realm.drawKey, call.params.getLong(1), call.now);
+    passAllianceTime(call.realm.place(), call.params.getLong(1), call.now);
     const Alliance* alliance = findAlliance(std::as_const(call.realm.world), call.params.getLong(1));
     if (!alliance || alliance->zone != kingdom.zone)
         return bodyOf(SFSArray{});
@@ -298,12 +298,12 @@ SFSDataWrapper ownAlliance(const Call& call) {
     const World& world = call.realm.world;
     const Id before = allianceIdOf(world, kingdom.id);
     if (const Alliance* own = allianceOf(world, kingdom.id))
-        passAllianceTime(call.realm.world, call.tables, call.realm.drawKey, own->id, call.now);
+        passAllianceTime(call.realm.place(), own->id, call.now);
     else
-        answerApplicant(call.realm.world, call.tables, call.realm.drawKey, kingdom.id, call.now);
+        answerApplicant(call.realm.place(), kingdom.id, call.now);
     const Alliance* alliance = allianceOf(world, kingdom.id);
     if (!alliance) {
-        inviteTheUnallied(call.realm.world, call.tables, call.realm.drawKey, kingdom, call.now);
+        inviteTheUnallied(call.realm.place(), kingdom, call.now);
         return bodyOf(Null(), Null());
     }
     const SFSArray membership = ownMembershipRow(*alliance, *memberOf(*alliance, kingdom.id));

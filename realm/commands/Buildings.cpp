@@ -103,7 +103,7 @@ void finishJob(const Call& call, Building& building) {
     building.jobStart = building.jobEnd = 0;
     // A new office is noticed by the alliances that go looking for members.
     if (building.type == kAllianceOfficeType && building.level == 1)
-        inviteTheUnallied(call.realm.world, call.tables, call.realm.drawKey, call.kingdom(), call.now);
+        inviteTheUnallied(call.realm.place(), call.kingdom(), call.now);
 }
 
 // The castle's supervisors cut the builders' time; what the client says they cut is only compared.

@@ -5,6 +5,7 @@
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Dice.h"
+#include "realm/world/Place.h"
 #include "realm/world/Rivals.h"
 
 #include <algorithm>
@@ -38,7 +39,8 @@ bool hasOffice(const Kingdom& kingdom) {
 
 // The draw behind a rival's answer to the kingdom: drawn with the key once, and kept with the kingdom from then on, so
 // that neither a new key after a restart nor asking again draws another.
-std::uint64_t keptAnswer(World& world, const DrawKey& key, DrawKind kind, Id kingdomId, Id about) {
+std::uint64_t keptAnswer(const Place& place, DrawKind kind, Id kingdomId, Id about) {
+    World& world = place.world;
     const auto sameAnswer = [&](const KeptAnswer& answer) {
         return answer.kind == static_cast<int>(kind) && answer.about == about;
     };
@@ -46,7 +48,7 @@ std::uint64_t keptAnswer(World& world, const DrawKey& key, DrawKind kind, Id kin
     if (seen)
         if (const auto kept = std::ranges::find_if(seen->rivalsAnswers, sameAnswer); kept != seen->rivalsAnswers.end())
             return kept->drawn;
-    const std::uint64_t drawn = key.draw(kind, kingdomId, about);
+    const std::uint64_t drawn = place.drawKey.draw(kind, kingdomId, about);
     if (seen)
         findKingdom(world, kingdomId)
             ->rivalsAnswers.push_back({.kind = static_cast<int>(kind), .about = about, .drawn = drawn});
@@ -99,10 +101,9 @@ std::optional<Answer> drawAnswer(const Tables& tables, std::string_view table, s
 
 // Drawn for the applicant and the alliance, and kept with the applicant: it hears the same again when it applies
 // again. An alliance that admits freely takes whoever applied; the others draw among all the answers.
-std::optional<Answer> answerTo(World& world, const Tables& tables, const DrawKey& key, const Alliance& alliance,
-                               const AllianceCall& call) {
-    return drawAnswer(tables, "R_AllianceAnswer",
-                      keptAnswer(world, key, DrawKind::ApplicationAnswer, call.kingdom, alliance.id), call.at,
+std::optional<Answer> answerTo(const Place& place, const Alliance& alliance, const AllianceCall& call) {
+    return drawAnswer(place.tables, "R_AllianceAnswer",
+                      keptAnswer(place, DrawKind::ApplicationAnswer, call.kingdom, alliance.id), call.at,
                       alliance.admitsFreely);
 }
 
@@ -110,12 +111,10 @@ std::optional<Answer> answerTo(World& world, const Tables& tables, const DrawKey
 // alliance's founder, its leader or the manager who asks, each of whom a player chooses, as it does the accounts it
 // founds from. So the rival answers every players' alliance the same however often it is asked, and one that declined
 // declines them all, so that no number of founders brings in more rivals than one.
-std::optional<Answer> invitationAnswer(World& world, const Tables& tables, const DrawKey& key,
-                                       const AllianceCall& call) {
+std::optional<Answer> invitationAnswer(const Place& place, const AllianceCall& call) {
     constexpr Id kAnyPlayersAlliance = 0;
-    return drawAnswer(tables, "R_InvitationAnswer",
-                      keptAnswer(world, key, DrawKind::InvitationAnswer, call.kingdom, kAnyPlayersAlliance), call.at,
-                      false);
+    return drawAnswer(place.tables, "R_InvitationAnswer",
+                      keptAnswer(place, DrawKind::InvitationAnswer, call.kingdom, kAnyPlayersAlliance), call.at, false);
 }
 
 // The rivals' alliances answer whoever applied, those that admit freely as well.
@@ -151,7 +150,9 @@ std::unordered_set<Id> alliedRivals(const World& world, int zone) {
 }
 
 // Hour by hour, an unallied rival applies to a player's alliance, or one of its rival members leaves it.
-void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now) {
+void stirPlayersAlliance(const Place& place, Id allianceId, Time now) {
+    World& world = place.world;
+    const Tables& tables = place.tables;
     const Alliance* seen = findAlliance(std::as_const(world), allianceId);
     if (!seen || !isPlayersAlliance(*seen))
         return;
@@ -187,7 +188,7 @@ void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key,
     bool stirs = mayStir();
     for (Time hour = 1; hour <= hours && stirs; ++hour) {
         const Time at = from + hour * kStirSeconds;
-        Dice dice(key.draw(DrawKind::Stir, allianceId, at / kStirSeconds));
+        Dice dice(place.drawKey.draw(DrawKind::Stir, allianceId, at / kStirSeconds));
         const int draw = dice.between(1, kStirSides);
         if (draw == kLeaveDraw) {
             std::vector<Id> rivals;
@@ -228,7 +229,9 @@ void stirPlayersAlliance(World& world, const Tables& tables, const DrawKey& key,
 
 // The rivals that a player's alliance invited answer, each in its own time, the earliest first: one who found or
 // joined an alliance meanwhile, or has to wait after leaving one, does not come, nor any once the alliance is full.
-void answerInvitations(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now) {
+void answerInvitations(const Place& place, Id allianceId, Time now) {
+    World& world = place.world;
+    const Tables& tables = place.tables;
     const Alliance* seen = findAlliance(std::as_const(world), allianceId);
     if (!seen)
         return;
@@ -240,7 +243,7 @@ void answerInvitations(World& world, const Tables& tables, const DrawKey& key, I
     for (const AllianceCall& call : seen->invitations) {
         if (!isRival(world, call.kingdom))
             continue;
-        const std::optional<Answer> answer = invitationAnswer(world, tables, key, call);
+        const std::optional<Answer> answer = invitationAnswer(place, call);
         if (answer.has_value() && answer->at <= now)
             due.push_back({*answer, call.kingdom});
     }
@@ -281,7 +284,9 @@ void keepLastInvitations(int kept, Alliance& alliance) {
 
 } // namespace
 
-void passAllianceTime(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now) {
+void passAllianceTime(const Place& place, Id allianceId, Time now) {
+    World& world = place.world;
+    const Tables& tables = place.tables;
     passWaitingListTime(world, tables, allianceId, now);
     const Alliance* alliance = findAlliance(std::as_const(world), allianceId);
     if (!alliance)
@@ -291,21 +296,23 @@ void passAllianceTime(World& world, const Tables& tables, const DrawKey& key, Id
         alliance = findAlliance(std::as_const(world), allianceId);
     }
     if (isPlayersAlliance(*alliance)) {
-        stirPlayersAlliance(world, tables, key, allianceId, now);
-        answerInvitations(world, tables, key, allianceId, now);
+        stirPlayersAlliance(place, allianceId, now);
+        answerInvitations(place, allianceId, now);
         return;
     }
     std::vector<Id> due;
     // Its managers answer those they are shown.
     for (const AllianceCall& call : alliance->applicants)
         if (!call.waitsItsTurn)
-            if (const auto answer = answerTo(world, tables, key, *alliance, call); answer && answer->at <= now)
+            if (const auto answer = answerTo(place, *alliance, call); answer && answer->at <= now)
                 due.push_back(call.kingdom);
     for (const Id kingdom : due)
-        answerApplicant(world, tables, key, kingdom, now);
+        answerApplicant(place, kingdom, now);
 }
 
-void answerApplicant(World& world, const Tables& tables, const DrawKey& key, Id kingdomId, Time now) {
+void answerApplicant(const Place& place, Id kingdomId, Time now) {
+    World& world = place.world;
+    const Tables& tables = place.tables;
     if (isRival(world, kingdomId))
         return;
     struct Due {
@@ -317,7 +324,7 @@ void answerApplicant(World& world, const Tables& tables, const DrawKey& key, Id 
         const AllianceCall& call = *findBy(alliance->applicants, &AllianceCall::kingdom, kingdomId);
         if (!answersApplicants(*alliance) || call.waitsItsTurn)
             continue;
-        if (auto answer = answerTo(world, tables, key, *alliance, call); answer && answer->at <= now)
+        if (auto answer = answerTo(place, *alliance, call); answer && answer->at <= now)
             due.push_back({*answer, alliance->id});
     }
     std::ranges::sort(due, {}, [](const Due& one) { return std::pair(one.answer.at, one.alliance); });
@@ -459,7 +466,9 @@ void forgetCalls(World& world, Id kingdomId) {
     }
 }
 
-void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, Kingdom& kingdom, Time now) {
+void inviteTheUnallied(const Place& place, Kingdom& kingdom, Time now) {
+    World& world = place.world;
+    const Tables& tables = place.tables;
     if (isRival(world, kingdom.id) || allianceOf(world, kingdom.id) || !hasOffice(kingdom))
         return;
     const std::vector<const Alliance*> inviting = alliancesInviting(world, kingdom.id);
@@ -468,7 +477,7 @@ void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, K
     const std::vector<const Alliance*> hosts = lookingForMembers(world, tables, kingdom.zone);
     if (hosts.empty())
         return;
-    Dice dice(key.draw(DrawKind::RivalsInvitation, kingdom.id));
+    Dice dice(place.drawKey.draw(DrawKind::RivalsInvitation, kingdom.id));
     Alliance& host = *findAlliance(world, dice.oneOf(hosts)->id);
     const Kingdom* leader = findKingdom(world, host.leader);
     if (!leader)
@@ -480,7 +489,9 @@ void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, K
     noteRivalSeen(world, leader->id, now);
 }
 
-void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key, Alliance& alliance, Time now) {
+void courtPlayersAlliance(const Place& place, Alliance& alliance, Time now) {
+    const World& world = place.world;
+    const Tables& tables = place.tables;
     if (alliance.rivalsApplied || !isPlayersAlliance(alliance))
         return;
     alliance.rivalsApplied = true;
@@ -491,7 +502,7 @@ void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key
     std::vector<std::pair<std::uint64_t, Id>> byEagerness;
     for (const Kingdom& rival : world.rivals)
         if (rival.zone == alliance.zone && !allied.contains(rival.id))
-            byEagerness.emplace_back(key.draw(DrawKind::Applicants, rival.id), rival.id);
+            byEagerness.emplace_back(place.drawKey.draw(DrawKind::Applicants, rival.id), rival.id);
     std::ranges::sort(byEagerness);
     const auto room = [&] {
         return std::ssize(alliance.applicants) <

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "realm/rules/CityRules.h"
-#include "realm/rules/Draws.h"
+#include "realm/world/Place.h"
 
 namespace realm {
 
@@ -15,9 +15,9 @@ constexpr int kInvitationMail = 1;
 // Once the kingdom stands alone with an office built, one alliance of its zone invites it by mail, unless one invites
 // it already. One whose invitation gave way to the alliance's later ones is invited again, so that others' invitations
 // never leave a ruler without one.
-void inviteTheUnallied(World& world, const Tables& tables, const DrawKey& key, Kingdom& kingdom, Time now);
+void inviteTheUnallied(const Place& place, Kingdom& kingdom, Time now);
 // A player's alliance hears once from a few rivals who stand alone.
-void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key, Alliance& alliance, Time now);
+void courtPlayersAlliance(const Place& place, Alliance& alliance, Time now);
 // As time passes, the managers of the rivals' alliances answer the players who applied, each after a while and by a
 // letter (an alliance that admits freely takes every one), rivals answer the players' alliances that invited them,
 // each after a while of its own, and rivals apply to the players' alliances and leave them, hour by hour from the
@@ -25,9 +25,9 @@ void courtPlayersAlliance(World& world, const Tables& tables, const DrawKey& key
 // realm looks: so the realm may pass an alliance's time whenever it comes round to it. A rival's answer, once drawn,
 // is kept with the player's kingdom it answers, so that a restart, which brings a new key, answers no one anew. The
 // alliance is reached only when something comes to pass.
-void passAllianceTime(World& world, const Tables& tables, const DrawKey& key, Id allianceId, Time now);
+void passAllianceTime(const Place& place, Id allianceId, Time now);
 // The answers due to the kingdom's applications, the earliest first: the first that takes it in is the one it joins.
-void answerApplicant(World& world, const Tables& tables, const DrawKey& key, Id kingdomId, Time now);
+void answerApplicant(const Place& place, Id kingdomId, Time now);
 // The number of alliances on whose waiting list the kingdom is, shown or waiting its turn.
 int waitingListsOf(const World& world, Id kingdomId);
 // A waiting list shows its managers as many as the settings let it hold; one that applies to a full list waits its

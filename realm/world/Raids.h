@@ -8,6 +8,7 @@
 #include "realm/rules/CityRules.h"
 #include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
+#include "realm/world/Place.h"
 
 #include <filesystem>
 #include <functional>
@@ -15,11 +16,9 @@
 
 namespace realm {
 
-struct RaidPlace {
-    World& world;
-    const Tables& tables;
+// The raids' draws hold the place's key.
+struct RaidPlace : Place {
     std::filesystem::path raider; // the program that fights; none: no raids
-    const DrawKey& drawKey;       // the realm's, which the draws of the raids hold
     // The submit of the realm's run of one raid's battle, or none: the caller says where it is fought. A raid whose
     // battle took longer than the program's time limit is dropped.
     std::function<std::optional<SFSArray>(const BattleToFight&)> fight;

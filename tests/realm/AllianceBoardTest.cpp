@@ -184,7 +184,7 @@ TEST_F(RealmAllianceBoards, AnAllianceKeepsItsLastInvitationsOnly) {
     const std::vector<AllianceCall> last = own().invitations;
     for (const Id kingdom : invited)
         own().invitations.push_back({.kingdom = kingdom, .at = kStart});
-    passAllianceTime(realm.world, realm.tables, realm.drawKey, alliance, kStart);
+    passAllianceTime(realm.place(), alliance, kStart);
     EXPECT_EQ(std::ssize(own().invitations), kept);
     EXPECT_EQ(own().invitations.back().kingdom, invited.back());
 }

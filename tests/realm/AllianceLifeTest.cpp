@@ -583,8 +583,8 @@ TEST(AllianceTime, TheWorldsSeedForetellsNoneOfTheRivalsCalls) {
             if (!allianceOf(realm.world, rival.id) && mine.members.size() < 4)
                 mine.members.push_back({.kingdom = rival.id, .joined = now});
         const Id id = mine.id;
-        passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now);
-        passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now + 48 * kHour);
+        passAllianceTime(realm.place(), id, now);
+        passAllianceTime(realm.place(), id, now + 48 * kHour);
         std::vector<Id> calls;
         for (const AllianceMember& member : findAlliance(realm.world, id)->members)
             calls.push_back(member.kingdom);
@@ -646,11 +646,11 @@ TEST_F(AllianceLife, RivalsComeAndGoFromAPlayersAlliance) {
         mine.members.push_back({.kingdom = rival, .joined = now});
     const Id id = mine.id;
     const auto snapshot = [&] { return *findAlliance(realm.world, id); };
-    passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now);
+    passAllianceTime(realm.place(), id, now);
     EXPECT_TRUE(snapshot().applicants.empty()) << "the hours count from now";
 
     now += 48 * kHour;
-    passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now);
+    passAllianceTime(realm.place(), id, now);
     const Alliance after = snapshot();
     EXPECT_LT(after.members.size(), 1 + rivals.size()) << "some left";
     EXPECT_EQ(after.members.front().kingdom, player.kingdomId) << "never the leader";
@@ -659,7 +659,7 @@ TEST_F(AllianceLife, RivalsComeAndGoFromAPlayersAlliance) {
     for (const AllianceCall& call : after.applicants)
         EXPECT_TRUE(isRival(realm.world, call.kingdom));
 
-    passAllianceTime(realm.world, realm.tables, realm.drawKey, id, now);
+    passAllianceTime(realm.place(), id, now);
     EXPECT_TRUE(snapshot() == after) << "the hours gone by count once";
 }
 

@@ -1,5 +1,6 @@
 // The realm's background work on a world of its own, with the store played by a list of what it was given to keep.
 #include "realm/BackgroundWork.h"
+#include "realm/rules/CityRules.h"
 #include "tests/support/paths/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@ namespace {
 constexpr Time kStart = 1'800'000'000;
 constexpr Time kHour = 3600;
 using When = BackgroundWork::When;
+using Commits = BackgroundWork::Commits;
 
 const Tables& shippedTables() {
     static const Tables tables = Tables::load(sourceDir() + "/content/tables");
@@ -25,8 +27,8 @@ const Tables& shippedTables() {
 // So many players' alliances, each with two hours of rivals' comings and goings due at the start, so that whether an
 // alliance's time has passed shows in it.
 struct Background {
-    explicit Background(When when, int alliances = 600, bool looksAtShares = false)
-        : work(world, shippedTables(), drawKey,
+    explicit Background(When when, int alliances = 600, Commits commits = Commits::LookAtEverything)
+        : work({world, shippedTables(), drawKey},
                {.write = [this](const Look& look) -> std::optional<int> {
                     written.push_back(look);
                     placesWritten.push_back(world.allianceBook.passesNext);
@@ -35,7 +37,7 @@ struct Background {
                     return static_cast<int>(look.alliances.size());
                 },
                 .undo = [this](const Look& look) { givenBack.push_back(look); }},
-               when, looksAtShares) {
+               when, commits) {
         constexpr Id kFirstLeader = 900'000; // no rival: each is a player's alliance
         for (int number = 0; number < alliances; ++number)
             world.allianceBook.alliances.push_back({.id = 1'000 + number,
@@ -149,7 +151,7 @@ TEST(BackgroundWork, BeforeEachCommandTheNoteDoesTheShareAndGivesBackWhatCannotB
 // alliances' time, and found the world's own row changed by the round's new place, which is the command's to keep:
 // every second it logged a change that no command had shown the store.
 TEST(BackgroundWork, BeforeEachCommandTheLookComesBeforeTheRoundMovesOn) {
-    Background background(When::BeforeEachCommand, 600, true);
+    Background background(When::BeforeEachCommand, 600, Commits::LookAtWhatTheyReach);
     background.world.accounts.push_back({.name = "account"});
     background.work.note(kStart + 1);
     const auto look = std::ranges::find_if(background.written, [](const Look& one) { return !one.accounts.empty(); });
@@ -162,8 +164,9 @@ TEST(BackgroundWork, BeforeEachCommandTheLookComesBeforeTheRoundMovesOn) {
 // A change that no command showed the store is looked at within the minute: each second in which commands came owes a
 // share of every kind of record.
 TEST(BackgroundWork, TheStoresLookComesToEveryRecordWithinTheMinute) {
-    for (const bool looksAtShares : {true, false}) {
-        Background background(When::BetweenCommands, 0, looksAtShares);
+    for (const Commits commits : {Commits::LookAtWhatTheyReach, Commits::LookAtEverything}) {
+        const bool looksAtShares = commits == Commits::LookAtWhatTheyReach;
+        Background background(When::BetweenCommands, 0, commits);
         for (int number = 0; number < 150; ++number) {
             background.world.accounts.push_back({.name = "account " + std::to_string(number)});
             background.world.rivals.push_back({.id = 500 + number});

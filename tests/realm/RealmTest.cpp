@@ -447,7 +447,7 @@ TEST(Realm, ADamagedWorldRowLeavesWhoLeftWaitingAndTheRivalsKnown) {
         rivals.insert(rival.id);
     for (const realm::Time at : {after.now(), after.now() + 12 * 3600})
         for (const realm::Alliance& alliance : was.allianceBook.alliances)
-            passAllianceTime(after.world, after.tables, after.drawKey, alliance.id, at);
+            passAllianceTime(after.place(), alliance.id, at);
     int rivalsApplied = 0;
     for (const realm::Alliance& alliance : alliances)
         for (const realm::AllianceCall& call : alliance.applicants)
