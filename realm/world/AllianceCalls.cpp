@@ -149,10 +149,83 @@ std::unordered_set<Id> alliedRivals(const World& world, int zone) {
     return allied;
 }
 
+// Who an hour may move at a player's alliance: one of its rival members may leave it, and, while its waiting list has
+// room, one of the zone's unallied rivals that is not on the list may apply, unless it waits after leaving an
+// alliance or after the alliance turned it away. An hour in which neither can come to pass is not drawn, since its
+// draw would change nothing.
+class Stir {
+public:
+    Stir(World& world, const Tables& tables, Alliance& alliance)
+        : world_(world), tables_(tables), alliance_(alliance), listSize_(tables.setting(setting::AllianceWaitingList)) {
+        for (const AllianceMember& member : alliance.members)
+            if (member.kingdom != alliance.leader && isRival(world, member.kingdom))
+                leavers_.push_back(member.kingdom);
+    }
+
+    bool mayChangeAnything(Time at) {
+        return !leavers_.empty() || (hasRoom() && std::ranges::any_of(unallied(), [&](const Kingdom* rival) {
+                                         return mayApply(*rival, at);
+                                     }));
+    }
+
+    // The rival members, but the leader, in the order they joined.
+    const std::vector<Id>& leavers() const { return leavers_; }
+    // Those who may apply at the hour, by id.
+    std::vector<Id> applicantsAt(Time at) {
+        std::vector<Id> applicants;
+        if (hasRoom())
+            for (const Kingdom* rival : unallied())
+                if (mayApply(*rival, at))
+                    applicants.push_back(rival->id);
+        return applicants;
+    }
+
+    void leaves(Id gone, Time at) {
+        std::erase_if(alliance_.members, [&](const AllianceMember& member) { return member.kingdom == gone; });
+        std::erase(leavers_, gone);
+        noteRivalSeen(world_, gone, at);
+        Kingdom* rival = findRival(world_, gone);
+        if (rival)
+            noteLeaving(*rival, at);
+        if (unallied_ && rival && rival->zone == alliance_.zone && !applied(alliance_, gone))
+            unallied_->insert(std::ranges::upper_bound(*unallied_, gone, {}, &Kingdom::id), rival);
+    }
+    void applies(Id applicant, Time at) {
+        alliance_.applicants.push_back({.kingdom = applicant, .at = at});
+        noteRivalSeen(world_, applicant, at);
+        std::erase_if(*unallied_, [&](const Kingdom* rival) { return rival->id == applicant; });
+    }
+
+private:
+    bool hasRoom() const { return std::ssize(alliance_.applicants) < listSize_; }
+    bool mayApply(const Kingdom& rival, Time at) const {
+        return !waitsAfterLeaving(tables_, rival, at) && !turnedAwayLately(tables_, alliance_, rival.id, at);
+    }
+
+    // The zone's rivals in no alliance and not on the list, by id; found once, the first time they are asked for.
+    const std::vector<const Kingdom*>& unallied() {
+        if (!unallied_) {
+            const std::unordered_set<Id> allied = alliedRivals(world_, alliance_.zone);
+            unallied_.emplace();
+            for (const Kingdom& rival : world_.rivals)
+                if (rival.zone == alliance_.zone && !allied.contains(rival.id) && !applied(alliance_, rival.id))
+                    unallied_->push_back(&rival);
+            std::ranges::sort(*unallied_, {}, &Kingdom::id);
+        }
+        return *unallied_;
+    }
+
+    World& world_;
+    const Tables& tables_;
+    Alliance& alliance_;
+    int listSize_ = 0;
+    std::vector<Id> leavers_;
+    std::optional<std::vector<const Kingdom*>> unallied_;
+};
+
 // Hour by hour, an unallied rival applies to a player's alliance, or one of its rival members leaves it.
 void stirPlayersAlliance(const Place& place, Id allianceId, Time now) {
     World& world = place.world;
-    const Tables& tables = place.tables;
     const Alliance* seen = findAlliance(std::as_const(world), allianceId);
     if (!seen || !isPlayersAlliance(*seen))
         return;
@@ -166,62 +239,18 @@ void stirPlayersAlliance(const Place& place, Id allianceId, Time now) {
     if (hours <= 0)
         return;
     Alliance& alliance = *findAlliance(world, allianceId);
-    const int listSize = tables.setting(setting::AllianceWaitingList);
-    std::optional<std::unordered_set<Id>> allied;
-    // An hour may take a rival member away or bring an unallied rival onto the waiting list. With no rival among the
-    // members, and the list full or every unallied rival of the zone on it already, no hour's draw changes the
-    // alliance until another did: the hours are not drawn.
-    const auto mayStir = [&] {
-        const auto rivalMember = [&](const AllianceMember& member) {
-            return member.kingdom != alliance.leader && isRival(world, member.kingdom);
-        };
-        if (std::ranges::any_of(alliance.members, rivalMember))
-            return true;
-        if (std::ssize(alliance.applicants) >= listSize)
-            return false;
-        if (!allied)
-            allied = alliedRivals(world, alliance.zone);
-        return std::ranges::any_of(world.rivals, [&](const Kingdom& rival) {
-            return rival.zone == alliance.zone && !allied->contains(rival.id) && !applied(alliance, rival.id);
-        });
-    };
-    bool stirs = mayStir();
-    for (Time hour = 1; hour <= hours && stirs; ++hour) {
+    Stir stir(world, place.tables, alliance);
+    for (Time hour = 1; hour <= hours; ++hour) {
         const Time at = from + hour * kStirSeconds;
+        if (!stir.mayChangeAnything(at))
+            continue;
         Dice dice(place.drawKey.draw(DrawKind::Stir, allianceId, at / kStirSeconds));
         const int draw = dice.between(1, kStirSides);
-        if (draw == kLeaveDraw) {
-            std::vector<Id> rivals;
-            for (const AllianceMember& member : alliance.members)
-                if (member.kingdom != alliance.leader && isRival(world, member.kingdom))
-                    rivals.push_back(member.kingdom);
-            if (rivals.empty())
-                continue;
-            const Id gone = dice.oneOf(rivals);
-            std::erase_if(alliance.members, [&](const AllianceMember& member) { return member.kingdom == gone; });
-            noteRivalSeen(world, gone, at);
-            if (allied)
-                allied->erase(gone);
-            if (Kingdom* rival = findRival(world, gone))
-                noteLeaving(*rival, at);
-            stirs = mayStir();
-        } else if (draw <= kLastApplyDraw) {
-            if (std::ssize(alliance.applicants) >= listSize)
-                continue;
-            if (!allied)
-                allied = alliedRivals(world, alliance.zone);
-            std::vector<Id> unallied;
-            for (const Kingdom& rival : world.rivals)
-                if (rival.zone == alliance.zone && !allied->contains(rival.id) && !applied(alliance, rival.id) &&
-                    !waitsAfterLeaving(tables, rival, at) && !turnedAwayLately(tables, alliance, rival.id, at))
-                    unallied.push_back(rival.id);
-            if (unallied.empty())
-                continue;
-            std::ranges::sort(unallied);
-            const Id applicant = dice.oneOf(unallied);
-            alliance.applicants.push_back({.kingdom = applicant, .at = at});
-            noteRivalSeen(world, applicant, at);
-            stirs = mayStir();
+        if (draw == kLeaveDraw && !stir.leavers().empty()) {
+            stir.leaves(dice.oneOf(stir.leavers()), at);
+        } else if (draw > kLeaveDraw && draw <= kLastApplyDraw) {
+            if (const std::vector<Id> applicants = stir.applicantsAt(at); !applicants.empty())
+                stir.applies(dice.oneOf(applicants), at);
         }
     }
     alliance.stirredUntil = std::max(alliance.stirredUntil, from + hours * kStirSeconds);
