@@ -572,6 +572,9 @@ void amongEntries(benchmark::State& state, std::string_view command, bool entere
         for (realm::Kingdom& rival : world.rivals)
             realm::countForCompetition(world, realm.tables, rival, realm::target::DungeonLayer, realm.now());
     }
+    // What every commit looks at, and every new id writes.
+    state.counters["worldRowBytes"] =
+        static_cast<double>(realm::toWire(world, realm::Form::Row).object()->toBinary().bytes().size());
     const SFSArray letter{Int(0), Long(allied.founder->kingdom()), Utf(""), Utf("Terms"), Utf("Shall we trade?")};
     int letters = 0;
     for (auto _ : state) {
