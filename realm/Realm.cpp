@@ -241,7 +241,7 @@ Realm::Realm(Options given)
     // So do the alliances that players founded, and the chat's posts, should the world's own counts have been lost
     // with its row, or put back from before the ids that were given since.
     for (const Alliance& alliance : world.allianceBook.alliances)
-        if (alliance.id < kFirstSeededAllianceId)
+        if (!isSeededAllianceId(alliance.id))
             world.lastId = std::max(world.lastId, alliance.id);
     for (const auto* rooms : {&world.chat.alliances, &world.chat.zones})
         for (const ChatRoom& room : *rooms)

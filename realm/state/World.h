@@ -335,6 +335,11 @@ struct Account {
 // The game takes the ids up to this one for kingdoms that it runs itself, whose defenders fight with borrowed
 // equipment and whose defeats bring no war medals; the realm's kingdoms are players', and every id it gives lies above.
 constexpr Id kLastComputerRunId = 10'000;
+// The ids from kFirstSeededId up to kSeededIdsEnd are those of what the realm grows from its seed: the rivals with
+// their cities and heroes, the sellers' lots and the rivals' alliances. A busy world gives millions of ids (each battle
+// takes three), and World::newId goes on past these, so that no new record bears a seeded one's id.
+constexpr Id kFirstSeededId = 2'000'000;
+constexpr Id kSeededIdsEnd = 6'000'000;
 
 // The kingdoms of others that the command under way reached, rivals among them, which the store then looks at beside
 // the caller's own: whatever changes another player's or a rival's records finds them through findKingdom() or
@@ -586,10 +591,12 @@ struct World {
         return alliance;
     }
 
-    // A world saved when ids started lower goes on above them.
+    // A world saved when ids started lower goes on above them, and every world past the seeded ones.
     Id newId() {
-        lastId = std::max(lastId, kLastComputerRunId);
-        return ++lastId;
+        lastId = std::max(lastId, kLastComputerRunId) + 1;
+        if (lastId >= kFirstSeededId && lastId < kSeededIdsEnd)
+            lastId = kSeededIdsEnd;
+        return lastId;
     }
 
     void fields(auto& field) {

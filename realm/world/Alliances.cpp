@@ -456,7 +456,7 @@ const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId) {
 
 // One kept from before its founder was noted tells by its id: the seeded ones have ids of their own.
 bool isPlayersAlliance(const Alliance& alliance) {
-    return alliance.founder != 0 || alliance.id < kFirstSeededAllianceId;
+    return alliance.founder != 0 || !isSeededAllianceId(alliance.id);
 }
 
 bool isFull(const Tables& tables, const Alliance& alliance) {

@@ -12,8 +12,13 @@
 
 namespace realm {
 
-// Alliance ids of their own, apart from the kingdoms', so that an id never names both.
+// Alliance ids of their own among the seeded ones, apart from the kingdoms', so that an id never names both.
 constexpr Id kFirstSeededAllianceId = 5'000'000;
+static_assert(kFirstSeededAllianceId >= kFirstSeededId && kFirstSeededAllianceId < kSeededIdsEnd);
+// Whether the realm gave the id to an alliance that it grew from its seed, which no founded alliance bears.
+constexpr bool isSeededAllianceId(Id id) {
+    return id >= kFirstSeededAllianceId && id < kSeededIdsEnd;
+}
 constexpr Id kNoAlliance = -1;
 
 // Grows the alliances of every zone once, from the rivals that the world has; a world that has them keeps them.

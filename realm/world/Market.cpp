@@ -14,7 +14,8 @@ enum SettingsRow { kCostItemsRow = 'e', kOpenDaysRow = 'f', kHoursRow = 'g', kQu
 constexpr int kFeeSlot = 6;
 constexpr int kDaysPerWeek = 7;
 constexpr int kPieceKindBase = 100'000;
-constexpr Id kFirstOfferId = 3'000'000;
+constexpr Id kFirstOfferId = 3'000'000; // among the seeded ids, which World::newId never gives out
+static_assert(kFirstOfferId >= kFirstSeededId && kFirstOfferId < kSeededIdsEnd);
 constexpr int kLotsOfEachResource = 24;
 constexpr int kPiecesOnSale = 90;
 constexpr int kTopSeededStep = 6;

@@ -8,8 +8,8 @@
 
 namespace realm {
 
-// Rival kingdoms have ids of their own, above any that World::newId gives out in practice.
-constexpr Id kFirstRivalId = 2'000'000;
+// Rival kingdoms have ids of their own among the seeded ones, which World::newId never gives out.
+constexpr Id kFirstRivalId = kFirstSeededId;
 
 // Grows the rivals of every zone once; a world that has them keeps them.
 void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zoneCount, Time now);

@@ -3,8 +3,12 @@
 
 #include "realm/state/Post.h"
 #include "realm/state/SaveFile.h"
+#include "realm/world/Alliances.h"
+#include "realm/world/Rivals.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 #include <unistd.h>
 
@@ -164,6 +168,50 @@ TEST_F(RealmGrowth, AReloadedWorldHandsOutIdsAboveAllItHolds) {
     ASSERT_TRUE(saveWorld(file, world));
     EXPECT_GT(loadWorld(file).lastId, reader.kingdom().cities.front().heroes.front().id);
     std::filesystem::remove(file);
+}
+
+// A busy world gives millions of ids, three for each battle. Once it had given as many as the seeded world's start
+// from, a newcomer's city took a rival's id, a founded alliance that of a rivals' alliance, and the next ids those of
+// the rivals' cities and heroes and of the sellers' lots.
+TEST_F(RealmGrowth, IdsOfABusyWorldPassTheSeededWorldsBy) {
+    std::set<Id> seeded;
+    for (const Kingdom& rival : realm.world.rivals) {
+        seeded.insert(rival.id);
+        for (const City& city : rival.cities) {
+            seeded.insert(city.id);
+            for (const Hero& hero : city.heroes)
+                seeded.insert(hero.id);
+        }
+    }
+    for (const Offer& offer : realm.world.market.offers)
+        seeded.insert(offer.id);
+    for (const Alliance& alliance : realm.world.allianceBook.alliances)
+        seeded.insert(alliance.id);
+    const Id firsts[] = {realm.world.rivals.front().id, realm.world.market.offers.front().id,
+                         realm.world.allianceBook.alliances.front().id};
+    int number = 0;
+    for (const Id first : firsts) {
+        realm.world.lastId = first - 2;
+        Client newcomer(realm, "device-of-a-late-newcomer-" + std::to_string(++number));
+        newcomer.logIn();
+        std::vector<Id> given{newcomer.kingdomId};
+        for (const City& city : newcomer.kingdom().cities) {
+            given.push_back(city.id);
+            for (const Hero& hero : city.heroes)
+                given.push_back(hero.id);
+            for (const Piece& piece : city.equipment)
+                given.push_back(piece.id);
+        }
+        newcomer.city().resources[resource::Gold] = realm.tables.setting(108);
+        const Reply founded = newcomer.send(
+            "guild.create", {Long(newcomer.kingdomId), Utf("Late Oath " + std::to_string(number)), Utf("")});
+        ASSERT_EQ(founded.error(), 0);
+        given.push_back(founded.body().getRow(0).getLong(0));
+        for (const Id id : given)
+            EXPECT_FALSE(seeded.contains(id)) << id << ", given after " << first - 2;
+        EXPECT_FALSE(isRival(realm.world, newcomer.kingdomId));
+        EXPECT_TRUE(isPlayersAlliance(*allianceOf(std::as_const(realm.world), newcomer.kingdomId)));
+    }
 }
 
 TEST(RealmNotice, IsNoLongerThanALetter) {
