@@ -193,7 +193,8 @@ public:
     void applies(Id applicant, Time at) {
         alliance_.applicants.push_back({.kingdom = applicant, .at = at});
         noteRivalSeen(world_, applicant, at);
-        std::erase_if(*unallied_, [&](const Kingdom* rival) { return rival->id == applicant; });
+        if (unallied_)
+            std::erase_if(*unallied_, [&](const Kingdom* rival) { return rival->id == applicant; });
     }
 
 private:
