@@ -1,12 +1,15 @@
 #include "realm/Call.h"
 #include "realm/state/SaveFile.h"
+#include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
+#include "tests/support/FullDisk.h"
 
 #include <deque>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <set>
 
 namespace {
@@ -559,6 +562,61 @@ TEST_F(RealmWaitingLists, ARejectedApplicantWaitsBeforeItAppliesAgain) {
     now = rejected + wait;
     EXPECT_EQ(apply(puppet, own), 0) << "and this one once its wait is over";
     EXPECT_EQ(apply(*others.back(), own), 5) << "the last rejected still waits";
+}
+
+// An application that would have moved a full list's turns, given back as it could not be kept, leaves the list, its
+// turns and the kingdom's count of lists as they were; and a restart finds them as the last command left them.
+TEST(RealmWaitingListsKept, TheTurnsHoldThroughAGiveBackAndARestart) {
+    Time now = kStart;
+    Options options = realmOptionsAt(now);
+    options.lookAtEverything = false;
+    options.saveFile = freshTestFolder() / "realm.db";
+    auto realm = std::make_unique<Realm>(options);
+    std::deque<Client> rulers;
+    const auto ruler = [&](const std::string& device) -> Client& {
+        Client& one = rulers.emplace_back(*realm, device);
+        one.logIn();
+        return one;
+    };
+    Client& leader = ruler("device-of-the-leader-0001");
+    leader.city().resources[resource::Gold] = realm->tables.setting(108);
+    const Reply founded = leader.send("guild.create", {Long(leader.kingdomId), Utf("Lantern Watch"), Utf("")});
+    ASSERT_EQ(founded.error(), 0);
+    const Id own = founded.body().getRow(0).getLong(0);
+    const auto apply = [&](Client& one) { return one.send("guild.apply", {Long(one.kingdomId), Long(own)}).error(); };
+    const auto shown = [&](Client& manager) {
+        std::vector<Id> kingdoms;
+        const Reply list = manager.send("guild.info.apply", {Long(manager.kingdomId), Long(own)});
+        for (Row row : list.body().getRows(0))
+            kingdoms.push_back(row.getLong(0));
+        return kingdoms;
+    };
+    const auto calls = [&] { return findAlliance(std::as_const(realm->world), own)->applicants; };
+    for (int n = 0; n < realm->tables.setting(72) + 3; ++n) {
+        ++now;
+        ASSERT_EQ(apply(ruler("device-of-many-" + std::to_string(1000 + n))), 0);
+    }
+    Client& newcomer = ruler("device-of-a-newcomer-0042");
+    const Id newcomerId = newcomer.kingdomId;
+    now += realm->tables["R_Application"].find({})["standsFor"];
+    const std::vector<AllianceCall> before = calls();
+    {
+        const FullDisk full;
+        EXPECT_NE(apply(newcomer), 0);
+    }
+    EXPECT_EQ(calls(), before) << "the turns as they were";
+    EXPECT_EQ(waitingListsOf(realm->world, newcomerId), 0);
+
+    ASSERT_EQ(apply(newcomer), 0);
+    EXPECT_NE(calls(), before) << "those shown had stood their time, and gave way";
+    EXPECT_EQ(waitingListsOf(realm->world, newcomerId), 1);
+    const std::vector<Id> seen = shown(leader);
+    const std::vector<AllianceCall> kept = calls();
+    rulers.clear();
+    realm = std::make_unique<Realm>(options);
+    EXPECT_EQ(calls(), kept);
+    EXPECT_EQ(waitingListsOf(realm->world, newcomerId), 1);
+    EXPECT_EQ(shown(ruler("device-of-the-leader-0001")), seen);
 }
 
 // The leader may do everything to another member; a manager promotes and expels only plain members.
