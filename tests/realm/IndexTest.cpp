@@ -114,9 +114,8 @@ std::pair<std::vector<Id>, std::vector<Id>> keptAndRankedAnew(const World& world
     std::ranges::sort(standings, [](const auto& one, const auto& other) {
         return std::tuple(-one.points, one.founded, one.id) < std::tuple(-other.points, other.founded, other.id);
     });
-    std::vector<Id> anew;
-    for (const auto& standing : standings)
-        anew.push_back(standing.id);
+    std::vector<Id> anew(standings.size());
+    std::ranges::transform(standings, anew.begin(), &Rankings::AllianceStanding::id);
     return {kept, anew};
 }
 
