@@ -57,7 +57,8 @@ Time timeOfText(const std::string& text) {
 
 // The hour that the city's row tells the game, from its start to the offers' turn.
 std::pair<Time, Time> toldHour(Client& player) {
-    const Row city = player.send("country.info.general", {Long(-1)}).body().getRows(1)[0];
+    const Reply general = player.send("country.info.general", {Long(-1)});
+    const Row city = general.body().getRows(1)[0];
     enum { kBase = 9, kRefresh = 10 };
     return {timeOfText(city.getUtfString(kBase)), timeOfText(city.getUtfString(kRefresh))};
 }
