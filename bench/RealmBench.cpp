@@ -56,6 +56,7 @@ public:
     SFSObject refresh() { return send("city.info.refresh", {Long(kingdom_), Long(city_)}); }
 
     realm::Id kingdom() const { return kingdom_; }
+    realm::Id city() const { return city_; }
 
     // The city refresh as orrimund-realm serves it to a ruler back after a time away: each raid of the rivals meanwhile
     // is fought aside, the refresh refused for now and asked again with the runs fought so far. The fighting is the
@@ -352,6 +353,77 @@ BENCHMARK_CAPTURE(madeUpKingdom, invite, "guild.admin.invite")
     ->Args({10'000, 2})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(madeUpKingdom, present, "present.give")
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+
+// Look-ups of other kingdoms and of the market's lots by the founder of the first alliance, in a world of 1,000 and
+// of 20,000 accounts, all in one zone: the target list by war medals, one kingdom by id, a page of the resource lots,
+// a lot that no one offers and a letter to a kingdom that no one bears, by id and by name. The last three are refused.
+enum class LookUp { TargetsByMedals, KingdomById, ResourceLots, LotNoOneOffers, LetterToAnId, LetterToAName };
+
+void lookUp(benchmark::State& state, LookUp lookUp) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!allied.founder || allied.loners.empty()) {
+        state.SkipWithError("no alliance was founded, or everyone applied");
+        return;
+    }
+    Player& founder = *allied.founder;
+    const realm::Realm& realm = *allied.world.realm;
+    constexpr int kResourcePageSize = 69;
+    constexpr int kFood = 2;
+    const auto madeUp = [](std::int64_t number) { return std::int64_t{900'000'000} + number; };
+    std::int64_t number = 0;
+    for (auto _ : state) {
+        switch (lookUp) {
+        case LookUp::TargetsByMedals:
+            benchmark::DoNotOptimize(founder.ask(
+                "battle.info.target1", {Long(founder.city()), Int(0), Int(1'000'000), Int(0), Int(9), Int(0)}));
+            break;
+        case LookUp::KingdomById:
+            benchmark::DoNotOptimize(
+                founder.ask("battle.info.target3", {Long(founder.city()), Long(allied.loners.front().kingdom())}));
+            break;
+        case LookUp::ResourceLots:
+            benchmark::DoNotOptimize(
+                founder.ask("market.info.res", {Long(founder.city()), Byte(kFood), Int(1),
+                                                Int(realm.tables.setting(kResourcePageSize)), Int(1)}));
+            break;
+        case LookUp::LotNoOneOffers:
+            founder.askRefused("market.buy.res",
+                               {Long(founder.city()), Long(madeUp(number++)), Int(1), Byte(kFood), Int(1), Int(1)});
+            break;
+        case LookUp::LetterToAnId:
+            founder.askRefused("mail.send", {Int(0), Long(madeUp(number++)), Utf(""), Utf("A title"), Utf("A letter")});
+            break;
+        case LookUp::LetterToAName:
+            founder.askRefused("mail.send", {Int(1), Long(-1), Utf("Nobody " + std::to_string(number++)),
+                                             Utf("A title"), Utf("A letter")});
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(lookUp, targetsByMedals, LookUp::TargetsByMedals)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lookUp, kingdomById, LookUp::KingdomById)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lookUp, resourceLots, LookUp::ResourceLots)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lookUp, lotNoOneOffers, LookUp::LotNoOneOffers)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lookUp, letterToAnId, LookUp::LetterToAnId)
+    ->Args({200, 5})
+    ->Args({10'000, 2})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lookUp, letterToAName, LookUp::LetterToAName)
     ->Args({200, 5})
     ->Args({10'000, 2})
     ->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include "realm/state/Post.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Names.h"
 
 namespace realm {
 
@@ -156,24 +157,16 @@ SFSDataWrapper save(const Call& call) {
 // --- Letters ---
 
 // A kingdom of the caller's zone, by name or, for a reply, by id.
-Kingdom* findRecipient(const Call& call, const Kingdom& sender) {
-    const bool byName = call.params.getInt(1) == 1;
-    const std::string name = call.params.getUtfString(3);
-    const Id id = call.params.getLong(2);
-    Kingdom* found = nullptr;
-    const auto consider = [&](Kingdom& kingdom) {
-        if (kingdom.zone != sender.zone || (byName ? kingdom.name != name : kingdom.id != id))
-            return;
-        // Of kingdoms that share a name, another's comes before the writer's own.
-        if (!found || found->id == sender.id)
-            found = &kingdom;
-    };
-    for (Account& account : call.realm.world.accounts)
-        for (Kingdom& kingdom : account.kingdoms)
-            consider(kingdom);
-    for (Kingdom& rival : call.realm.world.rivals)
-        consider(rival);
-    return found;
+const Kingdom* findRecipient(const Call& call, const Kingdom& sender) {
+    World& world = call.realm.world;
+    if (call.params.getInt(1) != 1) {
+        const Kingdom* found = findKingdom(std::as_const(world), call.params.getLong(2));
+        return found && found->zone == sender.zone ? found : nullptr;
+    }
+    // Of kingdoms that share a name, another's comes before the writer's own.
+    const std::vector<const Kingdom*> named = kingdomsNamed(world, sender.zone, call.params.getUtfString(3));
+    const auto other = std::ranges::find_if(named, [&](const Kingdom* kingdom) { return kingdom->id != sender.id; });
+    return other != named.end() ? *other : named.empty() ? nullptr : named.front();
 }
 
 // What a ruler typed: words, not blanks alone, nor bytes that only count as few letters. The game sends a word of
@@ -191,15 +184,16 @@ SFSDataWrapper send(const Call& call) {
             kNoSuchKingdom);
     require(isTyped(title, call.tables.setting(TitleLength)));
     require(isTyped(text, call.tables.setting(setting::LongestLetter)));
-    Kingdom* recipient = findRecipient(call, sender);
-    require(recipient != nullptr, kNoSuchKingdom);
+    const Kingdom* found = findRecipient(call, sender);
+    require(found != nullptr, kNoSuchKingdom);
     const Time day = call.now / kDay;
     if (sender.letterDay != day)
         std::tie(sender.letterDay, sender.lettersToday) = std::pair{day, 0};
     require(sender.lettersToday < kLettersPerDay);
     ++sender.lettersToday;
-    deliverLetter(call.realm.world, *recipient, sender, title, text, call.now);
-    return bodyOf(Long(recipient->id), Utf(recipient->name));
+    Kingdom& recipient = *findKingdom(call.realm.world, found->id);
+    deliverLetter(call.realm.world, recipient, sender, title, text, call.now);
+    return bodyOf(Long(recipient.id), Utf(recipient.name));
 }
 
 // --- What a mail holds ---

@@ -9,6 +9,7 @@
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
+#include "realm/world/ZoneKingdoms.h"
 
 #include <algorithm>
 #include <limits>
@@ -232,19 +233,14 @@ std::vector<Offer> lotsOnOffer(const Call& call) {
     const World& world = call.realm.world;
     const Id buyer = call.kingdom().id;
     std::vector<Offer> lots;
-    for (const Account& account : world.accounts)
-        for (const Kingdom& kingdom : account.kingdoms) {
-            if (kingdom.zone != call.session.zone || kingdom.id == buyer)
-                continue;
-            for (const City& city : kingdom.cities) {
-                for (const ResourceSale& sale : city.sales.resources)
-                    if (std::optional<Offer> offer = offerOf(call.tables, kingdom, sale))
-                        lots.push_back(std::move(*offer));
-                for (const EquipmentSale& sale : city.sales.equipment)
-                    if (std::optional<Offer> offer = offerOf(call.tables, kingdom, sale))
-                        lots.push_back(std::move(*offer));
-            }
-        }
+    for (const PlayersLot& lot : playersLots(world, call.session.zone)) {
+        if (lot.seller->id == buyer)
+            continue;
+        std::optional<Offer> offer = lot.resources ? offerOf(call.tables, *lot.seller, *lot.resources)
+                                                   : offerOf(call.tables, *lot.seller, *lot.piece);
+        if (offer)
+            lots.push_back(std::move(*offer));
+    }
     for (const Offer& offer : world.market.offers)
         if (offer.zone == call.session.zone)
             lots.push_back(offer);
@@ -356,19 +352,19 @@ Lot lotOf(const Call& call, int goneError) {
     const auto listedAs = [&](const Offer& offer) {
         require(offer.zone == call.session.zone && call.params.getInt(3) == offer.zone, goneError);
     };
-    for (Account& account : world.accounts)
-        for (Kingdom& kingdom : account.kingdoms)
-            for (City& city : kingdom.cities) {
+    if (const Id seller = id > 0 ? sellerOfLot(world, call.session.zone, id) : 0)
+        if (Kingdom* kingdom = findKingdom(world, seller))
+            for (City& city : kingdom->cities) {
                 const auto found = [&](auto& sale) -> Lot {
-                    require(kingdom.id != call.kingdom().id);
-                    std::optional<Offer> offer = offerOf(call.tables, kingdom, sale);
+                    require(kingdom->id != call.kingdom().id);
+                    std::optional<Offer> offer = offerOf(call.tables, *kingdom, sale);
                     require(offer.has_value(), goneError);
                     listedAs(*offer);
-                    return {std::move(*offer), &kingdom, &sale.sold};
+                    return {std::move(*offer), kingdom, &sale.sold};
                 };
-                if (ResourceSale* sale = findBy(city.sales.resources, &ResourceSale::id, id); sale && id > 0)
+                if (ResourceSale* sale = findBy(city.sales.resources, &ResourceSale::id, id))
                     return found(*sale);
-                if (EquipmentSale* sale = findBy(city.sales.equipment, &EquipmentSale::id, id); sale && id > 0)
+                if (EquipmentSale* sale = findBy(city.sales.equipment, &EquipmentSale::id, id))
                     return found(*sale);
             }
     const Offer* offer = findBy(world.market.offers, &Offer::id, id);

@@ -3,6 +3,7 @@
 #include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
+#include "realm/world/ZoneKingdoms.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -14,47 +15,6 @@ namespace {
 constexpr int kKingdomsShown = 50;
 constexpr int kAlliancePageSetting = 83;
 constexpr Time kRankingPeriod = Time{24} * 60 * 60; // the rankings are made anew each midnight
-
-// Every kingdom of the zone that has a city, the caller's own among them, and every rival of the zone: made once
-// for each change of the world, so that the requests in between only read it, and then only where kingdoms changed.
-const Rankings::KingdomRanking& rankedKingdoms(const Call& call) {
-    World& world = call.realm.world;
-    const int zone = call.session.zone;
-    Rankings::KingdomRanking& ranking = world.rankings.kingdomRankings[zone];
-    if (ranking.rankedAt == world.rankings.changes)
-        return ranking;
-    const auto place = [&](const Kingdom& kingdom, bool rival) {
-        if (kingdom.zone != zone || (!rival && kingdom.cities.empty()))
-            return;
-        const Rankings::KingdomStanding standing{kingdom.warMedals, scoreOf(kingdom), kingdom.id};
-        ranking.order.insert(standing);
-        ranking.standings[kingdom.id] = standing;
-    };
-    const auto isRival = [&](const Kingdom& kingdom) {
-        return !world.rivals.empty() && &kingdom >= &world.rivals.front() && &kingdom <= &world.rivals.back();
-    };
-    if (ranking.changedAll) {
-        ranking.order.clear();
-        ranking.standings.clear();
-        for (const Account& account : world.accounts)
-            for (const Kingdom& kingdom : account.kingdoms)
-                place(kingdom, false);
-        for (const Kingdom& rival : world.rivals)
-            place(rival, true);
-    } else
-        for (const Id id : ranking.changed) {
-            if (const auto held = ranking.standings.find(id); held != ranking.standings.end()) {
-                ranking.order.erase(held->second);
-                ranking.standings.erase(held);
-            }
-            if (const Kingdom* kingdom = findKingdom(std::as_const(world), id))
-                place(*kingdom, isRival(*kingdom));
-        }
-    ranking.changed.clear();
-    ranking.changedAll = false;
-    ranking.rankedAt = world.rankings.changes;
-    return ranking;
-}
 
 SFSArray rankedRow(const World& world, const Kingdom& kingdom, int rank) {
     const Alliance* alliance = allianceOf(world, kingdom.id);
@@ -73,7 +33,7 @@ SFSArray rankedRow(const World& world, const Kingdom& kingdom, int rank) {
 SFSDataWrapper kingdomRanking(const Call& call) {
     const Kingdom& own = call.namedKingdom();
     regrowRivals(call.realm.world, call.tables, call.now);
-    const Rankings::KingdomRanking& ranking = rankedKingdoms(call);
+    const Rankings::KingdomRanking& ranking = rankedKingdoms(call.realm.world, call.session.zone);
     const World& world = call.realm.world;
     SFSArray rows;
     const bool ranked = ranking.standings.contains(own.id);

@@ -9,10 +9,16 @@
 #include "realm/state/Post.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
+#include "realm/world/ZoneKingdoms.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace realm {
 
@@ -33,30 +39,18 @@ constexpr int kEnoughSetting = 225;
 constexpr int kSwitchFlag = 0x40;
 constexpr int kAfterReportFlag = 0x200000;
 
-// Every other kingdom of the caller's zone, rivals and players alike.
-std::vector<Kingdom*> othersInZone(const Call& call) {
-    std::vector<Kingdom*> kingdoms;
-    const Id own = call.kingdom().id;
-    for (Account& account : call.realm.world.accounts)
-        for (Kingdom& kingdom : account.kingdoms)
-            if (kingdom.zone == call.session.zone && kingdom.id != own && !kingdom.cities.empty())
-                kingdoms.push_back(&kingdom);
-    for (Kingdom& rival : call.realm.world.rivals)
-        if (rival.zone == call.session.zone)
-            kingdoms.push_back(&rival);
-    return kingdoms;
-}
-
+// Another kingdom of the caller's zone, a rival's or a player's with a city, by its id; any other id is refused.
 Kingdom& otherKingdom(const Call& call, Id id) {
-    for (Kingdom* kingdom : othersInZone(call))
-        if (kingdom->id == id)
-            return *call.realm.world.reach(kingdom);
-    throw Refusal{kGeneralError};
+    World& world = call.realm.world;
+    const Kingdom* found = findKingdom(std::as_const(world), id);
+    if (!found || found->zone != call.session.zone || found->id == call.kingdom().id || !isListed(world, *found))
+        throw Refusal{kGeneralError};
+    return *findKingdom(world, id);
 }
 
 // The body of every target list: the kingdoms, their cities, their stocks, their trophies and, for the list by war
 // medals, the alliances at war with the caller's.
-SFSDataWrapper listBody(const World& world, const std::vector<Kingdom*>& kingdoms, SFSArray enemies = {}) {
+SFSDataWrapper listBody(const World& world, const std::vector<const Kingdom*>& kingdoms, SFSArray enemies = {}) {
     SFSArray countries;
     SFSArray cities;
     SFSArray resources;
@@ -79,40 +73,74 @@ int listSize(const Call& call) {
     return size > 0 ? size : kDefaultListSize;
 }
 
-// The class of a war-medal count, as the game shows it beside a kingdom: the number of its notation row.
-int medalClass(const Call& call, int medals) {
-    int number = 0;
-    for (const content::Record& row : call.tables["B_QtyNotationWM"].records()) {
-        if (medals >= row["low"] && medals <= row["high"])
-            return number;
-        ++number;
-    }
-    return 0;
-}
-
-// Only kingdoms of the classes around the caller's own: from its class on, as far up as the window reaches, and
-// wider, as far as it may grow, when too few show in it.
-void keepToWindow(const Call& call, std::vector<Kingdom*>& kingdoms) {
-    const int own = medalClass(call, call.kingdom().warMedals);
-    const Tables& tables = call.tables;
-    const auto outside = [&](int low, int high) {
-        return [&call, low, high](const Kingdom* kingdom) {
-            const int found = medalClass(call, kingdom->warMedals);
-            return found < low || found > high;
-        };
+// The war-medal classes as the game shows them beside a kingdom: the bounds of each notation row, the row's number
+// its class.
+struct MedalClasses {
+    struct Bounds {
+        std::int64_t low = 0;
+        std::int64_t high = 0;
     };
-    const int widest = own + tables.setting(kWidestLowSetting);
-    const int highest = own + tables.setting(kWidestHighSetting);
-    const int low = std::max(widest, own + tables.setting(kWindowLowSetting));
-    const int high = std::min(
-        highest, std::max(low, own + std::max(tables.setting(kWindowLowSetting), tables.setting(kWindowHighSetting))));
-    std::vector<Kingdom*> inWindow = kingdoms;
-    std::erase_if(inWindow, outside(low, high));
-    if (std::ssize(inWindow) >= std::max(1, tables.setting(kEnoughSetting))) {
-        kingdoms = std::move(inWindow);
-        return;
+    std::vector<Bounds> rows;
+
+    explicit MedalClasses(const Call& call) {
+        for (const content::Record& row : call.tables["B_QtyNotationWM"].records())
+            rows.push_back({row["low"], row["high"]});
     }
-    std::erase_if(kingdoms, outside(widest, highest));
+
+    // A count that no row holds is of the first class.
+    int of(std::int64_t medals) const {
+        for (std::size_t number = 0; number < rows.size(); ++number)
+            if (medals >= rows[number].low && medals <= rows[number].high)
+                return static_cast<int>(number);
+        return 0;
+    }
+
+    // Only the kingdoms of the classes from low to high: the war medals that they may hold, and those counts alone.
+    void keepTo(Nearest& nearest, int low, int high) const {
+        constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+        constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+        nearest.lowest = kMost;
+        nearest.highest = kLeast;
+        for (int number = std::max(low, 0); number <= high && number < std::ssize(rows); ++number) {
+            nearest.lowest = std::min(nearest.lowest, rows[static_cast<std::size_t>(number)].low);
+            nearest.highest = std::max(nearest.highest, rows[static_cast<std::size_t>(number)].high);
+        }
+        if (low <= 0 && high >= 0)
+            std::tie(nearest.lowest, nearest.highest) = std::pair{kLeast, kMost};
+        nearest.takes = [this, low, high](std::int64_t medals) {
+            const int found = of(medals);
+            return found >= low && found <= high;
+        };
+    }
+};
+
+// The other kingdoms of the classes around the caller's own, the nearest to its war medals first, at most so many:
+// from its class on, as far up as the window reaches, and wider, as far as it may grow, when too few show in it.
+std::vector<const Kingdom*> nearestAround(const Call& call, std::optional<int> specialty, std::size_t most) {
+    const Kingdom& own = call.kingdom();
+    const Tables& tables = call.tables;
+    const MedalClasses classes(call);
+    const int ownClass = classes.of(own.warMedals);
+    const int widest = ownClass + tables.setting(kWidestLowSetting);
+    const int highest = ownClass + tables.setting(kWidestHighSetting);
+    const int low = std::max(widest, ownClass + tables.setting(kWindowLowSetting));
+    const int high = std::min(highest, std::max(low, ownClass + std::max(tables.setting(kWindowLowSetting),
+                                                                         tables.setting(kWindowHighSetting))));
+    const auto enough = static_cast<std::size_t>(std::max(1, tables.setting(kEnoughSetting)));
+    Nearest nearest{.zone = call.session.zone,
+                    .except = own.id,
+                    .medals = own.warMedals,
+                    .specialty = specialty,
+                    .most = std::max(most, enough)};
+    classes.keepTo(nearest, low, high);
+    std::vector<const Kingdom*> kingdoms = nearestKingdoms(call.realm.world, nearest);
+    if (kingdoms.size() < enough) {
+        nearest.most = most;
+        classes.keepTo(nearest, widest, highest);
+        kingdoms = nearestKingdoms(call.realm.world, nearest);
+    }
+    kingdoms.resize(std::min(kingdoms.size(), most));
+    return kingdoms;
 }
 
 bool asksForTheNextList(const Call& call) {
@@ -120,25 +148,15 @@ bool asksForTheNextList(const Call& call) {
     return (flags & (kSwitchFlag | kAfterReportFlag)) == 0;
 }
 
-// The nearest to the caller's war medals first, the lower id first among equals.
-void sortByNearness(const Kingdom& own, std::vector<Kingdom*>& kingdoms) {
-    std::ranges::stable_sort(kingdoms, [&](const Kingdom* a, const Kingdom* b) {
-        const int da = std::abs(a->warMedals - own.warMedals);
-        const int db = std::abs(b->warMedals - own.warMedals);
-        return da != db ? da < db : a->id < b->id;
-    });
-}
-
-// The kingdoms nearest to the caller's war medals, which the caller remembers as the list it was shown. The list stays
-// until the player refreshes it; each new one moves on through twice as many as it shows.
-std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) {
+// Of the kingdoms nearest to the caller's war medals, the nearest first, those that the caller remembers as the list it
+// was shown. The list stays until the player refreshes it; each new one moves on through twice as many as it shows.
+std::vector<const Kingdom*> nearest(const Call& call, const std::vector<const Kingdom*>& kingdoms) {
     Kingdom& own = call.kingdom();
     if (asksForTheNextList(call))
         ++own.targetDraws;
-    sortByNearness(own, kingdoms);
     const std::size_t size = static_cast<std::size_t>(listSize(call));
     const std::size_t pool = std::min(kingdoms.size(), 2 * size);
-    std::vector<Kingdom*> shown;
+    std::vector<const Kingdom*> shown;
     own.targetsShown.clear();
     for (std::size_t n = 0; n < std::min(size, pool); ++n) {
         shown.push_back(kingdoms[(static_cast<std::size_t>(own.targetDraws) * size + n) % pool]);
@@ -147,27 +165,29 @@ std::vector<Kingdom*> nearest(const Call& call, std::vector<Kingdom*> kingdoms) 
     return shown;
 }
 
+// How many a list may draw from: twice as many as it shows.
+std::size_t poolSize(const Call& call) {
+    return 2 * static_cast<std::size_t>(listSize(call));
+}
+
 // While the tutorial's chapter that sends scouts is under way, every list is the realm's own for it, whatever the game
 // asked: the kingdoms of the classes around the caller's own, the nearest in war medals first. Its first kingdom is
 // the one the chapter's scouts go to, chosen at the chapter's first list and kept first until they have gone, so that
 // no list of the caller's choosing sends them past another kingdom's protection.
-std::optional<std::vector<Kingdom*>> chapterList(const Call& call) {
+std::optional<std::vector<const Kingdom*>> chapterList(const Call& call) {
     Kingdom& own = call.kingdom();
     if (!sendsChapterScouts(call.tables, own))
         return std::nullopt;
-    const std::vector<Kingdom*> others = othersInZone(call);
-    std::vector<Kingdom*> kingdoms = others;
-    keepToWindow(call, kingdoms);
-    sortByNearness(own, kingdoms);
-    const auto chosen = std::ranges::find(others, own.chapterScoutsTo, &Kingdom::id);
-    if (chosen == others.end())
+    const auto size = static_cast<std::size_t>(listSize(call));
+    std::vector<const Kingdom*> kingdoms = nearestAround(call, std::nullopt, size);
+    const Kingdom* chosen = findKingdom(std::as_const(call.realm.world), own.chapterScoutsTo);
+    if (!chosen || chosen->zone != call.session.zone || chosen->id == own.id || !isListed(call.realm.world, *chosen))
         own.chapterScoutsTo = kingdoms.empty() ? 0 : kingdoms.front()->id;
     else {
-        std::erase(kingdoms, *chosen);
-        kingdoms.insert(kingdoms.begin(), *chosen);
+        std::erase(kingdoms, chosen);
+        kingdoms.insert(kingdoms.begin(), chosen);
     }
-    if (std::ssize(kingdoms) > listSize(call))
-        kingdoms.resize(static_cast<std::size_t>(listSize(call)));
+    kingdoms.resize(std::min(kingdoms.size(), size));
     own.targetsShown.clear();
     for (const Kingdom* kingdom : kingdoms)
         own.targetsShown.push_back(kingdom->id);
@@ -177,14 +197,11 @@ std::optional<std::vector<Kingdom*>> chapterList(const Call& call) {
 SFSDataWrapper targetList(const Call& call) {
     call.city();
     regrowRivals(call.realm.world, call.tables, call.now);
-    if (std::optional<std::vector<Kingdom*>> chapters = chapterList(call))
+    if (std::optional<std::vector<const Kingdom*>> chapters = chapterList(call))
         return listBody(call.realm.world, *chapters);
     const int filter = call.params.getInt(2);
-    std::vector<Kingdom*> kingdoms = othersInZone(call);
-    if (filter != kNoFilter)
-        std::erase_if(kingdoms, [&](const Kingdom* kingdom) { return kingdom->specialty != filter; });
-    keepToWindow(call, kingdoms);
-    return listBody(call.realm.world, nearest(call, std::move(kingdoms)));
+    const std::optional<int> specialty = filter != kNoFilter ? std::optional(filter) : std::nullopt;
+    return listBody(call.realm.world, nearest(call, nearestAround(call, specialty, poolSize(call))));
 }
 
 struct MedalRange {
@@ -197,7 +214,7 @@ MedalRange reachableMedals(const Call& call) {
     const std::vector<content::Record> classes = call.tables["B_QtyNotationWM"].records();
     if (classes.empty())
         return {0, 0};
-    const int own = medalClass(call, call.kingdom().warMedals);
+    const int own = MedalClasses(call).of(call.kingdom().warMedals);
     const int last = static_cast<int>(classes.size()) - 1;
     const int floor = std::clamp(own + call.tables.setting(kWidestLowSetting), 0, last);
     const int ceiling = std::clamp(own + call.tables.setting(kWidestHighSetting), floor, last);
@@ -222,15 +239,18 @@ SFSDataWrapper targetListByMedals(const Call& call) {
     enum Param { Lowest = 2, Highest };
     call.city();
     regrowRivals(call.realm.world, call.tables, call.now);
-    if (std::optional<std::vector<Kingdom*>> chapters = chapterList(call))
+    if (std::optional<std::vector<const Kingdom*>> chapters = chapterList(call))
         return listBody(call.realm.world, *chapters, enemiesOfCaller(call));
     const MedalRange reach = reachableMedals(call);
-    const int lowest = std::max(call.params.getInt(Lowest), reach.lowest);
-    const int highest = std::min(call.params.getInt(Highest), reach.highest);
-    std::vector<Kingdom*> kingdoms = othersInZone(call);
-    std::erase_if(kingdoms,
-                  [&](const Kingdom* kingdom) { return kingdom->warMedals < lowest || kingdom->warMedals > highest; });
-    return listBody(call.realm.world, nearest(call, std::move(kingdoms)), enemiesOfCaller(call));
+    const Kingdom& own = call.kingdom();
+    const std::vector<const Kingdom*> kingdoms =
+        nearestKingdoms(call.realm.world, {.zone = call.session.zone,
+                                           .except = own.id,
+                                           .medals = own.warMedals,
+                                           .lowest = std::max(call.params.getInt(Lowest), reach.lowest),
+                                           .highest = std::min(call.params.getInt(Highest), reach.highest),
+                                           .most = poolSize(call)});
+    return listBody(call.realm.world, nearest(call, kingdoms), enemiesOfCaller(call));
 }
 
 SFSDataWrapper oneKingdom(const Call& call) {
@@ -251,11 +271,14 @@ SFSDataWrapper kingdomsByName(const Call& call) {
         return text;
     };
     regrowRivals(call.realm.world, call.tables, call.now);
-    std::vector<Kingdom*> kingdoms = othersInZone(call);
-    std::erase_if(kingdoms, [&](const Kingdom* kingdom) {
-        return folded(kingdom->name).find(folded(name)) == std::string::npos;
-    });
-    std::ranges::stable_sort(kingdoms, {}, &Kingdom::id);
+    const World& world = call.realm.world;
+    const Id own = call.kingdom().id;
+    std::vector<const Kingdom*> kingdoms;
+    for (const auto& [id, standing] : rankedKingdoms(world, call.session.zone).standings)
+        if (const Kingdom* kingdom = findKingdom(world, id);
+            kingdom && id != own && folded(kingdom->name).find(folded(name)) != std::string::npos)
+            kingdoms.push_back(kingdom);
+    std::ranges::sort(kingdoms, {}, &Kingdom::id);
     if (std::ssize(kingdoms) > listSize(call))
         kingdoms.resize(static_cast<std::size_t>(listSize(call)));
     return listBody(call.realm.world, kingdoms);

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -32,6 +33,7 @@
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace realm {
@@ -456,10 +458,36 @@ struct Rankings {
         }
     };
 
+    // A zone's kingdoms by war medals alone, the fewest first and the lower id first among equals, as the target
+    // lists look for the nearest to a kingdom's own.
+    using ByMedals = std::set<std::pair<std::int64_t, Id>>;
+
+    // Where a player's lot lies, in the order the market lists the lots in: the accounts in their order, each one's
+    // kingdoms, their cities, the resources before the pieces, and each list in its order.
+    struct LotPlace {
+        int account = 0;
+        int kingdom = 0;
+        std::size_t city = 0;
+        int kind = 0; // 0 resources, 1 pieces
+        std::size_t at = 0;
+
+        auto operator<=>(const LotPlace&) const = default;
+    };
+    struct SellersLots {
+        std::vector<LotPlace> places; // of those not sold
+        std::vector<Id> lots;         // sold or not
+    };
+
     struct KingdomRanking {
         std::uint64_t rankedAt = kNever;
         std::set<KingdomStanding> order;                   // the zone's kingdoms, the first first
         std::unordered_map<Id, KingdomStanding> standings; // where each one stands in it
+        ByMedals byMedals;                                 // the same kingdoms
+        std::map<int, ByMedals> bySpecialty;               // and by the special resource each one yields
+        std::unordered_map<Id, int> specialties;           // of each one, as placed
+        std::map<LotPlace, Id> lots;                       // the lots its players put up and have not sold: the seller
+        std::unordered_map<Id, Id> sellers;                // by lot, sold or not: its seller
+        std::unordered_map<Id, SellersLots> lotsOf;        // by seller: what it put up
         std::unordered_set<Id> changed;                    // kingdoms written since it was ranked
         bool changedAll = true;                            // or any: it is ranked anew
     };

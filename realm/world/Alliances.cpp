@@ -188,6 +188,12 @@ Account* accountOf(World& world, Id kingdomId) {
     return account < 0 ? nullptr : &world.accounts[static_cast<std::size_t>(account)];
 }
 
+std::optional<KingdomIndex::Place> placeOf(const World& world, Id kingdomId) {
+    if (!locate(world, kingdomId))
+        return std::nullopt;
+    return world.kingdomIndex.places.at(kingdomId);
+}
+
 namespace {
 
 void placeAlliances(const World& world) {

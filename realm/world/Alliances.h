@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -28,6 +29,8 @@ Kingdom* findKingdom(World& world, Id kingdomId); // a player's or a rival
 const Kingdom* findKingdom(const World& world, Id kingdomId);
 // The account whose kingdom it is, which the command may change; none for a rival.
 Account* accountOf(World& world, Id kingdomId);
+// Where the kingdom lies: its account's place among the accounts (-1 for a rival) and its own in that list.
+std::optional<KingdomIndex::Place> placeOf(const World& world, Id kingdomId);
 // A kingdom just added to its account's list, which is then found without a walk through every account.
 void noteKingdomPlace(World& world, const Account& account, const Kingdom& kingdom);
 // The world may have been changed from outside: a kingdom that the index does not hold is looked for again.

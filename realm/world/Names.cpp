@@ -99,6 +99,29 @@ bool kingdomNameTaken(World& world, int zone, std::string_view name, Letters let
     });
 }
 
+std::vector<const Kingdom*> kingdomsNamed(World& world, int zone, std::string_view name) {
+    if (!world.kingdomNames.built)
+        indexKingdomNames(world);
+    std::vector<const Kingdom*> named;
+    const auto ids = world.kingdomNames.ids.find(keyOf(zone, name));
+    if (ids == world.kingdomNames.ids.end())
+        return named;
+    for (const Id id : ids->second)
+        if (const Kingdom* kingdom = findKingdom(std::as_const(world), id);
+            kingdom && kingdom->zone == zone && kingdom->name == name &&
+            std::ranges::find(named, kingdom) == named.end())
+            named.push_back(kingdom);
+    const auto isRival = [&](const Kingdom* kingdom) {
+        return !world.rivals.empty() && kingdom >= &world.rivals.front() && kingdom <= &world.rivals.back();
+    };
+    std::ranges::sort(named, [&](const Kingdom* a, const Kingdom* b) {
+        if (isRival(a) != isRival(b))
+            return isRival(b);
+        return isRival(a) ? a < b : a->id < b->id;
+    });
+    return named;
+}
+
 void noteKingdomName(World& world, const Kingdom& kingdom, bool freedOne) {
     KingdomNames& names = world.kingdomNames;
     names.touched = true;

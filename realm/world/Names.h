@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace realm {
 
@@ -21,6 +22,9 @@ std::string upperCased(std::string_view text);
 enum class Letters { Exact, AnyCase };
 // Whether a kingdom of the zone other than the one excepted bears the name.
 bool kingdomNameTaken(World& world, int zone, std::string_view name, Letters letters, Id except = -1);
+// The kingdoms of the zone that bear the name as it is written: the players' first, the lower id first, then the
+// rivals in their order.
+std::vector<const Kingdom*> kingdomsNamed(World& world, int zone, std::string_view name);
 // A kingdom that was just founded or took a new name; a new name may have freed the one it bore.
 void noteKingdomName(World& world, const Kingdom& kingdom, bool freedOne);
 // The first number n from 2 on for which "first n" is a name no kingdom of the zone bears.

@@ -5,9 +5,15 @@
 #include "tests/realm/Client.h"
 #include "tests/support/FullDisk.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -349,6 +355,108 @@ TEST(RealmIndexes, AnAccountThatACommandGaveBackIsNoLongerCovered) {
     EXPECT_EQ(kingdom->id, founded);
     EXPECT_EQ(player.send("present.give", {Long(player.kingdomId), Long(kMadeUp)}).error(), kNotAnAlly);
     EXPECT_EQ(realm.world.kingdomIndex.builds, builds);
+}
+
+// The thread's processor time of the cheapest of a few runs, which other work on the machine leaves alone.
+template <class Run>
+std::chrono::nanoseconds cheapestOf(int runs, const Run& run) {
+    std::chrono::nanoseconds cheapest = std::chrono::nanoseconds::max();
+    for (int n = 0; n < runs; ++n) {
+        timespec start{};
+        timespec end{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        run();
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        cheapest = std::min(cheapest, std::chrono::seconds(end.tv_sec - start.tv_sec) +
+                                          std::chrono::nanoseconds(end.tv_nsec - start.tv_nsec));
+    }
+    return cheapest;
+}
+
+// What a ruler looks up among the other kingdoms and the market's lots costs about as much in a world of ten thousand
+// accounts as in one of two: the target list by war medals, a kingdom by id, a page of the resource lots, and, refused,
+// a lot that no one offers and a letter to an id or a name that no one bears. The accounts are added at the end, as
+// new accounts are, before any of them is looked up.
+TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
+    enum class Size { Few, Many };
+    constexpr int kManyAccounts = 10'000;
+    constexpr int kFood = 2;
+    constexpr int kResourcePageSize = 69; // the setting
+    constexpr int kNoSuchKingdom = 2;
+    constexpr int kOfferGone = 3;
+    const std::filesystem::path folder = freshTestFolder();
+    std::map<std::string, std::map<Size, std::chrono::nanoseconds>> costs;
+    for (const Size size : {Size::Few, Size::Many}) {
+        Time now = kStart;
+        Options options = servedRealm(now);
+        options.saveFile = folder / (size == Size::Few ? "few.db" : "many.db");
+        Realm realm(options);
+        Client other{realm, "device-other-0123456789"};
+        other.logIn();
+        Client ruler{realm};
+        ruler.logIn();
+        const int zone = ruler.kingdom().zone;
+        if (size == Size::Many)
+            for (int number = 0; number < kManyAccounts; ++number) {
+                const std::string name = "bench" + std::to_string(number);
+                Account& account = realm.world.accounts.emplace_back(Account{.name = name, .deviceDigest = name});
+                const Id id = realm.world.newId();
+                account.kingdoms.push_back(
+                    {.id = id, .zone = zone, .name = "Bare " + std::to_string(number), .cities = {{.id = id + 1}}});
+                realm.world.newId();
+            }
+        // The first of each is not timed: the accounts added are written, and the kept orders made, once.
+        const std::map<std::string, std::function<void()>> lookUps = {
+            {"battle.info.target1",
+             [&] {
+                 EXPECT_EQ(
+                     ruler.sendForCity("battle.info.target1", {Int(0), Int(1'000'000), Int(0), Int(9), Int(0)}).error(),
+                     0);
+             }},
+            {"battle.info.target3",
+             [&] { EXPECT_EQ(ruler.sendForCity("battle.info.target3", {Long(other.kingdomId)}).error(), 0); }},
+            {"market.info.res",
+             [&] {
+                 EXPECT_EQ(ruler
+                               .sendForCity("market.info.res",
+                                            {Byte(kFood), Int(1), Int(realm.tables.setting(kResourcePageSize)), Int(1)})
+                               .error(),
+                           0);
+             }},
+            {"market.buy.res of no one's lot",
+             [&] {
+                 EXPECT_EQ(
+                     ruler.sendForCity("market.buy.res", {Long(900'000'000), Int(zone), Byte(kFood), Int(1), Int(1)})
+                         .error(),
+                     kOfferGone);
+             }},
+            {"mail.send to no one's id",
+             [&] {
+                 EXPECT_EQ(ruler
+                               .send("mail.send", {Long(ruler.kingdomId), Int(0), Long(900'000'000), Utf(""),
+                                                   Utf("A title"), Utf("A letter")})
+                               .error(),
+                           kNoSuchKingdom);
+             }},
+            {"mail.send to no one's name",
+             [&] {
+                 EXPECT_EQ(ruler
+                               .send("mail.send", {Long(ruler.kingdomId), Int(1), Long(-1), Utf("Nobody"),
+                                                   Utf("A title"), Utf("A letter")})
+                               .error(),
+                           kNoSuchKingdom);
+             }},
+        };
+        for (const auto& [name, lookUp] : lookUps) {
+            lookUp();
+            costs[name][size] = cheapestOf(15, lookUp);
+        }
+    }
+    for (const auto& [name, cost] : costs) {
+        const double ratio = static_cast<double>(cost.at(Size::Many).count()) / cost.at(Size::Few).count();
+        EXPECT_LT(ratio, 1.5) << name << ": " << cost.at(Size::Few).count() / 1000 << " us among few accounts, "
+                              << cost.at(Size::Many).count() / 1000 << " us among many";
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/realm/Client.h"
 
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -294,6 +295,44 @@ TEST_F(RealmTargets, TheWarMedalListHoldsTheAskedRangeNearestFirst) {
     const Rows enemies = atWar.body().getRows(4);
     ASSERT_EQ(enemies.size(), 1);
     EXPECT_EQ(enemies[0].getLong(0), 902);
+}
+
+// Kingdoms as near to the caller's war medals above as below come by id, whichever side they lie on, and so do those
+// of one count.
+TEST_F(RealmTargets, KingdomsAsNearAboveAsBelowComeByTheirIds) {
+    const int zone = player.kingdom().zone;
+    constexpr int kMedals[] = {1010, 990, 1005, 1000, 990, 1010};
+    std::map<Id, char> names;
+    std::size_t kept = 0;
+    for (Kingdom& rival : realm.world.rivals) {
+        if (rival.zone != zone)
+            continue;
+        if (kept == std::size(kMedals)) {
+            rival.zone = zone + 1000;
+            continue;
+        }
+        rival.warMedals = kMedals[kept];
+        names[rival.id] = static_cast<char>('A' + kept++);
+    }
+    ASSERT_EQ(kept, std::size(kMedals));
+    ASSERT_TRUE(std::ranges::is_sorted(names | std::views::keys)) << "the rivals lie in the order of their ids";
+    player.flags = 0x40; // as the popup opens, which keeps the list where it was
+    const auto list = [&] {
+        const Reply reply = player.sendForCity("battle.info.target1", {Int(0), Int(1'000'000)});
+        EXPECT_EQ(reply.error(), 0);
+        std::string shown;
+        for (Row row : reply.body().getRows(0))
+            shown += names.contains(row.getLong(0)) ? names[row.getLong(0)] : '?';
+        return shown;
+    };
+    player.kingdom().warMedals = 1000;
+    EXPECT_EQ(list(), "DCABEF");
+    player.kingdom().warMedals = 995;
+    EXPECT_EQ(list(), "BDECAF");
+    player.kingdom().warMedals = 2000;
+    EXPECT_EQ(list(), "AFCDBE") << "all below";
+    player.kingdom().warMedals = 0;
+    EXPECT_EQ(list(), "BEDCAF") << "all above";
 }
 
 // A kingdom by id; its city is for allies to look into, not for a target list.

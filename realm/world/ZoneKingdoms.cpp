@@ -1,0 +1,205 @@
+#include "realm/world/ZoneKingdoms.h"
+
+#include "realm/rules/Rows.h"
+#include "realm/world/Alliances.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace realm {
+
+namespace {
+
+bool isRivalHeld(const World& world, const Kingdom& kingdom) {
+    return !world.rivals.empty() && &kingdom >= &world.rivals.front() && &kingdom <= &world.rivals.back();
+}
+
+// A player's lots go by where the kingdom lies; a rival puts none up.
+void placeLots(Rankings::KingdomRanking& ranking, const Kingdom& kingdom, KingdomIndex::Place place) {
+    Rankings::SellersLots& own = ranking.lotsOf[kingdom.id];
+    const auto add = [&](const auto& sales, std::size_t city, int kind) {
+        for (std::size_t at = 0; at < sales.size(); ++at) {
+            if (sales[at].id <= 0)
+                continue;
+            own.lots.push_back(sales[at].id);
+            ranking.sellers[sales[at].id] = kingdom.id;
+            if (!sales[at].sold) {
+                const Rankings::LotPlace lot{place.account, place.kingdom, city, kind, at};
+                own.places.push_back(lot);
+                ranking.lots[lot] = kingdom.id;
+            }
+        }
+    };
+    for (std::size_t city = 0; city < kingdom.cities.size(); ++city) {
+        add(kingdom.cities[city].sales.resources, city, 0);
+        add(kingdom.cities[city].sales.equipment, city, 1);
+    }
+    if (own.lots.empty())
+        ranking.lotsOf.erase(kingdom.id);
+}
+
+void place(Rankings::KingdomRanking& ranking, const Kingdom& kingdom, std::optional<KingdomIndex::Place> where) {
+    const Rankings::KingdomStanding standing{kingdom.warMedals, scoreOf(kingdom), kingdom.id};
+    ranking.order.insert(standing);
+    ranking.standings[kingdom.id] = standing;
+    ranking.byMedals.emplace(kingdom.warMedals, kingdom.id);
+    ranking.bySpecialty[kingdom.specialty].emplace(kingdom.warMedals, kingdom.id);
+    ranking.specialties[kingdom.id] = kingdom.specialty;
+    if (where && where->account >= 0)
+        placeLots(ranking, kingdom, *where);
+}
+
+void displace(Rankings::KingdomRanking& ranking, Id id) {
+    if (const auto lots = ranking.lotsOf.find(id); lots != ranking.lotsOf.end()) {
+        for (const Rankings::LotPlace& lot : lots->second.places)
+            ranking.lots.erase(lot);
+        for (const Id lot : lots->second.lots)
+            ranking.sellers.erase(lot);
+        ranking.lotsOf.erase(lots);
+    }
+    const auto held = ranking.standings.find(id);
+    if (held == ranking.standings.end())
+        return;
+    const std::pair<std::int64_t, Id> byMedals{held->second.medals, id};
+    ranking.order.erase(held->second);
+    ranking.byMedals.erase(byMedals);
+    const auto specialty = ranking.specialties.find(id);
+    if (const auto same = ranking.bySpecialty.find(specialty->second); same != ranking.bySpecialty.end()) {
+        same->second.erase(byMedals);
+        if (same->second.empty())
+            ranking.bySpecialty.erase(same);
+    }
+    ranking.specialties.erase(specialty);
+    ranking.standings.erase(held);
+}
+
+using ByMedals = Rankings::ByMedals;
+
+// One step outwards: the kingdoms of the next war-medal count above, or below, or both where they lie as near.
+class Outwards {
+public:
+    // Upwards from the medals themselves, or from the lowest that count; downwards from below them, or from the
+    // highest that count.
+    Outwards(const ByMedals& kingdoms, const Nearest& nearest)
+        : kingdoms_(kingdoms), nearest_(nearest),
+          up_(kingdoms.lower_bound({std::max(nearest.medals, nearest.lowest), kLeast})),
+          down_(nearest.medals > nearest.highest ? kingdoms.upper_bound({nearest.highest, kMost})
+                                                 : kingdoms.lower_bound({nearest.medals, kLeast})) {}
+
+    // False once both ways are done.
+    bool next(std::vector<Id>& found) {
+        const bool upward = up_ != kingdoms_.end() && up_->first <= nearest_.highest;
+        const bool downward = down_ != kingdoms_.begin() && std::prev(down_)->first >= nearest_.lowest;
+        if (!upward && !downward)
+            return false;
+        const std::int64_t above = upward ? up_->first - nearest_.medals : kMost;
+        const std::int64_t below = downward ? nearest_.medals - std::prev(down_)->first : kMost;
+        auto upEnd = up_;
+        if (upward && above <= below)
+            upEnd = kingdoms_.upper_bound({up_->first, kMost});
+        auto downStart = down_;
+        if (downward && below <= above)
+            downStart = kingdoms_.lower_bound({std::prev(down_)->first, kLeast});
+        // Both counts lie as near: their kingdoms go by id, as one.
+        auto a = up_;
+        auto b = downStart;
+        while ((a != upEnd || b != down_) && found.size() < nearest_.most) {
+            const bool fromAbove = b == down_ || (a != upEnd && a->second < b->second);
+            const auto& [medals, id] = *(fromAbove ? a++ : b++);
+            if (id != nearest_.except && (!nearest_.takes || nearest_.takes(medals)))
+                found.push_back(id);
+        }
+        up_ = upEnd;
+        down_ = downStart;
+        return found.size() < nearest_.most;
+    }
+
+private:
+    static constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+
+    const ByMedals& kingdoms_;
+    const Nearest& nearest_;
+    ByMedals::const_iterator up_;
+    ByMedals::const_iterator down_;
+};
+
+} // namespace
+
+const Rankings::KingdomRanking& rankedKingdoms(const World& world, int zone) {
+    Rankings::KingdomRanking& ranking = world.rankings.kingdomRankings[zone];
+    if (ranking.rankedAt == world.rankings.changes)
+        return ranking;
+    if (ranking.changedAll) {
+        ranking = {};
+        for (std::size_t account = 0; account < world.accounts.size(); ++account) {
+            const std::vector<Kingdom>& kingdoms = world.accounts[account].kingdoms;
+            for (std::size_t kingdom = 0; kingdom < kingdoms.size(); ++kingdom)
+                if (kingdoms[kingdom].zone == zone && !kingdoms[kingdom].cities.empty())
+                    place(ranking, kingdoms[kingdom],
+                          KingdomIndex::Place{static_cast<int>(account), static_cast<int>(kingdom)});
+        }
+        for (const Kingdom& rival : world.rivals)
+            if (rival.zone == zone)
+                place(ranking, rival, std::nullopt);
+    } else
+        for (const Id id : ranking.changed) {
+            displace(ranking, id);
+            if (const Kingdom* kingdom = findKingdom(world, id);
+                kingdom && kingdom->zone == zone && isListed(world, *kingdom))
+                place(ranking, *kingdom, placeOf(world, id));
+        }
+    ranking.changed.clear();
+    ranking.changedAll = false;
+    ranking.rankedAt = world.rankings.changes;
+    return ranking;
+}
+
+std::vector<const Kingdom*> nearestKingdoms(const World& world, const Nearest& nearest) {
+    std::vector<const Kingdom*> kingdoms;
+    if (nearest.most == 0 || nearest.lowest > nearest.highest)
+        return kingdoms;
+    const Rankings::KingdomRanking& ranking = rankedKingdoms(world, nearest.zone);
+    const ByMedals* from = &ranking.byMedals;
+    if (nearest.specialty) {
+        const auto same = ranking.bySpecialty.find(*nearest.specialty);
+        if (same == ranking.bySpecialty.end())
+            return kingdoms;
+        from = &same->second;
+    }
+    std::vector<Id> ids;
+    for (Outwards outwards(*from, nearest); outwards.next(ids);) {
+    }
+    for (const Id id : ids)
+        if (const Kingdom* kingdom = findKingdom(world, id))
+            kingdoms.push_back(kingdom);
+    return kingdoms;
+}
+
+std::vector<PlayersLot> playersLots(const World& world, int zone) {
+    std::vector<PlayersLot> held;
+    for (const auto& [place, sellerId] : rankedKingdoms(world, zone).lots) {
+        const Kingdom* seller = findKingdom(world, sellerId);
+        if (!seller || place.city >= seller->cities.size())
+            continue;
+        const SaleSlots& sales = seller->cities[place.city].sales;
+        if (place.kind == 0 && place.at < sales.resources.size())
+            held.push_back({seller, &sales.resources[place.at], nullptr});
+        else if (place.kind == 1 && place.at < sales.equipment.size())
+            held.push_back({seller, nullptr, &sales.equipment[place.at]});
+    }
+    return held;
+}
+
+Id sellerOfLot(const World& world, int zone, Id lot) {
+    const Rankings::KingdomRanking& ranking = rankedKingdoms(world, zone);
+    const auto seller = ranking.sellers.find(lot);
+    return seller == ranking.sellers.end() ? 0 : seller->second;
+}
+
+bool isListed(const World& world, const Kingdom& kingdom) {
+    return !kingdom.cities.empty() || isRivalHeld(world, kingdom);
+}
+
+} // namespace realm

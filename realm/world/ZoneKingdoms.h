@@ -1,0 +1,50 @@
+// The kingdoms of a zone as the rankings and the target lists find them: each zone's kingdoms that have a city and its
+// rivals, kept in order by war medals, so that neither a ranking nor a list walks through every account.
+#pragma once
+
+#include "realm/state/World.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace realm {
+
+// The zone's kingdoms in their kept orders, brought up to date with the kingdoms written or given back since they
+// were last read: only those are placed again.
+const Rankings::KingdomRanking& rankedKingdoms(const World& world, int zone);
+
+// What a target list looks for among the other kingdoms of a zone.
+struct Nearest {
+    int zone = 0;
+    Id except = 0;           // the asker's own
+    std::int64_t medals = 0; // nearest to these
+    std::int64_t lowest = 0; // the war medals that count, both ends among them
+    std::int64_t highest = 0;
+    std::optional<int> specialty; // only those that yield it
+    // Only those whose war medals it takes, where it is given.
+    std::function<bool(std::int64_t medals)> takes;
+    std::size_t most = 0;
+};
+
+// The kingdoms nearest to the war medals, the lower id first among equals, at most so many: found from the kept
+// order outwards, so that the list costs what it shows rather than what the zone holds.
+std::vector<const Kingdom*> nearestKingdoms(const World& world, const Nearest& nearest);
+
+// A lot that a player of the zone put up and has not sold: its resources or its piece.
+struct PlayersLot {
+    const Kingdom* seller = nullptr;
+    const ResourceSale* resources = nullptr;
+    const EquipmentSale* piece = nullptr;
+};
+// The zone's players' lots in the market's order: the first account's first, each city's resources before its pieces.
+std::vector<PlayersLot> playersLots(const World& world, int zone);
+// The kingdom of the zone that put the lot up, sold or not; 0 for none.
+Id sellerOfLot(const World& world, int zone, Id lot);
+
+// Whether the kingdom is one that the zone's lists and rankings hold: a player's with a city, or a rival.
+bool isListed(const World& world, const Kingdom& kingdom);
+
+} // namespace realm
