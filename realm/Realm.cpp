@@ -280,6 +280,29 @@ Time Realm::now() const {
     return options.clock ? options.clock() : std::time(nullptr);
 }
 
+namespace {
+
+// The rivals that only the world's own time reached: what it did of them is theirs alone.
+std::vector<Id> regrownAloneOf(const Reached& reached) {
+    std::vector<Id> alone;
+    for (const Id rival : reached.regrown)
+        if (std::ranges::find(reached.kingdoms, rival) == reached.kingdoms.end() &&
+            std::ranges::find(alone, rival) == alone.end())
+            alone.push_back(rival);
+    return alone;
+}
+
+// When each of those rivals last regrew, which the world's own row keeps.
+std::vector<RivalNote> notesOf(const World& world, const std::vector<Id>& rivals) {
+    std::vector<RivalNote> notes;
+    for (const RivalNote& note : world.rivalBook.notes)
+        if (std::ranges::find(rivals, note.kingdom) != rivals.end())
+            notes.push_back(note);
+    return notes;
+}
+
+} // namespace
+
 Bytes Realm::answer(Session& session, std::string_view name, std::span<const std::uint8_t> bytes) {
     session.waitsForTurn = false;
     session.runToFight.reset();
@@ -339,7 +362,14 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         chatTickets.keep();
         return answer;
     } catch (Refusal& refusal) {
+        // Refused for now, for a run to be fought aside: the command comes again, and finds the world's own time
+        // that it passed already passed.
+        const std::vector<Id> regrownAlone = session.runToFight ? regrownAloneOf(world.reached) : std::vector<Id>{};
+        const std::vector<RivalNote> regrowth = notesOf(world, regrownAlone);
+        std::erase_if(world.reached.regrown,
+                      [&](Id rival) { return std::ranges::find(regrownAlone, rival) != regrownAlone.end(); });
         giveBack();
+        keepTheRegrowth(regrowth);
         return envelope(request, now(), Result::Error, refusal.code, std::move(refusal.body));
     } catch (const WireOverflow& overflow) {
         // An answer the game could not read is no answer; what the command did goes with it.
@@ -359,12 +389,28 @@ Look lookOf(const Session& session, const World& world, bool everything) {
               .alliances = world.reached.alliances,
               .allAlliances = world.reached.allAlliances,
               .namedOffersOnly = true};
+    look.kingdoms.insert(look.kingdoms.end(), world.reached.regrown.begin(), world.reached.regrown.end());
     if (!session.account.empty())
         look.accounts.push_back(session.account);
     return look;
 }
 
 } // namespace
+
+void Realm::keepTheRegrowth(const std::vector<RivalNote>& regrowth) {
+    if (regrowth.empty())
+        return;
+    Look look{.everything = options.lookAtEverything, .reachedRivalsOnly = true, .namedOffersOnly = true};
+    for (const RivalNote& kept : regrowth) {
+        look.kingdoms.push_back(kept.kingdom);
+        if (const auto note = std::ranges::find(world.rivalBook.notes, kept.kingdom, &RivalNote::kingdom);
+            note != world.rivalBook.notes.end())
+            note->grownAt = kept.grownAt;
+    }
+    // Should it not be kept, it goes back with the rest, and is done again.
+    if (!write(look))
+        undo(look);
+}
 
 bool Realm::keep(const Session& session) {
     return write(lookOf(session, world, options.lookAtEverything));

@@ -204,6 +204,9 @@ private:
     void undo(const Look& look);
     // Commits what the look covers; a change makes what was derived from the world stale.
     bool write(const Look& look);
+    // What the world's own time did of the rivals that nothing else reached, kept though the command that passed it
+    // was refused for now: their rows as they stand, and when each last regrew.
+    void keepTheRegrowth(const std::vector<RivalNote>& regrowth);
 
     std::unique_ptr<Store> store_;
     std::unique_ptr<Site> site_;

@@ -166,14 +166,9 @@ void Store::restore(World& world, const Look& given) {
         return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
     };
     database.restoreLooked(Accounts, world.accounts, keysOf(look, Accounts), lookedAt);
-    // The rivals' time may have moved any rival, so each rival's row is compared; but a kingdom's mail changes only
-    // by a delivery, which reaches the kingdom, and the mail of the rivals that the command did not reach, which
-    // every battle fought on them adds to, is left as it is.
-    const std::optional<std::vector<std::string>> rivalsReached = database.rivalsOf(look);
-    const auto reached = [&](const Kingdom& rival) {
-        return !rivalsReached || std::ranges::find(*rivalsReached, keyOf(rival)) != rivalsReached->end();
-    };
-    database.restoreLooked(Kingdoms, world.rivals, std::nullopt, everything, reached);
+    // Whatever changes a rival reaches it, the rivals' own time too, so only the rivals reached are given back, as
+    // only they are written: a give-back reads back only what the work given back wrote.
+    database.restoreLooked(Kingdoms, world.rivals, database.rivalsOf(look), everything);
     database.restoreLooked(Alliances, world.allianceBook.alliances, keysOf(look, Alliances),
                            Database::alliancesLookedAt(look));
     database.restoreLooked(Offers, world.market.offers, std::nullopt, everything);

@@ -348,6 +348,10 @@ constexpr Id kSeededIdsEnd = 6'000'000;
 // findRival() or passes them to reach(). What a command reached is no part of the world.
 struct Reached {
     std::vector<Id> kingdoms;
+    // The rivals that the world's own time moved (their regrowth), which the store looks at likewise. What it did of
+    // them is the world's, whatever becomes of the command: where nothing else reached them, a command refused for
+    // now keeps it.
+    std::vector<Id> regrown;
     // Alliances likewise, found through findAlliance() or allianceOf(); or all of them, for a command that walks them.
     std::vector<Id> alliances;
     bool allAlliances = false;

@@ -249,9 +249,10 @@ void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zone
 void regrowRivals(World& world, const Tables& tables, Time now) {
     for (RivalNote& note : world.rivalBook.notes) {
         const Time hours = (now - note.grownAt) / kHour;
-        Kingdom* kingdom = hours > 0 ? findRival(world, note.kingdom) : nullptr;
+        Kingdom* kingdom = hours > 0 ? findBy(world.rivals, &Kingdom::id, note.kingdom) : nullptr;
         if (!kingdom)
             continue;
+        world.reached.regrown.push_back(kingdom->id);
         const content::Record rivalClass = tables["R_RivalClass"].find({{"class", note.rivalClass}});
         const int percent = rivalClass["regrowPercent"];
         for (City& city : kingdom->cities) {

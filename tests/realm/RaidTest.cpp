@@ -4,6 +4,7 @@
 #include "realm/state/Post.h"
 #include "realm/state/RecordForm.h"
 #include "realm/state/Secrets.h"
+#include "realm/state/Store.h"
 #include "tests/realm/Client.h"
 
 #include <sqlite3.h>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -31,6 +33,19 @@ std::vector<const Mail*> defenseReportsOf(const Kingdom& kingdom) {
         if (mail.type == mail::DefenseWon || mail.type == mail::DefenseLost)
             reports.push_back(&mail);
     return reports;
+}
+
+// The world without what the rivals' own time moves: their stocks, their troops, and when each last regrew.
+World withoutRegrowth(World world) {
+    for (Kingdom& rival : world.rivals)
+        for (City& city : rival.cities) {
+            city.resources.clear();
+            for (Hero& hero : city.heroes)
+                hero.troops.clear();
+        }
+    for (RivalNote& note : world.rivalBook.notes)
+        note.grownAt = 0;
+    return world;
 }
 
 class RealmRaids : public testing::Test {
@@ -190,7 +205,8 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     Reply reply = twin.send("country.info.general", {Long(-1)});
     while (twin.session.runToFight && runs <= raids) {
         EXPECT_NE(reply.error(), 0);
-        EXPECT_TRUE(aside.world == before) << "refused for now, with nothing changed";
+        EXPECT_TRUE(withoutRegrowth(aside.world) == withoutRegrowth(before))
+            << "refused for now, with nothing changed but what the rivals' own time did";
         RunAside run = std::move(*twin.session.runToFight);
         fight(run);
         twin.session.foughtAside.push_back(std::move(run));
@@ -212,6 +228,36 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     EXPECT_TRUE(twin.kingdom() == player.kingdom());
     EXPECT_EQ(aside.battles.unfought, 0) << "a run waited for is no run missed";
     EXPECT_EQ(world.battles.unfought, 0);
+}
+
+// A return refused for now, for a raid's run, keeps what the rivals' own time did meanwhile, on disk: the rivals that
+// no raid reached have regrown to the raid's hour, and are not given back to be regrown again. The raider's own
+// regrowth goes back with its raid, and comes again with it.
+TEST_F(RealmRaids, AReturnRefusedForARunKeepsTheRivalsRegrowth) {
+    Time asideNow = kStart;
+    Options served = options(7);
+    served.clock = [&] { return asideNow; };
+    served.lookAtEverything = false;
+    served.saveFile = freshTestFolder() / "realm.db";
+    Realm aside(served);
+    Client twin{aside};
+    twin.logIn();
+    twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    const std::vector<RivalNote> before = aside.world.rivalBook.notes;
+
+    asideNow += 2 * kDay;
+    twin.session.fightsAside = true;
+    ASSERT_NE(twin.send("country.info.general", {Long(-1)}).error(), 0);
+    ASSERT_TRUE(twin.session.runToFight) << "refused for the first raid's run";
+    std::size_t regrown = 0;
+    for (std::size_t n = 0; n < before.size(); ++n)
+        regrown += aside.world.rivalBook.notes[n].grownAt > before[n].grownAt ? 1 : 0;
+    EXPECT_GE(regrown + 1, before.size()) << "every rival but the raid's own";
+    EXPECT_LT(regrown, before.size()) << "the raider's regrowth went back with its raid";
+    const std::optional<World> kept = Store::read(served.saveFile);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->rivals == aside.world.rivals);
+    EXPECT_TRUE(kept->rivalBook.notes == aside.world.rivalBook.notes);
 }
 
 // The world's seed is no secret, and the game is told when its ruler left: the raids must not follow from them alone.
