@@ -10,6 +10,7 @@
 #include "realm/rules/Referee.h"
 #include "realm/state/RecordForm.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Raids.h"
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"
 
@@ -60,8 +61,8 @@ public:
 
     // The city refresh as orrimund-realm serves it to a ruler back after a time away: each raid of the rivals meanwhile
     // is fought aside, the refresh refused for now and asked again with the runs fought so far. The fighting is the
-    // raider's, not the realm's, and is not timed; without a state, nothing is.
-    SFSObject refreshFightingAside(benchmark::State* state = nullptr) {
+    // raider's, not the realm's, and is not timed; without a state, nothing is. Counts the raids fought.
+    SFSObject refreshFightingAside(benchmark::State* state = nullptr, int* raids = nullptr) {
         session_.fightsAside = true;
         for (;;) {
             SFSObject answer = answerTo("city.info.refresh", {Long(kingdom_), Long(city_)});
@@ -75,6 +76,8 @@ public:
                 state->PauseTiming();
             realm::RunAside run = std::move(*session_.runToFight);
             realm::fight(run);
+            if (raids && run.submit)
+                ++*raids;
             session_.foughtAside.push_back(std::move(run));
             if (state)
                 state->ResumeTiming();
@@ -682,14 +685,39 @@ BENCHMARK_CAPTURE(amongEntries, letterAllEntered, "mail.send", true)
     ->Args({10'000, 2})
     ->Unit(benchmark::kMicrosecond);
 
+// A case of a ruler coming back measures a world in which the rivals raid: as for the driver, the raider must be
+// beside the bench, and fight every battle asked of it.
+bool raiderIsBeside(benchmark::State& state) {
+    if (::access(realm::defaultRaider().c_str(), X_OK) == 0)
+        return true;
+    state.SkipWithError("the rivals' raids are fought by orrimund-raider, which is not beside orrimund-bench");
+    return false;
+}
+
+// Days enough that a world in which the rivals raid has seen one: four chances in six a day, one in two each.
+constexpr int kDaysOfSomeRaid = 8;
+
+void requireRaids(benchmark::State& state, const realm::Realm& realm, int raids, std::int64_t days) {
+    if (realm.battles.unfought > 0)
+        state.SkipWithError("orrimund-raider did not fight every battle asked of it");
+    else if (raids == 0 && days >= kDaysOfSomeRaid)
+        state.SkipWithError("no rival raided in all those days");
+}
+
 // A ruler's first city refresh after a day away, in a world of 1,000 accounts and 205 alliances, and of 20,000
 // accounts and 10,005: the rivals' raids meanwhile are fought aside, as orrimund-realm has them fought, so that the
 // refresh is refused for now and given back once a run, and asked again. Each iteration ages the world it shares with
 // the others by a day, so it comes after them.
 void firstCommandAfterADay(benchmark::State& state) {
     constexpr realm::Time kDay = 24 * 3600;
-    timeFirstCommandAfter(state, AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))),
-                          kDay, [&](Player& founder) { return founder.refreshFightingAside(&state); });
+    if (!raiderIsBeside(state))
+        return;
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    int raids = 0;
+    timeFirstCommandAfter(state, allied, kDay,
+                          [&](Player& founder) { return founder.refreshFightingAside(&state, &raids); });
+    requireRaids(state, *allied.world.realm, raids, state.iterations());
+    state.counters["raids"] = benchmark::Counter(raids, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(firstCommandAfterADay)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMillisecond);
 
@@ -702,19 +730,26 @@ BENCHMARK(firstCommandAfterADay)->Args({200, 5})->Args({10'000, 2})->Unit(benchm
 void refusedAfterAHundredDays(benchmark::State& state, bool competing) {
     constexpr realm::Time kDay = 24 * 3600;
     const realm::Time aged = (competing ? 200 : 100) * kDay;
+    if (!raiderIsBeside(state))
+        return;
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (allied.lacks(state, {.founder = true}))
         return;
     Player& founder = *allied.founder;
     realm::Realm& realm = *allied.world.realm;
+    int raids = 0;
+    const realm::Time from = allied.world.ahead;
     while (allied.world.ahead < aged) {
         finishTheBackground(realm);
         allied.world.ahead = std::min(allied.world.ahead + kDay, aged);
-        founder.refreshFightingAside();
+        founder.refreshFightingAside(nullptr, &raids);
         if (competing)
             founder.ask("comp.info", {Long(allied.founded.front())});
     }
     finishTheBackground(realm);
+    // The days passed once, for the first run of the case; those that follow find the world aged.
+    if (const realm::Time days = (allied.world.ahead - from) / kDay; days > 0)
+        requireRaids(state, realm, raids, days);
     std::int64_t number = 0;
     for (auto _ : state)
         founder.askRefused("present.give", {Long(std::int64_t{900'000'000} + number++)});
