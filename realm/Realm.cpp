@@ -383,13 +383,13 @@ namespace {
 
 Look lookOf(const Session& session, const World& world, bool everything) {
     Look look{.kingdoms = world.reached.kingdoms,
+              .regrown = world.reached.regrown,
               .everything = everything,
               .reachedRivalsOnly = true,
               .allianceRooms = world.reached.allianceRooms,
               .alliances = world.reached.alliances,
               .allAlliances = world.reached.allAlliances,
               .namedOffersOnly = true};
-    look.kingdoms.insert(look.kingdoms.end(), world.reached.regrown.begin(), world.reached.regrown.end());
     if (!session.account.empty())
         look.accounts.push_back(session.account);
     return look;
@@ -402,7 +402,7 @@ void Realm::keepTheRegrowth(const std::vector<RivalNote>& regrowth) {
         return;
     Look look{.everything = options.lookAtEverything, .reachedRivalsOnly = true, .namedOffersOnly = true};
     for (const RivalNote& kept : regrowth) {
-        look.kingdoms.push_back(kept.kingdom);
+        look.regrown.push_back(kept.kingdom);
         if (const auto note = std::ranges::find(world.rivalBook.notes, kept.kingdom, &RivalNote::kingdom);
             note != world.rivalBook.notes.end())
             note->grownAt = kept.grownAt;

@@ -168,7 +168,8 @@ void Store::restore(World& world, const Look& given) {
     database.restoreLooked(Accounts, world.accounts, keysOf(look, Accounts), lookedAt);
     // Whatever changes a rival reaches it, the rivals' own time too, so only the rivals reached are given back, as
     // only they are written: a give-back reads back only what the work given back wrote.
-    database.restoreLooked(Kingdoms, world.rivals, database.rivalsOf(look), everything);
+    database.restoreLooked(Kingdoms, world.rivals, database.rivalsOf(look), everything,
+                           Database::rivalsLookedInside(look));
     database.restoreLooked(Alliances, world.allianceBook.alliances, keysOf(look, Alliances),
                            Database::alliancesLookedAt(look));
     database.restoreLooked(Offers, world.market.offers, std::nullopt, everything);

@@ -26,6 +26,8 @@ struct Look {
     std::vector<std::string> accounts;
     // A player's kingdom stands for its account; a rival for itself.
     std::vector<Id> kingdoms;
+    // Rivals that the world's own time moved (their regrowth): their own rows, not the mail inside them.
+    std::vector<Id> regrown;
     bool everything = false;
     // Everything but the rivals, which are looked at only where kingdoms names them: they are many, and a command
     // reaches every one that it changes.

@@ -190,12 +190,26 @@ struct Database : OpenDatabase {
             return std::nullopt;
         const Cache& kingdoms = caches[Kingdoms];
         std::vector<std::string> keys;
-        for (const Id id : look.kingdoms) {
-            std::string key = std::to_string(id);
-            if (const auto row = kingdoms.rows.find(key); row == kingdoms.rows.end() || row->second.owner == kNobody)
-                keys.push_back(std::move(key));
-        }
+        const auto add = [&](const std::vector<Id>& ids) {
+            for (const Id id : ids) {
+                std::string key = std::to_string(id);
+                if (const auto row = kingdoms.rows.find(key);
+                    row == kingdoms.rows.end() || row->second.owner == kNobody)
+                    keys.push_back(std::move(key));
+            }
+        };
+        add(look.kingdoms);
+        add(look.regrown);
         return keys;
+    }
+
+    // Of the rivals looked at, whether what lies inside one (its mail) is looked at too: not where only the world's
+    // own time moved it, since only a delivery changes a kingdom's mail, and a delivery reaches the kingdom.
+    static auto rivalsLookedInside(const Look& look) {
+        return [&look](const Kingdom& rival) {
+            return std::ranges::find(look.regrown, rival.id) == look.regrown.end() ||
+                   std::ranges::find(look.kingdoms, rival.id) != look.kingdoms.end();
+        };
     }
 
     // --- Writing ---
@@ -412,9 +426,9 @@ struct Database : OpenDatabase {
         return left;
     }
     // Only the records looked at, those that left and those added since; none when that cannot be done.
-    template <class Record>
+    template <class Record, class LookedInside = Everything>
     std::optional<bool> walkLooked(Table table, std::vector<Record>& list, const std::vector<std::string>& keys,
-                                   Mode mode) {
+                                   Mode mode, const LookedInside& lookedInside = {}) {
         const std::vector<std::string> left = leftOf(table, list, keys);
         if (!left.empty() && mode == Mode::Check)
             return true;
@@ -452,7 +466,8 @@ struct Database : OpenDatabase {
                 return true;
             if (changed)
                 put(table, keyOf(*record), kNobody, stored.position, *record);
-            changed |= walkInside(*record, mode);
+            if (lookedInside(*record))
+                changed |= walkInside(*record, mode);
             if (changed && mode == Mode::Check)
                 return true;
             differs |= changed;
@@ -473,11 +488,11 @@ struct Database : OpenDatabase {
     }
 
     // A list of records that belong to nobody, looked at only where keys name them, or whole without keys.
-    template <class Record, class Looked>
+    template <class Record, class Looked, class LookedInside = Everything>
     bool walkList(Table table, std::vector<Record>& list, const std::optional<std::vector<std::string>>& keys,
-                  Mode mode, const Looked& looked) {
+                  Mode mode, const Looked& looked, const LookedInside& lookedInside = {}) {
         if (keys)
-            if (const std::optional<bool> differs = walkLooked(table, list, *keys, mode))
+            if (const std::optional<bool> differs = walkLooked(table, list, *keys, mode, lookedInside))
                 return *differs;
         const bool differs = walk(table, kNobody, list, mode, looked);
         if (mode == Mode::Write)
@@ -492,7 +507,8 @@ struct Database : OpenDatabase {
             if (const std::optional<std::size_t> known = inPlace(table, list)) {
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end());
                 for (const std::string& key : *keys)
-                    if (Record* record = placed(table, list, key); record && differs(table, kNobody, *record))
+                    if (Record* record = placed(table, list, key);
+                        record && differs(table, kNobody, *record, lookedInside(*record)))
                         for (const RowRead& row : rowOf(table, key))
                             *record = readRow<Record>(table, row);
                 if (std::ranges::all_of(*keys, [&](const std::string& key) {
@@ -524,7 +540,7 @@ struct Database : OpenDatabase {
             return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
         };
         bool differs = walkList(Accounts, world.accounts, keysOf(look, Accounts), mode, accountsLookedAt);
-        differs |= walkList(Kingdoms, world.rivals, rivalsOf(look), mode, everything);
+        differs |= walkList(Kingdoms, world.rivals, rivalsOf(look), mode, everything, rivalsLookedInside(look));
         differs |=
             walkList(Alliances, world.allianceBook.alliances, keysOf(look, Alliances), mode, alliancesLookedAt(look));
         differs |= walkList(Offers, world.market.offers, keysOf(look, Offers), mode, everything);
