@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -95,6 +94,20 @@ struct MedalClasses {
         return 0;
     }
 
+    // Whether every count from this one up to the most a kingdom holds is some row's.
+    bool heldFrom(std::int64_t medals) const {
+        constexpr std::int64_t kMostHeld = std::numeric_limits<int>::max();
+        for (bool grew = true; medals <= kMostHeld && grew;) {
+            grew = false;
+            for (const Bounds& row : rows)
+                if (row.low <= medals && row.high >= medals) {
+                    medals = row.high + 1;
+                    grew = true;
+                }
+        }
+        return medals > kMostHeld;
+    }
+
     // Only the kingdoms of the classes from low to high: the war medals that they may hold, and those counts alone.
     void keepTo(Nearest& nearest, int low, int high) const {
         constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
@@ -105,8 +118,12 @@ struct MedalClasses {
             nearest.lowest = std::min(nearest.lowest, rows[static_cast<std::size_t>(number)].low);
             nearest.highest = std::max(nearest.highest, rows[static_cast<std::size_t>(number)].high);
         }
-        if (low <= 0 && high >= 0)
-            std::tie(nearest.lowest, nearest.highest) = std::pair{kLeast, kMost};
+        // The first class also holds the counts that no row holds: below the rows, and above or between them.
+        if (low <= 0 && high >= 0) {
+            nearest.lowest = kLeast;
+            if (!heldFrom(nearest.highest + 1))
+                nearest.highest = kMost;
+        }
         nearest.takes = [this, low, high](std::int64_t medals) {
             const int found = of(medals);
             return found >= low && found <= high;
