@@ -132,7 +132,9 @@ SFSDataWrapper oneMember(const Call& call) {
 // waits on no other, which waits its turn behind those shown. The turns go by who applied first, never by who asks at
 // the second a place comes free, so that however many accounts fill a list or churn it, a kingdom that applied stays
 // on it until it is answered, is shown in its turn, and once shown stays its time. One that a manager rejected waits
-// a while before it applies to that alliance again; what the alliance keeps of them goes with their wait.
+// a while before it applies to that alliance again; what the alliance keeps of them goes with their wait. Only so many
+// wait their turn, a bounded time's worth: past that a newcomer takes the place of the one that gave way longest ago,
+// which has had its time shown and waits as a rejected one does, and if none has given way the list is full.
 SFSDataWrapper apply(const Call& call) {
     enum Error { kNoSuchAlliance = 2, kAlreadyMember = 3, kFull = 4, kNoMoreApplications = 5 };
     const Kingdom& kingdom = call.namedKingdom();
@@ -151,7 +153,8 @@ SFSDataWrapper apply(const Call& call) {
     passWaitingListTime(call.realm.world, call.tables, alliance.id, call.now);
     const int places = call.tables.setting(setting::AllianceWaitingList);
     const bool full = std::ssize(alliance.applicants) >= places;
-    require(!full || (waitsOn == 0 && places > 0), kNoMoreApplications);
+    require(!full || (waitsOn == 0 && places > 0 && makeRoomInTurn(call.tables, alliance, call.now)),
+            kNoMoreApplications);
     alliance.applicants.push_back({.kingdom = kingdom.id, .at = call.now, .waitsItsTurn = full});
     // The longest shown may have stood its time already.
     passWaitingListTime(call.realm.world, call.tables, alliance.id, call.now);

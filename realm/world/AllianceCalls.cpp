@@ -474,6 +474,22 @@ bool turnedAwayLately(const Tables& tables, const Alliance& alliance, Id kingdom
                                [&](const AllianceCall& off) { return off.kingdom == kingdomId && at < off.at + wait; });
 }
 
+bool makeRoomInTurn(const Tables& tables, Alliance& alliance, Time now) {
+    std::vector<AllianceCall>& list = alliance.applicants;
+    if (std::ranges::count(list, true, &AllianceCall::waitsItsTurn) < tables["R_Application"].find({})["inTurn"])
+        return true;
+    auto longestAgo = list.end();
+    for (auto one = list.begin(); one != list.end(); ++one)
+        if (one->waitsItsTurn && one->gaveWay && (longestAgo == list.end() || one->at < longestAgo->at))
+            longestAgo = one;
+    if (longestAgo == list.end())
+        return false;
+    const Id gone = longestAgo->kingdom;
+    list.erase(longestAgo);
+    turnAway(tables, alliance, gone, now);
+    return true;
+}
+
 bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time now) {
     if (invites(alliance, kingdomId))
         return false;

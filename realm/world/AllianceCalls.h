@@ -40,6 +40,10 @@ void passWaitingListTime(World& world, const Tables& tables, Id allianceId, Time
 // turnedAwayWait) before it applies there again, or the answer would be undone at once.
 void turnAway(const Tables& tables, Alliance& alliance, Id kingdomId, Time at);
 bool turnedAwayLately(const Tables& tables, const Alliance& alliance, Id kingdomId, Time at);
+// Makes room for one more to wait its turn on the alliance's waiting list, which holds at most a few in turn
+// (R_Application inTurn): past that the one that gave way longest ago, which has had its time shown, leaves the list
+// and is turned away. False if none in turn has given way yet: the list is full.
+bool makeRoomInTurn(const Tables& tables, Alliance& alliance, Time now);
 // The alliance invites the kingdom, unless it does already: false then. It keeps the last few that it sent
 // (R_Invitation), the oldest giving way.
 bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time now);

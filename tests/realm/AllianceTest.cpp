@@ -1,4 +1,5 @@
 #include "realm/Call.h"
+#include "realm/state/RowBody.h"
 #include "realm/state/SaveFile.h"
 #include "realm/world/AllianceCalls.h"
 #include "realm/world/Alliances.h"
@@ -9,6 +10,7 @@
 #include <deque>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -309,7 +311,7 @@ TEST_F(RealmAllianceCommands, LeavingWaitsBeforeAnotherAndALeaderHandsOverFirst)
 // A player's alliance, and rulers who apply to it and to others.
 class RealmWaitingLists : public testing::Test {
 protected:
-    RealmWaitingLists() {
+    explicit RealmWaitingLists(bool lookAtEverything = true) : realm{optionsAt(now, lookAtEverything)} {
         leader.logIn();
         own = realm.world.allianceBook.alliances
                   .emplace_back(Alliance{.id = realm.world.newId(),
@@ -318,6 +320,11 @@ protected:
                                          .leader = leader.kingdomId,
                                          .members = {{.kingdom = leader.kingdomId, .manager = true}}})
                   .id;
+    }
+    static Options optionsAt(const Time& now, bool lookAtEverything) {
+        Options options = realmOptionsAt(now);
+        options.lookAtEverything = lookAtEverything;
+        return options;
     }
     int apply(Client& ruler, Id alliance) {
         return ruler.send("guild.apply", {Long(ruler.kingdomId), Long(alliance)}).error();
@@ -348,7 +355,7 @@ protected:
     }
 
     Time now = kStart;
-    Realm realm{realmOptionsAt(now)};
+    Realm realm;
     Client leader{realm};
     Id own = 0;
     std::deque<Client> rulers;
@@ -562,6 +569,75 @@ TEST_F(RealmWaitingLists, ARejectedApplicantWaitsBeforeItAppliesAgain) {
     now = rejected + wait;
     EXPECT_EQ(apply(puppet, own), 0) << "and this one once its wait is over";
     EXPECT_EQ(apply(*others.back(), own), 5) << "the last rejected still waits";
+}
+
+// A list with its whole turn, among the hundreds of kingdoms that fill it: the store looks only at what each command
+// reached, as in a realm of many players.
+class RealmWholeTurns : public RealmWaitingLists {
+protected:
+    RealmWholeTurns() : RealmWaitingLists(false) {}
+};
+
+// One client put a kingdom after another in one alliance's turn: past 32,767 every application to the list was refused
+// as the command that could not be kept, and on the way the alliance's row, written at every change, grew to megabytes.
+// Only so many wait their turn; past that, while none of them has had its time shown, the list is full.
+TEST_F(RealmWholeTurns, AFloodPastTheTurnIsRefusedAsAFullListAndTheRowStaysItsSize) {
+    const int inTurn = realm.tables["R_Application"].find({})["inTurn"];
+    ASSERT_LT(listSize + inTurn + 60, realm.tables["R_Application"].find({})["standsFor"]) << "none stands its time";
+    for (int n = 0; n < listSize + inTurn; ++n) {
+        ++now;
+        ASSERT_EQ(apply(newRuler("device-of-many-" + std::to_string(10000 + n)), own), 0);
+    }
+    const auto rowSize = [&] { return store::bodyOf(*findAlliance(realm.world, own)).first.size(); };
+    const std::size_t atTheBound = rowSize();
+    const std::vector<Id> before = waitingOn(own);
+    std::map<int, int> refusals;
+    int waiting = 0;
+    for (int n = 0; n < 60; ++n) {
+        ++now;
+        Client& ruler = newRuler("device-of-a-flood-" + std::to_string(n));
+        ++refusals[apply(ruler, own)];
+        waiting += waitingListsOf(realm.world, ruler.kingdomId);
+    }
+    EXPECT_EQ(refusals, (std::map<int, int>{{5, 60}})) << "the list is full, and says so";
+    EXPECT_EQ(waiting, 0);
+    EXPECT_EQ(waitingOn(own), before);
+    EXPECT_EQ(rowSize(), atTheBound);
+    EXPECT_LT(atTheBound, 64u * 1024) << "the row of a whole turn";
+}
+
+// Once as many wait their turn as may, a newcomer takes the place of the one that gave way longest ago, which has had
+// its time shown; that one waits as a rejected one does before it applies there again, so that it cannot come straight
+// back as one that never was.
+TEST_F(RealmWholeTurns, ANewcomerPastTheTurnTakesThePlaceOfTheOneThatGaveWayLongestAgo) {
+    const content::Record rules = realm.tables["R_Application"].find({});
+    const int inTurn = rules["inTurn"];
+    const Time stands = rules["standsFor"];
+    const Time wait = rules["turnedAwayWait"];
+    std::vector<Client*> many;
+    for (int n = 0; n < listSize + inTurn; ++n) {
+        ++now;
+        many.push_back(&newRuler("device-of-many-" + std::to_string(10000 + n)));
+        ASSERT_EQ(apply(*many.back(), own), 0);
+    }
+    now += stands;
+    EXPECT_FALSE(isShown(*many.front())) << "those shown first have stood their time and gave way";
+    Client& newcomer = newRuler("device-of-a-newcomer-0042");
+    ASSERT_EQ(apply(newcomer, own), 0);
+    EXPECT_TRUE(isOn(newcomer));
+    EXPECT_FALSE(isOn(*many.front())) << "the first to give way left the list";
+    EXPECT_EQ(waitingListsOf(realm.world, many.front()->kingdomId), 0);
+    EXPECT_TRUE(isOn(*many[1])) << "and no other";
+    EXPECT_EQ(std::ssize(waitingOn(own)), listSize + inTurn);
+
+    const Time left = now;
+    for (const Time after : {Time{1}, wait - 1}) {
+        now = left + after;
+        EXPECT_EQ(apply(*many.front(), own), 5) << after << " s after it left";
+    }
+    now = left + wait;
+    EXPECT_EQ(apply(*many.front(), own), 0) << "once its wait is over";
+    EXPECT_FALSE(isOn(*many[1])) << "in the place of the next that gave way";
 }
 
 // An application that would have moved a full list's turns, given back as it could not be kept, leaves the list, its
