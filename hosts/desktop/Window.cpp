@@ -4,10 +4,12 @@
 #include "hosts/common/PageView.h"
 #include "hosts/common/Pinch.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/XInput.h"
 #include "hosts/offscreen/OffscreenSurface.h"
 #include "widgets/scrolling/ScrollList.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <thread>
@@ -26,6 +28,15 @@ constexpr double kEffectInterval = 1.0 / 30;
 // The pictures of a screen left behind, such as the login's once the city is entered, go back to the driver after
 // this long unseen, and load again on the frame that next shows them.
 constexpr double kForgetUnseenTextures = 10;
+// SDL stamps an event when a frame reads it, which on a busy machine is a long frame after it happened; the window
+// system stamps it when it happened. The two clocks drifting further apart than this means that one started again or
+// ran round.
+constexpr std::int64_t kLongestReadingLag = 60'000;
+
+// SDL's stamps are milliseconds.
+double secondsOf(Uint32 stamp) {
+    return static_cast<double>(stamp) / 1000;
+}
 
 [[noreturn]] void failToStart(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
@@ -59,6 +70,8 @@ Window::Window(SurfaceSize size) {
     if (!context_)
         failToStart("this display does not offer OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
+    // A finger's two taps are told apart by when they happened, not by when the game got round to them.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     parts_ = std::make_unique<ScreenParts>(window_.get());
     // A window that is not swapped goes on showing its last picture, so a frame without change is not drawn.
     director().setKeepsUnchangedFrames(true);
@@ -136,6 +149,7 @@ void Window::handle(const SDL_Event& event, DesktopHost& host) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: handleFinger(event.tfinger); break;
+    case SDL_SYSWMEVENT: handleSystem(event.syswm); break;
     default: handleMouse(event); break;
     }
 }
@@ -158,11 +172,30 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
         nativeOnResume();
 }
 
+void Window::handleSystem(const SDL_SysWMEvent& event) {
+    buttonAt_.reset();
+    const std::optional<std::uint32_t> pressed = leftButtonTimeOf(event);
+    if (!pressed)
+        return;
+    // The window system counts from its own start. Its clock is set against SDL's by the first press that is read,
+    // and kept, so that the moments of all that come after lie exactly as far apart as the window system says.
+    const std::int64_t lag = std::int64_t{event.timestamp} - std::int64_t{*pressed};
+    if (!systemClockLag_ || std::abs(lag - *systemClockLag_) > kLongestReadingLag)
+        systemClockLag_ = lag;
+    buttonAt_ = static_cast<double>(std::int64_t{*pressed} + *systemClockLag_) / 1000;
+}
+
 void Window::handleMouse(const SDL_Event& event) {
+    const auto button = [&] {
+        HostTouch touch = mouseAt(event.button.x, event.button.y);
+        touch.happenedAt = buttonAt_.value_or(secondsOf(event.button.timestamp));
+        buttonAt_.reset();
+        return touch;
+    };
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-        touches_.begin(mouseAt(event.button.x, event.button.y));
+        touches_.begin(button());
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT) {
-        touches_.end(mouseAt(event.button.x, event.button.y));
+        touches_.end(button());
     } else if (event.type == SDL_MOUSEMOTION && (event.motion.state & SDL_BUTTON_LMASK)) {
         touches_.move(mouseAt(event.motion.x, event.motion.y));
     } else if (event.type == SDL_MOUSEWHEEL && event.wheel.preciseY != 0 && !SDL_GetMouseState(nullptr, nullptr)) {
@@ -183,7 +216,8 @@ void Window::handleFinger(const SDL_TouchFingerEvent& event) {
     // A touchpad's fingers are already the mouse.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
         return;
-    const HostTouch touch = touchAt(static_cast<int>(event.fingerId % kMouseFinger), event.x, event.y);
+    HostTouch touch = touchAt(static_cast<int>(event.fingerId % kMouseFinger), event.x, event.y);
+    touch.happenedAt = secondsOf(event.timestamp);
     if (event.type == SDL_FINGERDOWN)
         touches_.begin(touch);
     else if (event.type == SDL_FINGERMOTION)

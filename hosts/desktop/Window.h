@@ -10,8 +10,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 struct Image;
 
@@ -53,6 +55,8 @@ private:
     void handle(const SDL_Event& event, DesktopHost& host);
     void handleWindow(const SDL_WindowEvent& event);
     void handleMouse(const SDL_Event& event);
+    // The window system's own record of an event, which may say when a mouse button was pressed or released.
+    void handleSystem(const SDL_SysWMEvent& event);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void handleKey(SDL_Keycode key, DesktopHost& host);
     void showHostState(DesktopHost& host);
@@ -70,6 +74,10 @@ private:
     Cursor busyCursor_{SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAITARROW), SDL_FreeCursor};
     SurfaceSize drawable_;
     HeldTouches touches_;
+    // When the mouse button that comes next changed, as the window system says, in seconds on SDL's clock of events;
+    // and how far the window system's clock lies behind SDL's, in milliseconds.
+    std::optional<double> buttonAt_;
+    std::optional<std::int64_t> systemClockLag_;
     int inputs_ = 0;
     long framesDrawn_ = 0;
     std::filesystem::path frameCountFile_;

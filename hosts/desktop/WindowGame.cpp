@@ -22,6 +22,8 @@ constexpr double kPatience = 60;
 constexpr double kSettling = 5;
 constexpr auto kLongestRealWait = std::chrono::minutes(5);
 constexpr auto kDeliveryPatience = 5s;
+// How long each click of a double tap holds the button down.
+constexpr auto kClickHeld = 40ms;
 constexpr double kPauseAfterInput = 0.5; // long enough for most popups to open
 constexpr double kDragStep = 1.0 / 30;
 constexpr int kDragSteps = 10;
@@ -107,13 +109,6 @@ void WindowGame::wait(double seconds) {
     while ((Clock::now() < end || nativeRenderedSeconds() < gameEnd) && Clock::now() < start + kLongestRealWait);
 }
 
-void WindowGame::waitRealTime(double seconds) {
-    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-    do
-        frame();
-    while (Clock::now() < end);
-}
-
 bool WindowGame::waitUntil(const std::function<bool()>& condition) {
     return waitFor(condition, kPatience);
 }
@@ -172,12 +167,19 @@ void WindowGame::tap(Point point) {
     wait(kPauseAfterInput);
 }
 
+// The gap of a double tap is the player's, on the real clock, however far the game lags behind: the X server gives
+// the second click when its time comes, though the game is in the middle of a long frame.
 void WindowGame::doubleTap(Point point) {
     moveTo(point);
-    click();
-    // The gap of a double tap is the player's, on the real clock, however far the game lags behind.
-    waitRealTime(kDoubleTapGap);
-    click();
+    const int before = window_.inputCount();
+    input_.doubleClick(kClickHeld,
+                       std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(kDoubleTapGap)));
+    const auto end = Clock::now() + kDeliveryPatience;
+    while (window_.inputCount() < before + 4) {
+        if (Clock::now() >= end)
+            throw std::runtime_error("the window never received the double tap");
+        frame();
+    }
     wait(kPauseAfterInput);
 }
 

@@ -52,7 +52,6 @@ private:
     void launch();
     void quit();
     bool waitFor(const std::function<bool()>& condition, double seconds);
-    void waitRealTime(double seconds);
     // Throws when the window has been closed or the game has left.
     void frame(Image* picture = nullptr);
     // Gives the input, then plays frames until the window has passed it to the game.

@@ -13,6 +13,17 @@
 struct XInput::Display {
     ::Display* connection = nullptr;
     ::Window window = 0;
+    // A connection of its own for clicks given later: the X server holds back all else that a connection asks
+    // meanwhile, and the window's would wait.
+    ::Display* later = nullptr;
+
+    Display() = default;
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    ~Display() {
+        if (later)
+            XCloseDisplay(later);
+    }
 
     void click(unsigned button, bool down) const {
         XTestFakeButtonEvent(connection, button, down ? True : False, CurrentTime);
@@ -60,6 +71,24 @@ void XInput::release() {
     display_->click(Button1, false);
 }
 
+void XInput::doubleClick(std::chrono::milliseconds held, std::chrono::milliseconds apart) {
+    if (!display_->later)
+        display_->later = XOpenDisplay(DisplayString(display_->connection));
+    if (!display_->later)
+        throw std::runtime_error(
+            "the X server would not open a second connection, through which a double tap is timed");
+    // The pointer is where the clicks are to be before they begin.
+    XSync(display_->connection, False);
+    const auto later = [&](bool down, std::chrono::milliseconds delay) {
+        XTestFakeButtonEvent(display_->later, Button1, down ? True : False, static_cast<unsigned long>(delay.count()));
+    };
+    later(true, {});
+    later(false, held);
+    later(true, apart);
+    later(false, held);
+    XFlush(display_->later);
+}
+
 void XInput::turnWheel(int notches) {
     const unsigned button = notches > 0 ? Button4 : Button5;
     for (int notch = std::abs(notches); notch > 0; --notch) {
@@ -93,6 +122,15 @@ bool XInput::typeCharacter(char character) {
     return true;
 }
 
+std::optional<std::uint32_t> leftButtonTimeOf(const SDL_SysWMEvent& event) {
+    if (!event.msg || event.msg->subsystem != SDL_SYSWM_X11)
+        return {};
+    const XEvent& x = event.msg->msg.x11.event;
+    if ((x.type != ButtonPress && x.type != ButtonRelease) || x.xbutton.button != Button1)
+        return {};
+    return static_cast<std::uint32_t>(x.xbutton.time);
+}
+
 #else
 
 struct XInput::Display {};
@@ -105,10 +143,14 @@ XInput::~XInput() = default;
 void XInput::moveTo(Point) {}
 void XInput::press() {}
 void XInput::release() {}
+void XInput::doubleClick(std::chrono::milliseconds, std::chrono::milliseconds) {}
 void XInput::turnWheel(int) {}
 void XInput::pressEscape() {}
 bool XInput::typeCharacter(char) {
     return false;
+}
+std::optional<std::uint32_t> leftButtonTimeOf(const SDL_SysWMEvent&) {
+    return {};
 }
 
 #endif

@@ -6,7 +6,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 class XInput {
 public:
@@ -20,6 +23,10 @@ public:
     void moveTo(Point point);
     void press();
     void release();
+    // Two clicks where the mouse is, each held that long and the second pressed that long after the first was
+    // released. The X server keeps the times, whatever the window does meanwhile: a busy game hears the clicks late,
+    // but as far apart as they were made.
+    void doubleClick(std::chrono::milliseconds held, std::chrono::milliseconds apart);
     // Up, and away from the player, for more than 0.
     void turnWheel(int notches);
     void pressEscape();
@@ -30,3 +37,7 @@ private:
     struct Display;
     std::unique_ptr<Display> display_;
 };
+
+// For the window system's record of a press or release of the left mouse button, when X says it happened, in
+// milliseconds of the X server's clock; for any other, or where the window is not on X, nothing.
+std::optional<std::uint32_t> leftButtonTimeOf(const SDL_SysWMEvent& event);

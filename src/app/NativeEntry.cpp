@@ -60,7 +60,7 @@ void handleTouches(TouchPhase phase, std::span<const HostTouch> touches) {
         return;
     std::vector<SurfaceTouch> fingers;
     for (const HostTouch& touch : touches)
-        fingers.push_back({touch.id, touch.x, touch.y});
+        fingers.push_back({touch.id, touch.x, touch.y, touch.happenedAt});
     director().handleTouches(phase, fingers);
 }
 

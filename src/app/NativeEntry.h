@@ -4,6 +4,8 @@
 
 #include "host/HostTypes.h"
 
+#include <optional>
+
 // The first call chooses the design resolution and launches the game; a later one restores a lost GL context.
 void nativeInit(int width, int height);
 // For a host whose window changes size: the design stays, and the picture now fills width x height pixels of the
@@ -32,6 +34,9 @@ struct HostTouch {
     int id = 0;
     float x = 0;
     float y = 0;
+    // When the finger did it, in seconds on a clock of the host's own (its origin does not matter, only that it runs
+    // on); none, when the frame that handles it came. A busy device may handle it a long frame later.
+    std::optional<double> happenedAt;
 };
 void nativeTouchesBegin(std::span<const HostTouch> touches);
 void nativeTouchesMove(std::span<const HostTouch> touches);

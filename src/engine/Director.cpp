@@ -71,7 +71,6 @@ void Director::switchScene(Scene* scene) {
 
 void Director::step(double seconds) {
     steppedSeconds_ += std::max(seconds, 0.0);
-    touchDispatcher().noteFrame();
     sinceWholeFrame_ += std::max(seconds, 0.0);
     gpu().passTime(std::max(seconds, 0.0));
     frameList().batches.clear();
@@ -171,7 +170,7 @@ void Director::handleTouches(TouchPhase phase, std::span<const SurfaceTouch> tou
     std::vector<TouchSample> samples;
     samples.reserve(touches.size());
     for (const SurfaceTouch& touch : touches)
-        samples.push_back({touch.id, surfaceToScene({touch.x, touch.y})});
+        samples.push_back({touch.id, surfaceToScene({touch.x, touch.y}), touch.happenedAt.value_or(steppedSeconds_)});
     touchDispatcher().dispatch(phase, samples);
 }
 

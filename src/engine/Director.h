@@ -6,6 +6,7 @@
 #include "engine/Weak.h"
 #include "engine/input/Touch.h"
 
+#include <optional>
 #include <span>
 
 class Node;
@@ -17,6 +18,8 @@ struct SurfaceTouch {
     int id = 0;
     float x = 0;
     float y = 0;
+    // When the finger did it, in seconds on a clock of the host's own; none, when the frame that handles it came.
+    std::optional<double> happenedAt;
 };
 
 class Director {

@@ -110,7 +110,6 @@ void RootViewController::onExtensionResponse(std::string_view command, ByteView 
         logText("Dropped an answer to the unknown command %s", command);
         return;
     }
-    touchDispatcher().noteAnswer();
     // Damaged bytes decode as an empty object, which must not pass for a success.
     const SFSObject envelope = SFSObject::newFromBinaryData(bytes);
     if (!envelope.at("r_cd").isNumber()) {

@@ -174,29 +174,34 @@ TEST_F(TouchTest, TheSecondTouchOfADoubleTapWhoseFirstActedGoesNowhere) {
                                     "button ended", "up 0"));
 }
 
-// A busy device's long frames stretch the gap between the touches of a double tap. Once the answer has come, the span
-// runs again from the frame that showed it, up to half a span more after the lift: a deliberate tap comes later.
-TEST_F(TouchTest, AnAnswerStretchesTheSpanByHalf) {
+// On a busy device a frame may last longer than a double tap, and the frames that handle its two touches then lie
+// further apart than the finger's touches did. The host's moment of each touch decides, not the frames: a second
+// touch a quarter second after the lift goes nowhere though a long frame came between, and one made after the span
+// goes to the button though a short frame brings it.
+TEST_F(TouchTest, TheSpanOfADoubleTapRunsBetweenTheMomentsTheHostGivesTheTouches) {
     listen("button", 0, Swallow::Yes);
-    const int span = static_cast<int>(kDoubleTapSpan / kFrame);
-    const auto actAndAnswer = [&](int framesToTheAnswer) {
-        tap({1, 1});
-        touchDispatcher().noteAct();
-        runFrames(framesToTheAnswer);
-        touchDispatcher().noteAnswer();
+    const auto touchAt = [pixels = director().sceneToSurface({1, 1})](TouchPhase phase, double happenedAt) {
+        director().handleTouch(phase, {.id = 0, .x = pixels.x, .y = pixels.y, .happenedAt = happenedAt});
     };
-
-    actAndAnswer(2);
-    runFrames(span);
-    tap({1, 1});
-    EXPECT_THAT(events, ElementsAre("button began", "button ended"));
-
-    events.clear();
-    runFrames(span * 2);
-    actAndAnswer(span);
-    runFrames(span / 2 + 1);
-    tap({1, 1});
-    EXPECT_THAT(events, ElementsAre("button began", "button ended", "button began", "button ended"));
+    struct Case {
+        double frameBetween;
+        double touchesApart;
+        bool reachesTheButton;
+    };
+    double now = 100;
+    for (const auto [frameBetween, touchesApart, reachesTheButton] :
+         {Case{0.6, 0.25, false}, Case{kFrame, kDoubleTapSpan + 0.05, true}}) {
+        events.clear();
+        touchAt(TouchPhase::Began, now);
+        touchAt(TouchPhase::Ended, now + 0.05);
+        touchDispatcher().noteAct();
+        director().step(frameBetween);
+        touchAt(TouchPhase::Began, now + 0.05 + touchesApart);
+        touchAt(TouchPhase::Ended, now + 0.1 + touchesApart);
+        EXPECT_EQ(events.size(), reachesTheButton ? 4U : 2U) << frameBetween << " s between the frames";
+        now += 10;
+        runFrames(60);
+    }
 }
 
 TEST_F(TouchTest, TheBackKeyReachesOnlyLayersInTheSceneThatAskedForIt) {

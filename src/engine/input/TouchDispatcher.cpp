@@ -152,36 +152,11 @@ TouchDispatcher::Entries TouchDispatcher::inOfferOrder() const {
     return entries;
 }
 
-namespace {
-
-// A moment of Director::steppedSeconds that lies less than that many seconds back.
-bool isWithin(std::optional<double> moment, double seconds) {
-    return moment && director().steppedSeconds() - *moment < seconds;
-}
-
-// How much later than its span a double tap's second touch may reach the game when the device is busy.
-constexpr double kBusyDelay = kDoubleTapSpan / 2;
-
-} // namespace
-
-void TouchDispatcher::noteAnswer() {
-    answerToShow_ = acted_;
-}
-
-void TouchDispatcher::noteFrame() {
-    if (std::exchange(answerToShow_, false))
-        answerShownAt_ = director().steppedSeconds();
-}
-
-// The frame that handles an answer may be long, on a busy device, and the second touch of a double tap then reaches
-// the game later than the finger made it: once an answer has come, the span runs from the lift and again from the
-// frame that showed the answer, though never beyond a busy device's delay after the lift, which a deliberate tap
-// follows. What the player has not yet seen for a span, he did not choose.
-bool TouchDispatcher::isEchoOfAct() const {
-    if (!acted_ || !down_.empty())
-        return false;
-    const bool answered = answerToShow_ || isWithin(answerShownAt_, kDoubleTapSpan);
-    return isWithin(liftedAt_, answered ? kDoubleTapSpan + kBusyDelay : kDoubleTapSpan);
+// A busy device may take longer over a frame than a double tap lasts, and the frames that handle its two touches then
+// lie further apart than the touches did: the span runs between the moments that the host gives the touches.
+bool TouchDispatcher::isEchoOfAct(double touchedAt) const {
+    return acted_ && down_.empty() && fingerLiftedAt_ && touchedAt >= *fingerLiftedAt_ &&
+           touchedAt - *fingerLiftedAt_ < kDoubleTapSpan;
 }
 
 void TouchDispatcher::begin(std::span<const TouchSample> samples) {
@@ -189,14 +164,12 @@ void TouchDispatcher::begin(std::span<const TouchSample> samples) {
     finish(TouchPhase::Cancelled, samples);
 
     // The echo is followed still, so that its lift counts: a third quick touch is the same act again.
-    if (isEchoOfAct()) {
-        for (const auto& [id, location] : samples)
-            down_.push_back({id, location, location, location});
+    if (!samples.empty() && isEchoOfAct(samples.front().happenedAt)) {
+        for (const TouchSample& sample : samples)
+            down_.push_back({sample.id, sample.location, sample.location, sample.location});
         return;
     }
     acted_ = false;
-    answerToShow_ = false;
-    answerShownAt_.reset();
 
     const Entries single = inOfferOrder();
     const Entries multi = multi_;
@@ -212,8 +185,8 @@ void TouchDispatcher::begin(std::span<const TouchSample> samples) {
     };
 
     std::vector<Touch> unswallowed;
-    for (const auto& [id, location] : samples) {
-        const Touch touch{id, location, location, location};
+    for (const TouchSample& sample : samples) {
+        const Touch touch{sample.id, sample.location, sample.location, sample.location};
         down_.push_back(touch);
         if (offer(touch) == Swallow::No)
             unswallowed.push_back(touch);
@@ -257,8 +230,10 @@ void TouchDispatcher::finish(TouchPhase phase, std::span<const TouchSample> samp
     const bool ended = phase == TouchPhase::Ended;
     const std::vector<Touch> lifted = track(samples);
     // Before the handlers, so that what they open knows the tap that opened it.
-    if (ended && !lifted.empty())
+    if (ended && !lifted.empty()) {
         liftedAt_ = director().steppedSeconds();
+        fingerLiftedAt_ = std::ranges::max(samples, {}, &TouchSample::happenedAt).happenedAt;
+    }
     for (const Touch& touch : lifted) {
         std::erase_if(down_, [&touch](const Touch& other) { return other.id == touch.id; });
         for (const auto& entry : Entries(single_)) {

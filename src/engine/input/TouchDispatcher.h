@@ -23,6 +23,8 @@ inline constexpr double kDoubleTapSpan = 0.3;
 struct TouchSample {
     int id = 0;
     Point location;
+    // When the finger did it, in seconds on the host's clock of touches.
+    double happenedAt = 0;
 };
 
 class TouchDispatcher {
@@ -40,12 +42,9 @@ public:
     std::optional<double> lastLift() const { return liftedAt_; }
     // What the finger that is down, or was lifted last, did reached beyond the game: it sent a request.
     void noteAct() { acted_ = true; }
-    // An answer came, which may have rebuilt what lies under the finger; the next frame shows it.
-    void noteAnswer();
-    // Director::step: the frame that follows shows all that came before it.
-    void noteFrame();
-    // A touch that began now would be the second of a double tap whose first acted.
-    bool isEchoOfAct() const;
+    // A touch that began at that moment of the host's clock of touches would be the second of a double tap whose
+    // first acted.
+    bool isEchoOfAct(double touchedAt) const;
 
     void addBackKeyLayer(Layer* layer);
     void removeBackKeyLayer(Layer* layer);
@@ -68,11 +67,10 @@ private:
     Entries multi_;
     std::vector<Touch> down_;
     std::optional<double> liftedAt_;
-    // Since the last touch began that was not such an echo: whether it acted, and when the frame that followed the
-    // last answer since then was shown (none while that frame is still to come).
+    // The same lift, when the finger made it, on the host's clock of touches.
+    std::optional<double> fingerLiftedAt_;
+    // Whether the last touch that began and was not such an echo acted.
     bool acted_ = false;
-    bool answerToShow_ = false;
-    std::optional<double> answerShownAt_;
     std::vector<Weak<Layer>> backKeyLayers_;
 };
 
