@@ -242,6 +242,12 @@ struct AlliedWorld {
     World world;
 };
 
+// The two allied worlds that the alliance benches compare: 1,000 accounts and 205 alliances, and 20,000 and 10,005
+// (the rivals' five among them).
+void inBothAlliedWorlds(benchmark::internal::Benchmark* bench) {
+    bench->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+}
+
 // What the realm does between commands, once the seconds have left it any, done before the clock moves on; and how
 // many steps it took.
 int finishTheBackground(realm::Realm& realm) {
@@ -351,14 +357,8 @@ void madeUpKingdom(benchmark::State& state, std::string_view command) {
             founder.askRefused(command, {madeUp(number++)});
     }
 }
-BENCHMARK_CAPTURE(madeUpKingdom, invite, "guild.admin.invite")
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(madeUpKingdom, present, "present.give")
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(madeUpKingdom, invite, "guild.admin.invite")->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(madeUpKingdom, present, "present.give")->Apply(inBothAlliedWorlds);
 
 // Look-ups of other kingdoms and of the market's lots by the founder of the first alliance, in a world of 1,000 and
 // of 20,000 accounts, all in one zone: the target list by war medals, one kingdom by id, a page of the resource lots,
@@ -406,30 +406,12 @@ void lookUp(benchmark::State& state, LookUp lookUp) {
         }
     }
 }
-BENCHMARK_CAPTURE(lookUp, targetsByMedals, LookUp::TargetsByMedals)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(lookUp, kingdomById, LookUp::KingdomById)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(lookUp, resourceLots, LookUp::ResourceLots)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(lookUp, lotNoOneOffers, LookUp::LotNoOneOffers)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(lookUp, letterToAnId, LookUp::LetterToAnId)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(lookUp, letterToAName, LookUp::LetterToAName)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(lookUp, targetsByMedals, LookUp::TargetsByMedals)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(lookUp, kingdomById, LookUp::KingdomById)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(lookUp, resourceLots, LookUp::ResourceLots)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(lookUp, lotNoOneOffers, LookUp::LotNoOneOffers)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(lookUp, letterToAnId, LookUp::LetterToAnId)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(lookUp, letterToAName, LookUp::LetterToAName)->Apply(inBothAlliedWorlds);
 
 // An unallied ruler's read of its alliance screen, which answers the applications it has waiting, in a world of 1,000
 // accounts and 205 alliances, and of 20,000 and 10,005.
@@ -441,7 +423,7 @@ void unalliedOwnAlliance(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(applicant.ask("country.info.guild", {Long(-1)}));
 }
-BENCHMARK(unalliedOwnAlliance)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+BENCHMARK(unalliedOwnAlliance)->Apply(inBothAlliedWorlds);
 
 // An unallied ruler with an alliance office reads its alliance screen, in a world of 1,000 accounts and 205 alliances,
 // and of 20,000 and 10,005: invited by the rivals' alliance that looked for it at its first read; or by the alliance
@@ -478,18 +460,9 @@ void unalliedRulerWithAnOffice(benchmark::State& state, InvitedBy invitedBy) {
     for (const auto& [id, members] : filled)
         realm::findAlliance(world, id)->members.resize(members);
 }
-BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byTheRivals, InvitedBy::TheRivals)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byTheLastAlliance, InvitedBy::TheLastAlliance)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byNone, InvitedBy::None)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byTheRivals, InvitedBy::TheRivals)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byTheLastAlliance, InvitedBy::TheLastAlliance)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(unalliedRulerWithAnOffice, byNone, InvitedBy::None)->Apply(inBothAlliedWorlds);
 
 // A ruler invited by the first alliance joins it, in a world of 1,000 accounts and 205 alliances, and of 20,000 and
 // 10,005; the invitation before and the expulsion after are not timed.
@@ -511,7 +484,7 @@ void joinAmongManyAlliances(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(joinAmongManyAlliances)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
+BENCHMARK(joinAmongManyAlliances)->Apply(inBothAlliedWorlds);
 
 // A ruler who stands alone founds an alliance, reads it, ends it by leaving it alone and reads its alliance screen
 // again, in a world of 1,000 accounts and 205 alliances, and of 20,000 and 10,005; only the step named is timed. The
@@ -546,22 +519,10 @@ void foundAndEnd(benchmark::State& state, FoundingStep timed) {
         step(FoundingStep::ReadEnded, [&] { return ruler.ask("country.info.guild", {Long(-1)}); });
     }
 }
-BENCHMARK_CAPTURE(foundAndEnd, found, FoundingStep::Found)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(foundAndEnd, readFounded, FoundingStep::ReadFounded)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(foundAndEnd, end, FoundingStep::End)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(foundAndEnd, readEnded, FoundingStep::ReadEnded)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(foundAndEnd, found, FoundingStep::Found)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(foundAndEnd, readFounded, FoundingStep::ReadFounded)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(foundAndEnd, end, FoundingStep::End)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(foundAndEnd, readEnded, FoundingStep::ReadEnded)->Apply(inBothAlliedWorlds);
 
 // The leader of one of the first alliances founded, alone in it, ends it by leaving, before the hundreds or thousands
 // founded after it: a hundred of them, each signed in and back untimed. The first founder's alliance stays for the
@@ -591,7 +552,7 @@ void endAnOldAlliance(benchmark::State& state) {
         leader.ask("guild.leave", {Long(alliance)});
     }
 }
-BENCHMARK(endAnOldAlliance)->Args({200, 5})->Args({10'000, 2})->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(endAnOldAlliance)->Apply(inBothAlliedWorlds)->Iterations(100);
 
 // A page of the zone's alliances by rank, asked by the founder of one of so many alliances: as the world stands, and
 // after a second of the alliances' time passed, which moved the standing of none.
@@ -668,22 +629,10 @@ void amongEntries(benchmark::State& state, std::string_view command, bool entere
     if (entered)
         forgetEntries(world);
 }
-BENCHMARK_CAPTURE(amongEntries, refreshNoneEntered, "city.info.refresh", false)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(amongEntries, refreshAllEntered, "city.info.refresh", true)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(amongEntries, letterNoneEntered, "mail.send", false)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(amongEntries, letterAllEntered, "mail.send", true)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(amongEntries, refreshNoneEntered, "city.info.refresh", false)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(amongEntries, refreshAllEntered, "city.info.refresh", true)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(amongEntries, letterNoneEntered, "mail.send", false)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(amongEntries, letterAllEntered, "mail.send", true)->Apply(inBothAlliedWorlds);
 
 // A case of a ruler coming back measures a world in which the rivals raid: as for the driver, the raider must be
 // beside the bench, and fight every battle asked of it.
@@ -756,13 +705,7 @@ void refusedAfterAHundredDays(benchmark::State& state, bool competing) {
     state.counters["worldRowBytes"] =
         static_cast<double>(realm::toWire(realm.world, realm::Form::Row).object()->toBinary().bytes().size());
 }
-BENCHMARK_CAPTURE(refusedAfterAHundredDays, raided, false)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(refusedAfterAHundredDays, withCompetitions, true)
-    ->Args({200, 5})
-    ->Args({10'000, 2})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(refusedAfterAHundredDays, raided, false)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(refusedAfterAHundredDays, withCompetitions, true)->Apply(inBothAlliedWorlds);
 
 } // namespace
