@@ -371,6 +371,7 @@ struct Server::Running {
             if (const auto older = held->second.lock(); older && older != served)
                 letGo(*older); // which takes it out of the book
         book.signedIn[served->signedInAs] = served;
+        watch(served); // its time to sign in is over: the timer wakes for the next deadline, not that one
         if (static_cast<int>(book.signedIn.size()) > limits.mostSignedIn)
             letGoOfQuietest(book, *served);
     }
