@@ -230,8 +230,9 @@ Realm::Realm(Options given)
     if (store_->lostTheWorldRow()) {
         world.rivalBook.seed = options.seed;
         // Their notes went with it too, and without them no rival is known as one; each rival's row tells which it
-        // was.
+        // was. So did the competitions, whose ids begin again.
         noteRivalsAgain(world, tables, now());
+        forgetCompetitionsGone(world);
     }
     takeOverLeavings(world);
     // An older save kept every competition it ran; the start writes its own row again without those that are past.

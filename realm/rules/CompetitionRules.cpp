@@ -159,6 +159,21 @@ void takeOverEntries(World& world) {
     world.competitionWinners.built = false;
 }
 
+void forgetCompetitionsGone(World& world) {
+    const auto gone = [&](int competition) {
+        return findBy(world.competitions.competitions, &Competition::id, competition) == nullptr;
+    };
+    const auto forget = [&](Kingdom& kingdom) {
+        std::erase_if(kingdom.competitions, [&](const CompetitionEntry& entry) { return gone(entry.competition); });
+    };
+    for (Account& account : world.accounts)
+        std::ranges::for_each(account.kingdoms, forget);
+    std::ranges::for_each(world.rivals, forget);
+    for (Alliance& alliance : world.allianceBook.alliances)
+        std::erase_if(alliance.sharedPrizes, gone);
+    world.competitionWinners.built = false;
+}
+
 void takeOverRivalries(World& world, std::span<const Id> setAside) {
     std::erase_if(world.competitions.rivalries, [&](AllianceRivalry& rivalry) {
         if (Alliance* alliance = findAlliance(world, rivalry.alliance)) {

@@ -38,6 +38,9 @@ void forgetPastCompetitions(World& world, Time now);
 // Every kingdom's part in the competitions, as an older save kept it in the world's own row, goes to the kingdom's;
 // that of a kingdom that is not there waits for it until its competition is past.
 void takeOverEntries(World& world);
+// The competitions went with the world's own row, and the next is numbered from the first again: what the kingdoms' and
+// the alliances' rows hold of those that ran before counts for none of them.
+void forgetCompetitionsGone(World& world);
 // So do the alliances' enemies and shared prizes, to each alliance's row; those of an alliance that is set aside wait
 // for it, and those of one that ended go.
 void takeOverRivalries(World& world, std::span<const Id> setAside);

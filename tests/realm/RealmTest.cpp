@@ -1,6 +1,7 @@
 #include "tests/realm/Client.h"
 
 #include "realm/Call.h"
+#include "realm/rules/CompetitionRules.h"
 #include "realm/state/Files.h"
 #include "realm/state/SaveFile.h"
 #include "realm/state/SetAside.h"
@@ -453,6 +454,55 @@ TEST(Realm, ADamagedWorldRowLeavesWhoLeftWaitingAndTheRivalsKnown) {
         for (const realm::AllianceCall& call : alliance.applicants)
             rivalsApplied += rivals.contains(call.kingdom) ? 1 : 0;
     EXPECT_EQ(rivalsApplied, 0) << "no rival applies to the rivals' alliances";
+}
+
+// Each kingdom keeps its part in the competitions in its own row, and each alliance the prizes it shared, by the
+// competition's id; the competitions themselves went with a damaged world row, and the realm numbered them from 1
+// again: a kingdom that had won and claimed in the first stood at its old count in the new first, its prize taken,
+// and its alliance's prize shared out. What the rows hold of competitions the realm no longer knows counts for none.
+TEST(Realm, ADamagedWorldRowLeavesNoCompetitionWonBeforeIt) {
+    realm::Time now = 1'800'000'000;
+    realm::Options options = realmOptionsAt(now);
+    options.saveFile = freshSaveFile();
+    realm::Id own = realm::kNoAlliance;
+    {
+        realm::Realm before(options);
+        Client player(before);
+        player.logIn();
+        player.city().resources[realm::resource::Gold] = before.tables.setting(108);
+        const Reply founded = player.send("guild.create", {Long(player.kingdomId), Utf("Our Own"), Utf("")});
+        ASSERT_EQ(founded.error(), 0);
+        own = founded.body().getRow(0).getLong(0);
+        ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(own)}).error(), 0);
+        const realm::Competition& running = *realm::currentCompetition(before.world, now);
+        ASSERT_EQ(running.id, 1);
+        const int target = realm::partOf(before.tables, running, realm::kPersonalPart).target;
+        player.kingdom().competitions = {{.kingdom = player.kingdomId,
+                                          .competition = running.id,
+                                          .counts = {{target, 40}},
+                                          .claimed = true,
+                                          .forAlliances = {{.alliance = own, .count = 40}},
+                                          .shareTaken = true}};
+        realm::findAlliance(before.world, own)->sharedPrizes = {running.id};
+        ASSERT_EQ(player.send("comp.refresh", {Long(player.kingdomId), Long(own)}).error(), 0);
+    }
+    damaged(options.saveFile, "rivalBook");
+
+    realm::Realm after(options);
+    ASSERT_EQ(realm::listSetAside(options.saveFile).size(), 1U);
+    Client player(after);
+    player.logIn();
+    ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(own)}).error(), 0);
+    const realm::Competition* running = realm::currentCompetition(after.world, now);
+    ASSERT_NE(running, nullptr);
+    for (const int part : {realm::kPersonalPart, realm::kAlliancePart})
+        EXPECT_EQ(realm::kingdomProgress(after.world, after.tables, *running, part, player.kingdomId), 0)
+            << "part " << part;
+    EXPECT_FALSE(realm::kingdomClaimed(after.world, *running, player.kingdomId));
+    const realm::Alliance* alliance = realm::findAlliance(std::as_const(after.world), own);
+    ASSERT_NE(alliance, nullptr);
+    EXPECT_EQ(realm::allianceProgress(after.world, after.tables, *running, *alliance), 0);
+    EXPECT_FALSE(realm::allianceShared(after.world, *running, own));
 }
 
 TEST(Realm, ASaveIsShownFieldByFieldAndADamagedOneIsLeftAlone) {
