@@ -147,6 +147,7 @@ void BackgroundWork::passAlliances(std::size_t count, Time now) {
     if (changed || keepsPlace) {
         const Look look{.kingdoms = place_.world.reached.kingdoms,
                         .reachedRivalsOnly = true,
+                        .allianceRooms = place_.world.reached.allianceRooms,
                         .alliances = place_.world.reached.alliances,
                         .namedOffersOnly = true};
         // Should it not be kept, it comes to pass when these alliances' turn comes again.

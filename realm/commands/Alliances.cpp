@@ -224,14 +224,7 @@ SFSDataWrapper leave(const Call& call) {
     World& world = call.realm.world;
     if (standing.leads()) {
         require(standing.alliance.members.size() == 1, kLeaderMustHandOver);
-        const Id gone = standing.alliance.id;
-        endAlliance(world, gone);
-        // Its chat room goes with it; an alliance that names it as an enemy reads that slot as empty from now on.
-        if (const auto room = std::ranges::find(world.chat.alliances, gone, &ChatRoom::owner);
-            room != world.chat.alliances.end()) {
-            world.chat.alliances.erase(room);
-            world.reached.allianceRooms.push_back(gone);
-        }
+        endAlliance(world, standing.alliance.id);
     } else {
         std::erase_if(standing.alliance.members,
                       [&](const AllianceMember& member) { return member.kingdom == standing.kingdom.id; });

@@ -160,6 +160,7 @@ public:
         for (const AllianceMember& member : alliance.members)
             if (member.kingdom != alliance.leader && isRival(world, member.kingdom))
                 leavers_.push_back(member.kingdom);
+        noteALeaderAlone();
     }
 
     bool mayChangeAnything(Time at) {
@@ -168,7 +169,7 @@ public:
                                      }));
     }
 
-    // The rival members, but the leader, in the order they joined.
+    // The rival members, in the order they joined: not the leader, unless a rival leads and stands alone.
     const std::vector<Id>& leavers() const { return leavers_; }
     // Those who may apply at the hour, by id.
     std::vector<Id> applicantsAt(Time at) {
@@ -189,6 +190,7 @@ public:
             noteLeaving(*rival, at);
         if (unallied_ && rival && rival->zone == alliance_.zone && !applied(alliance_, gone))
             unallied_->insert(std::ranges::upper_bound(*unallied_, gone, {}, &Kingdom::id), rival);
+        noteALeaderAlone();
     }
     void applies(Id applicant, Time at) {
         alliance_.applicants.push_back({.kingdom = applicant, .at = at});
@@ -198,6 +200,14 @@ public:
     }
 
 private:
+    // A rival leads a players' alliance only as a world saved while a rival could be handed one kept it, and only
+    // while no player is a member to take the lead from it (passLeadToAPlayer). Alone, it leaves as a leader alone
+    // does, and the alliance ends.
+    void noteALeaderAlone() {
+        if (alliance_.members.size() == 1 && alliance_.members.front().kingdom == alliance_.leader &&
+            isRival(world_, alliance_.leader) && std::ranges::find(leavers_, alliance_.leader) == leavers_.end())
+            leavers_.push_back(alliance_.leader);
+    }
     bool hasRoom() const { return std::ssize(alliance_.applicants) < listSize_; }
     bool mayApply(const Kingdom& rival, Time at) const {
         return !waitsAfterLeaving(tables_, rival, at) && !turnedAwayLately(tables_, alliance_, rival.id, at);
@@ -224,12 +234,35 @@ private:
     std::optional<std::vector<const Kingdom*>> unallied_;
 };
 
+// A rival sends no commands, so one that leads a players' alliance would lead it for good, and never leave it. It came
+// to lead one only in a world saved while a rival could be handed a players' alliance: the lead goes to the player
+// member who joined first, who manages it from then on.
+void passLeadToAPlayer(World& world, Id allianceId) {
+    const Alliance* seen = findAlliance(std::as_const(world), allianceId);
+    if (!seen || !isRival(world, seen->leader))
+        return;
+    const AllianceMember* heir = nullptr;
+    for (const AllianceMember& member : seen->members)
+        if (!isRival(world, member.kingdom) && findKingdom(std::as_const(world), member.kingdom) &&
+            (!heir || member.joined < heir->joined))
+            heir = &member;
+    if (!heir)
+        return;
+    const Id heirId = heir->kingdom;
+    Alliance& alliance = *findAlliance(world, allianceId);
+    const auto taker = std::ranges::find(alliance.members, heirId, &AllianceMember::kingdom);
+    taker->manager = true;
+    alliance.leader = heirId;
+    std::rotate(alliance.members.begin(), taker, taker + 1); // the leader first
+}
+
 // Hour by hour, an unallied rival applies to a player's alliance, or one of its rival members leaves it.
 void stirPlayersAlliance(const Place& place, Id allianceId, Time now) {
     World& world = place.world;
     const Alliance* seen = findAlliance(std::as_const(world), allianceId);
     if (!seen || !isPlayersAlliance(*seen))
         return;
+    passLeadToAPlayer(world, allianceId);
     // A new alliance counts its hours from its founding; one kept from before that counts them from the first look.
     if (seen->stirredUntil == 0) {
         findAlliance(world, allianceId)->stirredUntil = now;
@@ -248,7 +281,16 @@ void stirPlayersAlliance(const Place& place, Id allianceId, Time now) {
         Dice dice(place.drawKey.draw(DrawKind::Stir, allianceId, at / kStirSeconds));
         const int draw = dice.between(1, kStirSides);
         if (draw == kLeaveDraw && !stir.leavers().empty()) {
-            stir.leaves(dice.oneOf(stir.leavers()), at);
+            const Id gone = dice.oneOf(stir.leavers());
+            if (gone == alliance.leader) {
+                // The last, and its leader: the alliance ends with its leaving.
+                noteRivalSeen(world, gone, at);
+                if (Kingdom* rival = findRival(world, gone))
+                    noteLeaving(*rival, at);
+                endAlliance(world, allianceId);
+                return;
+            }
+            stir.leaves(gone, at);
         } else if (draw > kLeaveDraw && draw <= kLastApplyDraw) {
             if (const std::vector<Id> applicants = stir.applicantsAt(at); !applicants.empty())
                 stir.applies(dice.oneOf(applicants), at);

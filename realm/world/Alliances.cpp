@@ -374,6 +374,12 @@ void endAlliance(World& world, Id allianceId) {
     world.reached.alliances.push_back(allianceId);
     alliances.erase(alliances.begin() + (alliance - alliances.data()));
     world.allianceIndex.places.remove(allianceId);
+    // Its chat room goes with it; an alliance that names it as an enemy reads that slot as empty from now on.
+    if (const auto room = std::ranges::find(world.chat.alliances, allianceId, &ChatRoom::owner);
+        room != world.chat.alliances.end()) {
+        world.chat.alliances.erase(room);
+        world.reached.allianceRooms.push_back(allianceId);
+    }
 }
 
 bool allianceNameTaken(const World& world, std::string_view name) {

@@ -40,8 +40,8 @@ void forgetAccountsGivenBack(World& world);
 
 Alliance* findAlliance(World& world, Id allianceId);
 const Alliance* findAlliance(const World& world, Id allianceId);
-// The alliance leaves the world, as the command under way reached it; the indexes, the ranking and the store then
-// drop it alone.
+// The alliance leaves the world with its chat room, as the command under way reached it; the indexes, the ranking
+// and the store then drop it alone.
 void endAlliance(World& world, Id allianceId);
 // Whether an alliance bears the name, or one that differs from it only in the case of its letters.
 bool allianceNameTaken(const World& world, std::string_view name);

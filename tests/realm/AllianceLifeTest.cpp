@@ -451,7 +451,49 @@ TEST_F(AllianceLife, APlayersAllianceHandedToARivalStaysAPlayersAlliance) {
     handed.ledByARivalAsAnOlderSaveKeptIt();
     now += 72 * kHour;
     ASSERT_EQ(send("guild.info.member", {Long(handed.alliance)}).error(), 0);
-    EXPECT_EQ(handed.rivalMembers(), 1) << "all but its rival leader came and went";
+    EXPECT_EQ(handed.rivalMembers(), 0) << "its rivals came and went, the one that led it too";
+}
+
+// A rival sends no commands: one that came to lead a players' alliance in an older save kept the lead for good, and
+// the hourly stir never let it leave. The player member who joined first takes the lead from it; an alliance that a
+// founder handed over and left has no player to take it, and ends once its rivals, its leader last, have left.
+TEST_F(AllianceLife, ARivalThatLedAPlayersAllianceInAnOlderSaveLetsItGo) {
+    HandedToARival handed(realm, player, "Lantern Watch");
+    ASSERT_EQ(handed.rivals.size(), 3U);
+    Client other(realm, "device-of-a-later-member");
+    other.logIn();
+    ASSERT_EQ(other.send("guild.apply", {Long(other.kingdomId), Long(handed.alliance)}).error(), 0);
+    now += 60;
+    ASSERT_EQ(handed.send("guild.admin.invite", {Long(handed.alliance), Long(other.kingdomId)}).error(), 0);
+    handed.ledByARivalAsAnOlderSaveKeptIt();
+    // The founder left it in the rival's hands.
+    std::erase_if(findAlliance(realm.world, handed.alliance)->members,
+                  [&](const AllianceMember& member) { return member.kingdom == player.kingdomId; });
+    now += kHour;
+    ASSERT_EQ(other.send("guild.info.member", {Long(other.kingdomId), Long(handed.alliance)}).error(), 0);
+    const Alliance& kept = *findAlliance(realm.world, handed.alliance);
+    EXPECT_EQ(kept.leader, other.kingdomId);
+    EXPECT_EQ(kept.members.front().kingdom, other.kingdomId) << "the leader first";
+    EXPECT_TRUE(kept.members.front().manager);
+
+    Client founder(realm, "device-of-a-founder-who-left");
+    founder.logIn();
+    HandedToARival left(realm, founder, "Lantern Hold");
+    ASSERT_EQ(left.rivals.size(), 3U);
+    left.ledByARivalAsAnOlderSaveKeptIt();
+    std::erase_if(findAlliance(realm.world, left.alliance)->members,
+                  [&](const AllianceMember& member) { return member.kingdom == founder.kingdomId; });
+    Time waited = 0;
+    for (; waited < 14 * 24 * kHour && findAlliance(std::as_const(realm.world), left.alliance); waited += kHour) {
+        now += kHour;
+        ASSERT_EQ(other.send("guild.info.member", {Long(other.kingdomId), Long(left.alliance)}).error(), 0);
+    }
+    EXPECT_EQ(findAlliance(std::as_const(realm.world), left.alliance), nullptr) << "after " << waited / kHour << " h";
+    for (const Id rival : left.rivals)
+        EXPECT_EQ(allianceOf(std::as_const(realm.world), rival), nullptr) << "rival " << rival;
+    EXPECT_EQ(std::ranges::count(realm.world.chat.alliances, left.alliance, &ChatRoom::owner), 0);
+    founder.city().resources[resource::Gold] = 1'000'000; // whatever the raids of the days took
+    EXPECT_EQ(left.send("guild.create", {Utf("lantern hold"), Utf("")}).error(), 0) << "its name is free";
 }
 
 // A players' alliance in a rival's hands took a share of the rivals' invitations to the zone's new rulers: 10 of 40
@@ -792,6 +834,48 @@ TEST(AllianceTime, AfterAQuietMinuteACommandPassesItsShareOfTheAlliances) {
 
 // The clock's round goes on after a restart from the alliance it had come to, so that a realm started again and again
 // still comes to every alliance.
+// The same as orrimund-realm serves it, where the clock's round passes the alliances' time between the commands and
+// each commit writes what it reached: the alliance that ends as its rival leader leaves last is gone from the store
+// with its chat room, and does not come back at a restart.
+TEST(AllianceTime, AnAllianceThatEndsAsItsRivalLeaderLeavesIsKeptEnded) {
+    const ScratchFile file("rival-led-alliance");
+    Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.saveFile = file;
+    Id ended = kNoAlliance;
+    {
+        Realm older(options);
+        Client founder(older);
+        founder.logIn();
+        HandedToARival left(older, founder, "Lantern Hold");
+        ASSERT_EQ(left.rivals.size(), 3U);
+        ended = left.alliance;
+        left.ledByARivalAsAnOlderSaveKeptIt();
+        std::erase_if(findAlliance(older.world, ended)->members,
+                      [&](const AllianceMember& member) { return member.kingdom == founder.kingdomId; });
+        older.world.chat.alliances.push_back({.owner = ended, .posts = {{.id = 1, .kingdom = left.rivals.front()}}});
+        ASSERT_EQ(founder.send("country.info.refresh", {Long(founder.kingdomId)}).error(), 0);
+    }
+    options.lookAtEverything = false;
+    {
+        Realm served(options);
+        Client founder(served);
+        founder.logIn();
+        for (int hour = 0; hour < 14 * 24 && findAlliance(std::as_const(served.world), ended); ++hour) {
+            now += kHour;
+            founder.send("country.info.refresh", {Long(founder.kingdomId)});
+        }
+        ASSERT_EQ(findAlliance(std::as_const(served.world), ended), nullptr);
+        const std::optional<World> stored = Store::read(file);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(findAlliance(*stored, ended), nullptr);
+        EXPECT_EQ(std::ranges::count(stored->chat.alliances, ended, &ChatRoom::owner), 0);
+        EXPECT_TRUE(stored->allianceBook.alliances == served.world.allianceBook.alliances);
+    }
+    const Realm again(options);
+    EXPECT_EQ(findAlliance(again.world, ended), nullptr);
+}
+
 TEST(AllianceTime, TheClocksRoundGoesOnAfterARestart) {
     const ScratchFile file("alliance-round");
     Time now = 1'800'000'000;
