@@ -235,6 +235,7 @@ Realm::Realm(Options given)
         forgetCompetitionsGone(world);
     }
     takeOverLeavings(world);
+    noteOlderFounders(world);
     // An older save kept every competition it ran; the start writes its own row again without those that are past.
     forgetPastCompetitions(world, now());
     takeOverEntries(world);

@@ -471,6 +471,14 @@ bool isPlayersAlliance(const Alliance& alliance) {
     return alliance.founder != 0 || !isSeededAllianceId(alliance.id);
 }
 
+// A rivals' alliance is led by a rival from its seeding on, and nothing hands it to another.
+void noteOlderFounders(World& world) {
+    for (Alliance& alliance : world.allianceBook.alliances)
+        if (alliance.founder == 0 && isSeededAllianceId(alliance.id))
+            if (const auto leader = placeOf(world, alliance.leader); leader && leader->account >= 0)
+                alliance.founder = alliance.leader;
+}
+
 bool isFull(const Tables& tables, const Alliance& alliance) {
     return std::ssize(alliance.members) >= tables.setting(setting::AllianceMemberLimit);
 }

@@ -59,6 +59,9 @@ const AllianceMember* memberOf(const Alliance& alliance, Id kingdomId);
 // alliance, whose managers answer its applicants and whose rival members come and go hour by hour; one that the realm
 // grew from its seed is the rivals', which answers applicants itself and invites new rulers.
 bool isPlayersAlliance(const Alliance& alliance);
+// An alliance kept from before its founder was noted tells its kind by its id, but a founding could then take an id
+// among the seeded ones: one that a player leads is a players' alliance, whose founder is taken to be its leader.
+void noteOlderFounders(World& world);
 // An alliance is full at as many members as the settings let it have.
 bool isFull(const Tables& tables, const Alliance& alliance);
 // A kingdom that left an alliance waits some hours before it may apply to one or join one again.

@@ -876,6 +876,46 @@ TEST(AllianceTime, AnAllianceThatEndsAsItsRivalLeaderLeavesIsKeptEnded) {
     EXPECT_EQ(findAlliance(again.world, ended), nullptr);
 }
 
+// Before the founder was noted, an alliance told its kind by its id; and before new ids passed the seeded world's by,
+// a founding could take one among the seeded alliances' ids. Such a players' alliance in an older save ran by the
+// rivals' rules: the realm itself answered whoever applied, in its leader's name, and no rival came to it. One that a
+// player leads, and that no rival ever led, is a players' alliance.
+TEST(AllianceTime, AnOlderAllianceOfASeededIdLedByAPlayerIsAPlayersAlliance) {
+    const ScratchFile file("older-founded-alliance");
+    Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.saveFile = file;
+    constexpr Id kFoundedAmongTheSeeded = kFirstSeededAllianceId + 500;
+    ASSERT_TRUE(isSeededAllianceId(kFoundedAmongTheSeeded));
+    Id leader = 0;
+    {
+        Realm older(options);
+        Client founder(older);
+        founder.logIn();
+        leader = founder.kingdomId;
+        older.world.allianceBook.alliances.push_back({.id = kFoundedAmongTheSeeded,
+                                                      .zone = founder.kingdom().zone,
+                                                      .name = "Old Lanterns",
+                                                      .leader = leader,
+                                                      .founded = now,
+                                                      .members = {{.kingdom = leader, .manager = true}}});
+        ASSERT_EQ(founder.send("country.info.refresh", {Long(leader)}).error(), 0);
+    }
+    Realm realm(options);
+    const Alliance* alliance = findAlliance(std::as_const(realm.world), kFoundedAmongTheSeeded);
+    ASSERT_NE(alliance, nullptr);
+    EXPECT_TRUE(isPlayersAlliance(*alliance));
+    Client applicant(realm, "device-of-an-applicant");
+    applicant.logIn();
+    ASSERT_EQ(applicant.send("guild.apply", {Long(applicant.kingdomId), Long(kFoundedAmongTheSeeded)}).error(), 0);
+    const std::size_t letters = applicant.kingdom().mail.size();
+    now += 2 * kHour;
+    ASSERT_EQ(applicant.send("country.info.guild", {Long(applicant.kingdomId), Long(kNoAlliance)}).error(), 0);
+    EXPECT_EQ(allianceIdOf(realm.world, applicant.kingdomId), kNoAlliance) << "only its leader takes one in";
+    EXPECT_EQ(applicant.kingdom().mail.size(), letters) << "nor answers in the leader's name";
+    EXPECT_EQ(waitingListsOf(realm.world, applicant.kingdomId), 1);
+}
+
 TEST(AllianceTime, TheClocksRoundGoesOnAfterARestart) {
     const ScratchFile file("alliance-round");
     Time now = 1'800'000'000;
