@@ -31,11 +31,15 @@ constexpr double kForgetUnseenTextures = 10;
 // SDL stamps an event when a frame reads it, which on a busy machine is a long frame after it happened; the window
 // system stamps it when it happened. The two clocks drifting further apart than this means that one started again or
 // ran round.
-constexpr std::int64_t kLongestReadingLag = 60'000;
+constexpr std::chrono::milliseconds kLongestReadingLag{60'000};
 
 // SDL's stamps are milliseconds.
-double secondsOf(Uint32 stamp) {
-    return static_cast<double>(stamp) / 1000;
+std::chrono::milliseconds sdlStamp(Uint32 stamp) {
+    return std::chrono::milliseconds{stamp};
+}
+
+double secondsOf(std::chrono::milliseconds stamp) {
+    return std::chrono::duration<double>(stamp).count();
 }
 
 [[noreturn]] void failToStart(const std::string& what) {
@@ -174,21 +178,21 @@ void Window::handleWindow(const SDL_WindowEvent& event) {
 
 void Window::handleSystem(const SDL_SysWMEvent& event) {
     buttonAt_.reset();
-    const std::optional<std::uint32_t> pressed = leftButtonTimeOf(event);
+    const std::optional<std::chrono::milliseconds> pressed = leftButtonTimeOf(event);
     if (!pressed)
         return;
     // The window system counts from its own start. Its clock is set against SDL's by the first press that is read,
     // and kept, so that the moments of all that come after lie exactly as far apart as the window system says.
-    const std::int64_t lag = std::int64_t{event.timestamp} - std::int64_t{*pressed};
-    if (!systemClockLag_ || std::abs(lag - *systemClockLag_) > kLongestReadingLag)
+    const std::chrono::milliseconds lag = sdlStamp(event.timestamp) - *pressed;
+    if (!systemClockLag_ || std::chrono::abs(lag - *systemClockLag_) > kLongestReadingLag)
         systemClockLag_ = lag;
-    buttonAt_ = static_cast<double>(std::int64_t{*pressed} + *systemClockLag_) / 1000;
+    buttonAt_ = secondsOf(*pressed + *systemClockLag_);
 }
 
 void Window::handleMouse(const SDL_Event& event) {
     const auto button = [&] {
         HostTouch touch = mouseAt(event.button.x, event.button.y);
-        touch.happenedAt = buttonAt_.value_or(secondsOf(event.button.timestamp));
+        touch.happenedAt = buttonAt_.value_or(secondsOf(sdlStamp(event.button.timestamp)));
         buttonAt_.reset();
         return touch;
     };
@@ -217,7 +221,7 @@ void Window::handleFinger(const SDL_TouchFingerEvent& event) {
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
         return;
     HostTouch touch = touchAt(static_cast<int>(event.fingerId % kMouseFinger), event.x, event.y);
-    touch.happenedAt = secondsOf(event.timestamp);
+    touch.happenedAt = secondsOf(sdlStamp(event.timestamp));
     if (event.type == SDL_FINGERDOWN)
         touches_.begin(touch);
     else if (event.type == SDL_FINGERMOTION)

@@ -10,7 +10,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -75,9 +74,9 @@ private:
     SurfaceSize drawable_;
     HeldTouches touches_;
     // When the mouse button that comes next changed, as the window system says, in seconds on SDL's clock of events;
-    // and how far the window system's clock lies behind SDL's, in milliseconds.
+    // and how far the window system's clock lies behind SDL's.
     std::optional<double> buttonAt_;
-    std::optional<std::int64_t> systemClockLag_;
+    std::optional<std::chrono::milliseconds> systemClockLag_;
     int inputs_ = 0;
     long framesDrawn_ = 0;
     std::filesystem::path frameCountFile_;

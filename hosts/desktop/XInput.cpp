@@ -1,6 +1,7 @@
 #include "hosts/desktop/XInput.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #if ORRIMUND_XTEST
@@ -122,13 +123,14 @@ bool XInput::typeCharacter(char character) {
     return true;
 }
 
-std::optional<std::uint32_t> leftButtonTimeOf(const SDL_SysWMEvent& event) {
+std::optional<std::chrono::milliseconds> leftButtonTimeOf(const SDL_SysWMEvent& event) {
     if (!event.msg || event.msg->subsystem != SDL_SYSWM_X11)
         return {};
     const XEvent& x = event.msg->msg.x11.event;
     if ((x.type != ButtonPress && x.type != ButtonRelease) || x.xbutton.button != Button1)
         return {};
-    return static_cast<std::uint32_t>(x.xbutton.time);
+    // The server counts 32 bits of milliseconds, which Xlib hands over in a wider type.
+    return std::chrono::milliseconds{static_cast<std::uint32_t>(x.xbutton.time)};
 }
 
 #else
@@ -149,7 +151,7 @@ void XInput::pressEscape() {}
 bool XInput::typeCharacter(char) {
     return false;
 }
-std::optional<std::uint32_t> leftButtonTimeOf(const SDL_SysWMEvent&) {
+std::optional<std::chrono::milliseconds> leftButtonTimeOf(const SDL_SysWMEvent&) {
     return {};
 }
 

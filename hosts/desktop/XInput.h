@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -38,6 +37,6 @@ private:
     std::unique_ptr<Display> display_;
 };
 
-// For the window system's record of a press or release of the left mouse button, when X says it happened, in
-// milliseconds of the X server's clock; for any other, or where the window is not on X, nothing.
-std::optional<std::uint32_t> leftButtonTimeOf(const SDL_SysWMEvent& event);
+// For the window system's record of a press or release of the left mouse button, when X says it happened, on the X
+// server's clock; for any other, or where the window is not on X, nothing.
+std::optional<std::chrono::milliseconds> leftButtonTimeOf(const SDL_SysWMEvent& event);
