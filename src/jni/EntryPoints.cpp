@@ -3,30 +3,16 @@
 #include "engine/system/Resources.h"
 #include "host/HostCalls.h"
 #include "jni/JavaClasses.h"
+#include "jni/JavaTouches.h"
 #include "jni/JavaValues.h"
 #include "jni/JniHost.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
 
 ServerKind serverOf(jint kind) {
     return kind == 0 ? ServerKind::Entry : ServerKind::Game;
-}
-
-std::vector<HostTouch> touchesOf(JNIEnv* env, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    if (!ids || !xs || !ys)
-        return {};
-    const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys)});
-    std::vector<HostTouch> touches;
-    for (jsize i = 0; i < count; ++i) {
-        HostTouch& touch = touches.emplace_back();
-        env->GetIntArrayRegion(ids, i, 1, &touch.id);
-        env->GetFloatArrayRegion(xs, i, 1, &touch.x);
-        env->GetFloatArrayRegion(ys, i, 1, &touch.y);
-    }
-    return touches;
 }
 
 } // namespace
@@ -55,20 +41,24 @@ RENDERER_ENTRY(jboolean, nativeKeyDown)(JNIEnv*, jclass, jint keyCode) {
     return nativeKeyDown(static_cast<HostKey>(keyCode));
 }
 
-RENDERER_ENTRY(void, nativeTouchesBegin)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    nativeTouchesBegin(std::array{HostTouch{id, x, y}});
+// Each motion event comes with its own time (MotionEvent.getEventTime), which the view reads as it queues the event
+// for the rendering thread.
+RENDERER_ENTRY(void, nativeTouchesBegin)(JNIEnv*, jclass, jint id, jfloat x, jfloat y, jlong eventTime) {
+    nativeTouchesBegin(std::array{touchOf(id, x, y, eventTime)});
 }
 
-RENDERER_ENTRY(void, nativeTouchesEnd)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-    nativeTouchesEnd(std::array{HostTouch{id, x, y}});
+RENDERER_ENTRY(void, nativeTouchesEnd)(JNIEnv*, jclass, jint id, jfloat x, jfloat y, jlong eventTime) {
+    nativeTouchesEnd(std::array{touchOf(id, x, y, eventTime)});
 }
 
-RENDERER_ENTRY(void, nativeTouchesMove)(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    nativeTouchesMove(touchesOf(env, ids, xs, ys));
+RENDERER_ENTRY(void, nativeTouchesMove)
+(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys, jlong eventTime) {
+    nativeTouchesMove(touchesOf(env, ids, xs, ys, eventTime));
 }
 
-RENDERER_ENTRY(void, nativeTouchesCancel)(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    nativeTouchesCancel(touchesOf(env, ids, xs, ys));
+RENDERER_ENTRY(void, nativeTouchesCancel)
+(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys, jlong eventTime) {
+    nativeTouchesCancel(touchesOf(env, ids, xs, ys, eventTime));
 }
 
 RENDERER_ENTRY(void, nativeShutdown)(JNIEnv*, jclass) {

@@ -1,6 +1,7 @@
 // Natives for BridgeTest.java: they make every host call through the real bridge, without a game behind it.
 #include "host/HostCalls.h"
 #include "jni/JavaClasses.h"
+#include "jni/JavaTouches.h"
 #include "jni/JavaValues.h"
 #include "jni/JniHost.h"
 
@@ -133,4 +134,16 @@ JAVA_ENTRY(jbyteArray, host_BridgeTest, utf8Of)(JNIEnv* env, jclass, jstring tex
 
 JAVA_ENTRY(jstring, host_BridgeTest, textOf)(JNIEnv* env, jclass, jbyteArray bytes, jint size) {
     return toJava(env, asText(fromJava(env, bytes, size)));
+}
+
+// Each touch as its id, x, y and the moment it happened, in seconds.
+JAVA_ENTRY(jdoubleArray, host_BridgeTest, touchesOf)
+(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys, jlong eventTime) {
+    std::vector<double> values;
+    for (const HostTouch& touch : touchesOf(env, ids, xs, ys, eventTime))
+        values.insert(values.end(), {static_cast<double>(touch.id), touch.x, touch.y, touch.happenedAt.value_or(-1)});
+    jdoubleArray array = env->NewDoubleArray(static_cast<jsize>(values.size()));
+    if (array)
+        env->SetDoubleArrayRegion(array, 0, static_cast<jsize>(values.size()), values.data());
+    return array;
 }

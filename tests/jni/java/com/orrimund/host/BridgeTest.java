@@ -14,6 +14,7 @@ final class BridgeTest {
     static native String callEverything(boolean hostIsComplete);
     static native byte[] utf8Of(String text);
     static native String textOf(byte[] bytes, int size);
+    static native double[] touchesOf(int[] ids, float[] xs, float[] ys, long eventTime);
 
     public static void main(String[] arguments) throws Exception {
         System.load(arguments[0]);
@@ -22,6 +23,7 @@ final class BridgeTest {
         nullAnswersAndExceptionsReadAsEmpty();
         textsCrossWhole();
         sizesAreClampedToTheArray();
+        touchesHappenWhenTheirEventDid();
     }
 
     static void everyHostMethodIsReached() throws Exception {
@@ -73,6 +75,16 @@ final class BridgeTest {
         expectEqual(textOf(Calls.BYTES, Integer.MAX_VALUE), "bytes");
         expectEqual(textOf(Calls.BYTES, -1), "");
         expectEqual(textOf(null, 5), "");
+    }
+
+    // The event's milliseconds of uptime become the touch's moment in seconds, the same for every finger of the event;
+    // the fingers are as many as all three arrays hold.
+    static void touchesHappenWhenTheirEventDid() {
+        expectEqual(touchesOf(new int[] {3, 4}, new float[] {1.5f, 20}, new float[] {7, 8.25f}, 86_400_123L),
+                    new double[] {3, 1.5, 7, 86_400.123, 4, 20, 8.25, 86_400.123});
+        expectEqual(touchesOf(new int[] {3, 4}, new float[] {1.5f}, new float[] {7, 8}, 250L),
+                    new double[] {3, 1.5, 7, 0.25});
+        expectEqual(touchesOf(null, new float[] {1}, new float[] {1}, 250L), new double[0]);
     }
 
     private static List<String> distinct(String results) {

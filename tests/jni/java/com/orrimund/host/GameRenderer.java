@@ -4,10 +4,11 @@ package com.orrimund.host;
 final class GameRenderer {
     static native void nativeInit(int width, int height);
     static native boolean nativeKeyDown(int keyCode);
-    static native void nativeTouchesBegin(int id, float x, float y);
-    static native void nativeTouchesEnd(int id, float x, float y);
-    static native void nativeTouchesMove(int[] ids, float[] xs, float[] ys);
-    static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys);
+    // Each with its motion event's time (MotionEvent.getEventTime).
+    static native void nativeTouchesBegin(int id, float x, float y, long eventTime);
+    static native void nativeTouchesEnd(int id, float x, float y, long eventTime);
+    static native void nativeTouchesMove(int[] ids, float[] xs, float[] ys, long eventTime);
+    static native void nativeTouchesCancel(int[] ids, float[] xs, float[] ys, long eventTime);
     static native void nativeShutdown();
     static native void nativeRender();
     static native void nativeOnPause();
