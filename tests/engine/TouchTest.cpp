@@ -174,6 +174,42 @@ TEST_F(TouchTest, TheSecondTouchOfADoubleTapWhoseFirstActedGoesNowhere) {
                                     "button ended", "up 0"));
 }
 
+// A close button that takes its popup away leaves the finger over the screen beneath: the second touch of a double
+// tap on it opens nothing there, and a tap after the span does. A button that stays takes both touches.
+TEST_F(TouchTest, TheSecondTouchOfADoubleTapOnAButtonThatWentGoesNowhere) {
+    auto* beneath = makeItem({50, 50}, note("beneath"));
+    addToScene<Menu>(beneath);
+    auto* stays = makeItem({250, 50}, note("stays"));
+    addToScene<Menu>(stays);
+    struct Popup : Node {
+        explicit Popup(std::vector<std::string>& events) : events(events) {}
+        void selectorClose(MenuItem*) {
+            events.push_back("closed");
+            removeFromParent();
+        }
+        std::vector<std::string>& events;
+    };
+    auto* popup = addToScene<Popup>(events);
+    popup->addChild(make<Menu>(makeItem({50, 50}, {popup, &Popup::selectorClose})));
+    const int doubleTapGap = 9;
+    const int pastTheSpan = static_cast<int>(kDoubleTapSpan / kFrame) + 1;
+
+    tap({50, 50});
+    runFrames(doubleTapGap);
+    tap({50, 50});
+    EXPECT_THAT(events, ElementsAre("closed"));
+    runFrames(pastTheSpan);
+    tap({50, 50});
+    EXPECT_THAT(events, ElementsAre("closed", "beneath"));
+
+    events.clear();
+    runFrames(pastTheSpan);
+    tap({250, 50});
+    runFrames(doubleTapGap);
+    tap({250, 50});
+    EXPECT_THAT(events, ElementsAre("stays", "stays"));
+}
+
 // On a busy device a frame may last longer than a double tap, and the frames that handle its two touches then lie
 // further apart than the finger's touches did. The host's moment of each touch decides, not the frames: a second
 // touch a quarter second after the lift goes nowhere though a long frame came between, and one made after the span

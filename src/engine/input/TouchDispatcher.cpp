@@ -240,7 +240,15 @@ void TouchDispatcher::finish(TouchPhase phase, std::span<const TouchSample> samp
             if (!entry->holds(touch))
                 continue;
             std::erase(entry->heldIds, touch.id);
-            ended ? entry->listener->onTouchEnded(touch) : entry->listener->onTouchCancelled(touch);
+            if (!ended) {
+                entry->listener->onTouchCancelled(touch);
+                continue;
+            }
+            entry->listener->onTouchEnded(touch);
+            // The tap took away the control that it touched, as a close button takes its popup: what the finger
+            // finds there next, a button of the screen beneath, is not what the player chose.
+            if (!entry->listener)
+                acted_ = true;
         }
     }
 

@@ -2,9 +2,10 @@
 // it is drawn over), and the back key to layers. It does not test visibility. A listener removed during a touch gets
 // nothing more; one added does not get that touch.
 //
-// One tap is one act. The second touch of a double tap whose first tap acted (it sent a request) goes to no listener:
-// the request's answer may already have rebuilt what lies under the finger, a list's rows moved up or a free button
-// turned into a paid one, and the finger would act on what the player never chose.
+// One tap is one act. The second touch of a double tap whose first tap acted goes to no listener: when it sent a
+// request, the answer may already have rebuilt what lies under the finger, a list's rows moved up or a free button
+// turned into a paid one; when it took away the control it touched, closing a popup, the finger now lies on the
+// screen beneath. Either way it would act on what the player never chose.
 #pragma once
 
 #include "engine/IntValue.h"
@@ -40,7 +41,8 @@ public:
 
     // When the last touch ended, in Director::steppedSeconds; none yet, nothing.
     std::optional<double> lastLift() const { return liftedAt_; }
-    // What the finger that is down, or was lifted last, did reached beyond the game: it sent a request.
+    // What the finger that is down, or was lifted last, did reached beyond the game: it sent a request. A tap that
+    // takes away the listener that it ended on acts as well.
     void noteAct() { acted_ = true; }
     // A touch that began at that moment of the host's clock of touches would be the second of a double tap whose
     // first acted.
