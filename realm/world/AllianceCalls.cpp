@@ -239,7 +239,11 @@ private:
 // member who joined first, who manages it from then on.
 void passLeadToAPlayer(World& world, Id allianceId) {
     const Alliance* seen = findAlliance(std::as_const(world), allianceId);
-    if (!seen || !isRival(world, seen->leader))
+    // Looked at with every pass of the alliance's time: a player's kingdom is found by the index alone.
+    if (const auto leader = seen ? placeOf(world, seen->leader) : std::nullopt;
+        !seen || (leader && leader->account >= 0))
+        return;
+    if (!isRival(world, seen->leader))
         return;
     const AllianceMember* heir = nullptr;
     for (const AllianceMember& member : seen->members)
