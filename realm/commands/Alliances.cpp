@@ -130,11 +130,12 @@ SFSDataWrapper oneMember(const Call& call) {
 // tells the applicant that the application has gone, and learns of a membership when it next asks for it. A kingdom
 // waits on a few lists at once, so that a few cannot fill every list of the zone; and a full list still takes one that
 // waits on no other, which waits its turn behind those shown. The turns go by who applied first, never by who asks at
-// the second a place comes free, so that however many accounts fill a list or churn it, a kingdom that applied stays
-// on it until it is answered, is shown in its turn, and once shown stays its time. One that a manager rejected waits
-// a while before it applies to that alliance again; what the alliance keeps of them goes with their wait. Only so many
-// wait their turn, a bounded time's worth: past that a newcomer takes the place of the one that gave way longest ago,
-// which has had its time shown and waits as a rejected one does, and if none has given way the list is full.
+// the second a place comes free, so that however many accounts fill a list or churn it, a kingdom that applied stays on
+// it until it is answered and is shown as soon as behind one account; many only share the places among more, each its
+// share of the time. One that a manager rejected waits a while before it applies to that alliance again; what the
+// alliance keeps of them goes with their wait. Only so many wait their turn, which bounds how short a share grows: past
+// that a newcomer takes the place of the one that gave way longest ago, which has had its time shown and waits as a
+// rejected one does, and if none has given way the list is full.
 SFSDataWrapper apply(const Call& call) {
     enum Error { kNoSuchAlliance = 2, kAlreadyMember = 3, kFull = 4, kNoMoreApplications = 5 };
     const Kingdom& kingdom = call.namedKingdom();

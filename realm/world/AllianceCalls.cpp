@@ -442,12 +442,74 @@ int waitingListsOf(const World& world, Id kingdomId) {
     return static_cast<int>(waitingListsHolding(world, kingdomId).size());
 }
 
+namespace {
+
+using Calls = std::vector<AllianceCall>;
+
+// One in turn that takes a shown place, which place, and when.
+struct Taking {
+    Calls::iterator taker;
+    const AllianceCall* place = nullptr;
+    Time at = std::numeric_limits<Time>::max();
+};
+
+// The place that one in turn may take once a place has stood its whole time, and when: the one shown longest of those
+// it may take. One that gave way before takes only a place whose time ends after it did, so that a list that no one
+// pressed for long turns one place for a newcomer rather than all of them.
+Taking takingAStoodPlace(Calls& list, Calls::iterator next, Time stands) {
+    Taking taking{.taker = next};
+    if (next == list.end())
+        return taking;
+    for (const AllianceCall& one : list)
+        if (!one.waitsItsTurn && (!next->gaveWay || one.at + stands > next->at) &&
+            (!taking.place || one.at < taking.place->at))
+            taking.place = &one;
+    if (taking.place)
+        taking.at = std::max(taking.place->at + stands, next->at);
+    return taking;
+}
+
+// The places turn sooner as more wait, so that each in turn is shown within standsFor of when it began to wait,
+// however many wait ahead of it or leave. The places still within their time when the list last changed (the others
+// go to the first newcomer at once) come round in order, the longest shown first, each standing as long as it may
+// while every one in turn is still shown in its time: the one that waits behind k others takes the place that comes
+// round to it in the (k / places + 1)th round. The first in turn takes the longest shown of them once that one has
+// stood so long. Reckoned from the list alone, so it comes out the same however often the realm looks.
+Taking takingInPace(Calls& list, Time stands) {
+    Time changed = 0;
+    for (const AllianceCall& one : list)
+        changed = std::max(changed, one.at);
+    std::vector<const AllianceCall*> places;
+    for (const AllianceCall& one : list)
+        if (!one.waitsItsTurn && one.at + stands > changed)
+            places.push_back(&one);
+    Taking taking{.taker = std::ranges::find(list, true, &AllianceCall::waitsItsTurn)};
+    if (places.empty() || taking.taker == list.end())
+        return taking;
+    std::ranges::stable_sort(places, {}, &AllianceCall::at);
+    const std::ptrdiff_t count = std::ssize(places);
+    Time each = stands;
+    std::ptrdiff_t ahead = 0;
+    for (const AllianceCall& one : list) {
+        if (!one.waitsItsTurn)
+            continue;
+        const Time rounds = ahead / count + 1;
+        each = std::min(each, std::max<Time>(0, one.at + stands - places[ahead % count]->at) / rounds);
+        ++ahead;
+    }
+    taking.place = places.front();
+    taking.at = std::max(changed, taking.place->at + each);
+    return taking;
+}
+
+} // namespace
+
 void passWaitingListTime(World& world, const Tables& tables, Id allianceId, Time now) {
     const Alliance* seen = findAlliance(std::as_const(world), allianceId);
     if (!seen || std::ranges::none_of(seen->applicants, &AllianceCall::waitsItsTurn))
         return;
     Alliance& alliance = *findAlliance(world, allianceId);
-    std::vector<AllianceCall>& list = alliance.applicants;
+    Calls& list = alliance.applicants;
     const auto show = [](AllianceCall& next, Time at) {
         next.waitsItsTurn = false;
         next.gaveWay = false;
@@ -459,36 +521,23 @@ void passWaitingListTime(World& world, const Tables& tables, Id allianceId, Time
          next = std::ranges::find(list, true, &AllianceCall::waitsItsTurn))
         show(*next, now);
     const Time stands = tables["R_Application"].find({})["standsFor"];
-    // The place that one in turn may take, and when: the one shown longest of those it may take. One that gave way
-    // before takes only a place whose turn ends after it did.
-    struct Taking {
-        std::vector<AllianceCall>::iterator taker;
-        const AllianceCall* place = nullptr;
-        Time at = std::numeric_limits<Time>::max();
-    };
-    const auto takingFor = [&](std::vector<AllianceCall>::iterator next) {
-        Taking taking{.taker = next};
-        if (next == list.end())
-            return taking;
-        for (const AllianceCall& one : list)
-            if (!one.waitsItsTurn && (!next->gaveWay || one.at + stands > next->at) &&
-                (!taking.place || one.at < taking.place->at))
-                taking.place = &one;
-        if (taking.place)
-            taking.at = std::max(taking.place->at + stands, next->at);
-        return taking;
-    };
-    // Each came in turn after those before it, so of those that gave way before, and of those that never did, the
-    // first may take a place the soonest; the sooner of the two takes one, the first in turn of equals.
+    // A rivals' alliance answers each that it shows within minutes, counted from when it was shown, so its places come
+    // free by its answers; a pace that cut one's time shown short would put its answer off for good.
+    const bool managersAreRivals = answersApplicants(alliance);
     for (;;) {
+        // Each came in turn after those before it, so of those that gave way before, and of those that never did, the
+        // first may take a stood place the soonest; the sooner of the two takes one, the first in turn of equals. On a
+        // players' list, the turn's pace may bring the first in turn's place sooner still.
         const auto firstWho = [&](bool gaveWay) {
             return std::ranges::find_if(
                 list, [&](const AllianceCall& one) { return one.waitsItsTurn && one.gaveWay == gaveWay; });
         };
-        const Taking fresh = takingFor(firstWho(false));
-        const Taking again = takingFor(firstWho(true));
-        const Taking& taking =
+        const Taking fresh = takingAStoodPlace(list, firstWho(false), stands);
+        const Taking again = takingAStoodPlace(list, firstWho(true), stands);
+        const Taking& stood =
             again.at < fresh.at || (again.at == fresh.at && again.taker < fresh.taker) ? again : fresh;
+        const Taking paced = managersAreRivals ? Taking{.taker = list.end()} : takingInPace(list, stands);
+        const Taking& taking = paced.place && paced.at < stood.at ? paced : stood;
         if (!taking.place || taking.at > now)
             return;
         const AllianceCall behind{

@@ -30,11 +30,13 @@ void passAllianceTime(const Place& place, Id allianceId, Time now);
 void answerApplicant(const Place& place, Id kingdomId, Time now);
 // The number of alliances on whose waiting list the kingdom is, shown or waiting its turn.
 int waitingListsOf(const World& world, Id kingdomId);
-// A waiting list shows its managers as many as the settings let it hold; one that applies to a full list waits its
-// turn behind them, the first to apply the first to come. A place that an answer frees goes to the first in turn, and
-// once the longest shown has stood its time there (R_Application standsFor), it gives way to the first in turn and
-// waits its own turn again behind the others. So a kingdom that applies stays on the list until it is answered, and is
-// shown in its turn however many apply after it.
+// A waiting list shows its managers as many as the settings let it hold; one that applies to a full list waits its turn
+// behind them, the first to apply the first to come. A place that an answer frees goes to the first in turn, and the
+// longest shown gives way to the first in turn and waits its own turn again behind the others: once it has stood its
+// time there (R_Application standsFor), or on a players' list sooner, when so many wait that one of them would
+// otherwise be shown later than that time after it began to wait. So a kingdom that applies stays on the list until it
+// is answered, and is shown within that time, and again within it each time it gives way, however many apply before or
+// after it.
 void passWaitingListTime(World& world, const Tables& tables, Id allianceId, Time now);
 // A manager turned the kingdom away from the alliance's waiting list at that time: it waits a while (R_Application
 // turnedAwayWait) before it applies there again, or the answer would be undone at once.

@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace {
@@ -407,7 +408,7 @@ TEST_F(RealmWaitingLists, AKingdomWaitsOnAFewAndAFullListStillTakesOneThatWaitsO
 
 // Twenty accounts filled a list, a newcomer was taken, and twenty fresh accounts pushed off everyone older, the
 // newcomer last: it was refused sixty times and taken again after an hour, and the forty kept it off hour after hour.
-// Once shown, it stands its time, as it would against a single account.
+// Once shown, it stands its share of the time, however the others ask.
 TEST_F(RealmWaitingLists, NoNumberOfAccountsKeepsAKingdomTakenOffTheListBeforeItsTime) {
     const Time stands = realm.tables["R_Application"].find({})["standsFor"];
     std::vector<Client*> many;
@@ -434,10 +435,12 @@ TEST_F(RealmWaitingLists, NoNumberOfAccountsKeepsAKingdomTakenOffTheListBeforeIt
     EXPECT_TRUE(isShown(newcomer)) << "but not the newcomer";
     EXPECT_TRUE(isOn(*fresh.back()) && !isShown(*fresh.back())) << "the last waits its turn";
 
-    // The newcomer stays its time, however the others ask.
+    // The newcomer stays its share of the time, however the others ask: forty-one share twenty places, which turn
+    // sooner so that every one in turn is still shown within the time.
+    const Time share = stands * listSize / (2 * listSize + 1);
     int shownAtEveryMinute = 0;
     int minutes = 0;
-    for (now = taken + 60; now < taken + stands; now += 60) {
+    for (now = taken + 60; now < taken + share; now += 60) {
         if ((now - taken) % 600 == 0)
             for (Client* ruler : many)
                 EXPECT_EQ(apply(*ruler, own), 5) << "it waits its turn already";
@@ -446,13 +449,13 @@ TEST_F(RealmWaitingLists, NoNumberOfAccountsKeepsAKingdomTakenOffTheListBeforeIt
     }
     EXPECT_EQ(shownAtEveryMinute, minutes);
 
-    // Then it gives way to the first in turn, the first that gave way to it, as it would to a single account, and
-    // waits its own turn again.
-    now = taken + stands;
+    // Then it gives way to the first in turn, the first that gave way to it, and waits its own turn again.
+    while (isShown(newcomer) && now < taken + stands)
+        now += 60;
     EXPECT_FALSE(isShown(newcomer));
     EXPECT_TRUE(isOn(newcomer));
     EXPECT_TRUE(isShown(*many.front()));
-    EXPECT_FALSE(isShown(*fresh.back()));
+    EXPECT_FALSE(isShown(*fresh.back())) << "which came after those that gave way before it";
 }
 
 // Twenty accounts that filled a players' waiting list kept every newcomer off it for their hour: it was refused
@@ -583,11 +586,10 @@ protected:
 // Only so many wait their turn; past that, while none of them has had its time shown, the list is full.
 TEST_F(RealmWholeTurns, AFloodPastTheTurnIsRefusedAsAFullListAndTheRowStaysItsSize) {
     const int inTurn = realm.tables["R_Application"].find({})["inTurn"];
-    ASSERT_LT(listSize + inTurn + 60, realm.tables["R_Application"].find({})["standsFor"]) << "none stands its time";
-    for (int n = 0; n < listSize + inTurn; ++n) {
-        ++now;
+    const Time stands = realm.tables["R_Application"].find({})["standsFor"];
+    ASSERT_LT(60, stands * listSize / (listSize + inTurn)) << "none has stood its share of the time";
+    for (int n = 0; n < listSize + inTurn; ++n)
         ASSERT_EQ(apply(newRuler("device-of-many-" + std::to_string(10000 + n)), own), 0);
-    }
     const auto rowSize = [&] { return store::bodyOf(*findAlliance(realm.world, own)).first.size(); };
     const std::size_t atTheBound = rowSize();
     const std::vector<Id> before = waitingOn(own);
@@ -616,29 +618,129 @@ TEST_F(RealmWholeTurns, ANewcomerPastTheTurnTakesThePlaceOfTheOneThatGaveWayLong
     const Time wait = rules["turnedAwayWait"];
     std::vector<Client*> many;
     for (int n = 0; n < listSize + inTurn; ++n) {
-        ++now;
         many.push_back(&newRuler("device-of-many-" + std::to_string(10000 + n)));
         ASSERT_EQ(apply(*many.back(), own), 0);
     }
+    // Which of them gave way longest ago, once the list's time has passed.
+    const auto gaveWayLongestAgo = [&]() -> Client& {
+        shown();
+        const AllianceCall* first = nullptr;
+        for (const AllianceCall& one : findAlliance(realm.world, own)->applicants)
+            if (one.gaveWay && (!first || one.at < first->at))
+                first = &one;
+        EXPECT_NE(first, nullptr) << "those shown first have had their time and gave way";
+        const Id kingdom = first ? first->kingdom : 0;
+        return **std::ranges::find(many, kingdom, &Client::kingdomId);
+    };
     now += stands;
-    EXPECT_FALSE(isShown(*many.front())) << "those shown first have stood their time and gave way";
+    Client& first = gaveWayLongestAgo();
     Client& newcomer = newRuler("device-of-a-newcomer-0042");
     ASSERT_EQ(apply(newcomer, own), 0);
     EXPECT_TRUE(isOn(newcomer));
-    EXPECT_FALSE(isOn(*many.front())) << "the first to give way left the list";
-    EXPECT_EQ(waitingListsOf(realm.world, many.front()->kingdomId), 0);
-    EXPECT_TRUE(isOn(*many[1])) << "and no other";
-    EXPECT_EQ(std::ssize(waitingOn(own)), listSize + inTurn);
+    EXPECT_FALSE(isOn(first)) << "the first to give way left the list";
+    EXPECT_EQ(waitingListsOf(realm.world, first.kingdomId), 0);
+    EXPECT_EQ(std::ssize(waitingOn(own)), listSize + inTurn) << "and no other";
 
     const Time left = now;
     for (const Time after : {Time{1}, wait - 1}) {
         now = left + after;
-        EXPECT_EQ(apply(*many.front(), own), 5) << after << " s after it left";
+        EXPECT_EQ(apply(first, own), 5) << after << " s after it left";
     }
     now = left + wait;
-    EXPECT_EQ(apply(*many.front(), own), 0) << "once its wait is over";
-    EXPECT_FALSE(isOn(*many[1])) << "in the place of the next that gave way";
+    Client& next = gaveWayLongestAgo();
+    EXPECT_EQ(apply(first, own), 0) << "once its wait is over";
+    EXPECT_FALSE(isOn(next)) << "in the place of the next that gave way";
 }
+
+// Accounts that wait their turn ahead of a newcomer, and whether each leaves the list once it has given way, so that
+// the turn grows shorter as the newcomer comes nearer its head.
+struct Ahead {
+    int accounts = 0;
+    bool leaveOnceTheyGaveWay = false;
+};
+
+class RealmTurnsAhead : public RealmWholeTurns, public testing::WithParamInterface<Ahead> {};
+
+// Twenty shown places that turned hourly kept a newcomer unseen for an hour behind every twenty accounts ahead of it:
+// 21 hours behind 400. However many wait ahead, it is shown within the time one shown entry stands, as behind a
+// single account, and again within that time whenever it gives way; more accounts only share the places among more.
+TEST_P(RealmTurnsAhead, NoNumberOfAccountsKeepsANewcomerUnseenLongerThanOneCan) {
+    const Time stands = realm.tables["R_Application"].find({})["standsFor"];
+    const auto [accounts, leaveOnceTheyGaveWay] = GetParam();
+    std::vector<Client*> many;
+    for (int n = 0; n < listSize + accounts; ++n) {
+        many.push_back(&newRuler("device-of-many-" + std::to_string(10000 + n)));
+        ASSERT_EQ(apply(*many.back(), own), 0);
+    }
+    ++now;
+    Client& newcomer = newRuler("device-of-a-newcomer-0042");
+    ASSERT_EQ(apply(newcomer, own), 0);
+    const Time applied = now;
+    const Time end = applied + 6 * 3600;
+    // Unseen from when it applied or last gave way until it is next shown, as its entry tells.
+    std::optional<Time> unseenSince = applied;
+    std::optional<Time> firstShown;
+    Time longestUnseen = 0;
+    Time shownFor = 0;
+    std::optional<Time> shownSince;
+    Time shortestShown = std::numeric_limits<Time>::max();
+    constexpr Time kStep = 60;
+    for (; now < end; now += kStep) {
+        const bool seen = isShown(newcomer);
+        const Alliance& alliance = *findAlliance(realm.world, own);
+        const AllianceCall* entry = findBy(alliance.applicants, &AllianceCall::kingdom, newcomer.kingdomId);
+        ASSERT_NE(entry, nullptr) << "it stays on the list";
+        ASSERT_EQ(seen, !entry->waitsItsTurn);
+        if (seen && unseenSince) {
+            longestUnseen = std::max(longestUnseen, entry->at - *unseenSince);
+            firstShown = firstShown.value_or(entry->at);
+            unseenSince.reset();
+            shownSince = entry->at;
+        } else if (!seen && !unseenSince) {
+            unseenSince = entry->at;
+            shortestShown = std::min(shortestShown, entry->at - *shownSince);
+        }
+        shownFor += seen ? kStep : 0;
+        if (leaveOnceTheyGaveWay) {
+            std::vector<Client*> leaving;
+            for (const AllianceCall& one : alliance.applicants)
+                if (one.gaveWay)
+                    for (Client* puppet : many)
+                        if (puppet->kingdomId == one.kingdom)
+                            leaving.push_back(puppet);
+            for (Client* puppet : leaving) {
+                puppet->city().resources[resource::Gold] = 2 * realm.tables.setting(108);
+                const Reply founded =
+                    puppet->send("guild.create",
+                                 {Long(puppet->kingdomId), Utf("Haven " + std::to_string(puppet->kingdomId)), Utf("")});
+                ASSERT_EQ(founded.error(), 0);
+                const Id haven = founded.body().getRow(0).getLong(0);
+                ASSERT_EQ(puppet->send("guild.leave", {Long(puppet->kingdomId), Long(haven)}).error(), 0);
+                std::erase(many, puppet);
+            }
+        }
+    }
+    if (unseenSince)
+        longestUnseen = std::max(longestUnseen, end - *unseenSince);
+    ASSERT_TRUE(firstShown.has_value()) << "not shown in six hours";
+    EXPECT_LE(*firstShown - applied, stands);
+    EXPECT_LE(longestUnseen, stands);
+    EXPECT_GE(shortestShown, stands * listSize / (listSize + accounts + 1)) << "its share of the places";
+    std::cout << accounts << " ahead" << (leaveOnceTheyGaveWay ? ", leaving once they gave way" : "")
+              << ": first shown after " << *firstShown - applied << " s, longest unseen " << longestUnseen
+              << " s, shown " << shownFor << " s of six hours";
+    if (shownSince && shortestShown < end - applied)
+        std::cout << ", the shortest time shown " << shortestShown << " s";
+    std::cout << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(RealmWaitingLists, RealmTurnsAhead,
+                         testing::Values(Ahead{0}, Ahead{20}, Ahead{40}, Ahead{100}, Ahead{400}, Ahead{100, true},
+                                         Ahead{400, true}),
+                         [](const testing::TestParamInfo<Ahead>& info) {
+                             return std::to_string(info.param.accounts) + "Ahead" +
+                                    (info.param.leaveOnceTheyGaveWay ? "ThatLeave" : "");
+                         });
 
 // An application that would have moved a full list's turns, given back as it could not be kept, leaves the list, its
 // turns and the kingdom's count of lists as they were; and a restart finds them as the last command left them.
