@@ -49,6 +49,9 @@ SFSDataWrapper reject(const Call& call) {
     enum Error { kAlreadyHandled = 3 };
     Alliance& alliance = managedAlliance(call, call.namedKingdom());
     const Id applicant = call.params.getLong(kOther);
+    // The list as it stands now, with every turn due before the reject taken, so that the place it frees is the first
+    // in turn's from this second, however long ago the list was last looked at.
+    passWaitingListTime(call.realm.world, call.tables, alliance.id, call.now);
     const auto erased =
         std::erase_if(alliance.applicants, [&](const AllianceCall& one) { return one.kingdom == applicant; });
     if (erased == 0)
@@ -74,6 +77,7 @@ SFSDataWrapper invite(const Call& call) {
     const bool applied =
         std::ranges::find(alliance.applicants, invited->id, &AllianceCall::kingdom) != alliance.applicants.end();
     if (applied) {
+        passWaitingListTime(world, call.tables, alliance.id, call.now);
         forgetCalls(world, invited->id);
         alliance.members.push_back({.kingdom = invited->id, .joined = call.now});
         passWaitingListTime(world, call.tables, alliance.id, call.now);

@@ -7,13 +7,16 @@
 #include "tests/realm/Client.h"
 #include "tests/support/FullDisk.h"
 
+#include <array>
 #include <deque>
 #include <iostream>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -741,6 +744,62 @@ INSTANTIATE_TEST_SUITE_P(RealmWaitingLists, RealmTurnsAhead,
                              return std::to_string(info.param.accounts) + "Ahead" +
                                     (info.param.leaveOnceTheyGaveWay ? "ThatLeave" : "");
                          });
+
+// Two lists that take the same applications and the same rejects, at the same seconds, the one looked at every half
+// minute and the other only as they come: their turns come out the same, so that how often the realm looks at a list
+// decides nothing of who is shown.
+TEST_F(RealmWholeTurns, HowOftenAListIsLookedAtDecidesNothingOfItsTurns) {
+    Client& otherLeader = newRuler("device-of-another-leader-0001");
+    const Id other = realm.world.allianceBook.alliances
+                         .emplace_back(Alliance{.id = realm.world.newId(),
+                                                .zone = otherLeader.kingdom().zone,
+                                                .name = "Ember Gate",
+                                                .leader = otherLeader.kingdomId,
+                                                .members = {{.kingdom = otherLeader.kingdomId, .manager = true}}})
+                         .id;
+    // The same applicant of each list by its number.
+    std::array<std::map<Id, int>, 2> numbers;
+    int applied = 0;
+    const auto applyToBoth = [&] {
+        for (const auto& [side, alliance] : {std::pair(0, own), std::pair(1, other)}) {
+            Client& ruler = newRuler("device-of-list-" + std::to_string(side) + "-" + std::to_string(applied));
+            numbers[side][ruler.kingdomId] = applied;
+            ASSERT_EQ(apply(ruler, alliance), 0);
+        }
+        ++applied;
+    };
+    const auto turns = [&](int side, Id alliance) {
+        std::vector<std::tuple<int, Time, bool, bool>> calls;
+        for (const AllianceCall& one : findAlliance(realm.world, alliance)->applicants)
+            calls.emplace_back(numbers[side].at(one.kingdom), one.at, one.waitsItsTurn, one.gaveWay);
+        return calls;
+    };
+    for (int n = 0; n < 5 * listSize; ++n)
+        applyToBoth();
+    std::mt19937 dice(7);
+    const Time end = now + 4 * 3600;
+    for (now += 30; now < end; now += 30) {
+        shown();
+        if (dice() % 8 == 0)
+            applyToBoth();
+        if (dice() % 20 == 0) {
+            // The same place of each list, as the first list's managers see it.
+            const std::size_t place = dice() % listSize;
+            const Id rejected = shown().at(place);
+            const int number = numbers[0].at(rejected);
+            ASSERT_EQ(reject(*std::ranges::find(rulers, rejected, &Client::kingdomId)), 0);
+            const auto twin = std::ranges::find(numbers[1], number, &std::pair<const Id, int>::second)->first;
+            ASSERT_EQ(
+                otherLeader.send("guild.admin.reject", {Long(otherLeader.kingdomId), Long(other), Long(twin)}).error(),
+                0);
+        }
+    }
+    ASSERT_EQ(otherLeader.send("guild.info.apply", {Long(otherLeader.kingdomId), Long(other)}).error(), 0);
+    shown();
+    EXPECT_EQ(turns(0, own), turns(1, other));
+    EXPECT_GT(std::ranges::count(turns(0, own), true, [](const auto& call) { return std::get<3>(call); }), 0)
+        << "some gave way";
+}
 
 // An application that would have moved a full list's turns, given back as it could not be kept, leaves the list, its
 // turns and the kingdom's count of lists as they were; and a restart finds them as the last command left them.
