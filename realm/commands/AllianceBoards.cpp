@@ -77,10 +77,8 @@ SFSDataWrapper invite(const Call& call) {
     const bool applied =
         std::ranges::find(alliance.applicants, invited->id, &AllianceCall::kingdom) != alliance.applicants.end();
     if (applied) {
-        passWaitingListTime(world, call.tables, alliance.id, call.now);
-        forgetCalls(world, invited->id);
+        forgetCalls(world, call.tables, invited->id, call.now);
         alliance.members.push_back({.kingdom = invited->id, .joined = call.now});
-        passWaitingListTime(world, call.tables, alliance.id, call.now);
     } else if (sendInvitation(call.tables, alliance, invited->id, call.now)) {
         if (!isRival(world, invited->id)) {
             Mail& mail = deliverLetter(world, *invited, kingdom, "",

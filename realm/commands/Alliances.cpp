@@ -44,7 +44,7 @@ bool waitsAfterLeaving(const Call& call, const Kingdom& kingdom) {
 }
 
 void admit(const Call& call, Alliance& alliance, Id kingdomId) {
-    forgetCalls(call.realm.world, kingdomId);
+    forgetCalls(call.realm.world, call.tables, kingdomId, call.now);
     alliance.members.push_back({.kingdom = kingdomId, .joined = call.now});
 }
 
@@ -201,7 +201,7 @@ SFSDataWrapper create(const Call& call) {
             isPlainText(description));
 
     city->resources[resource::Gold] -= price;
-    forgetCalls(call.realm.world, kingdom.id);
+    forgetCalls(call.realm.world, call.tables, kingdom.id, call.now);
     Alliance& alliance = call.realm.world.allianceBook.alliances.emplace_back(Alliance{
         .id = call.realm.world.newId(),
         .zone = kingdom.zone,

@@ -332,7 +332,7 @@ void answerInvitations(const Place& place, Id allianceId, Time now) {
         const Kingdom* rival = findKingdom(std::as_const(world), one.rival);
         if (one.answer.row["accepted"] > 0 && rival && !allianceOf(std::as_const(world), one.rival) &&
             !isFull(tables, *alliance) && !waitsAfterLeaving(tables, *rival, one.answer.at)) {
-            forgetCalls(world, one.rival);
+            forgetCalls(world, tables, one.rival, one.answer.at);
             findAlliance(world, allianceId)->members.push_back({.kingdom = one.rival, .joined = one.answer.at});
             noteRivalSeen(world, one.rival, one.answer.at);
         }
@@ -429,7 +429,7 @@ void answerApplicant(const Place& place, Id kingdomId, Time now) {
         if (refusal)
             letter = &*refusal;
         if (takes) {
-            forgetCalls(world, kingdomId);
+            forgetCalls(world, tables, kingdomId, at);
             alliance->members.push_back({.kingdom = kingdomId, .joined = at});
         }
         deliverLetter(world, *applicant, *leader, withAllianceName(letter->text("title"), alliance->name),
@@ -593,7 +593,7 @@ bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time
     return true;
 }
 
-void forgetCalls(World& world, Id kingdomId) {
+void forgetCalls(World& world, const Tables& tables, Id kingdomId, Time at) {
     std::vector<Id> calling;
     for (const std::vector<const Alliance*>& holding :
          {waitingListsHolding(world, kingdomId), alliancesInviting(world, kingdomId)})
@@ -601,9 +601,15 @@ void forgetCalls(World& world, Id kingdomId) {
             if (std::ranges::find(calling, alliance->id) == calling.end())
                 calling.push_back(alliance->id);
     for (const Id id : calling) {
+        // The list as it stands at that second, so that the place the kingdom leaves goes to the first in turn then,
+        // however long ago the list was last looked at.
+        passWaitingListTime(world, tables, id, at);
         Alliance& alliance = *findAlliance(world, id);
-        std::erase_if(alliance.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
+        const auto left =
+            std::erase_if(alliance.applicants, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
         std::erase_if(alliance.invitations, [&](const AllianceCall& call) { return call.kingdom == kingdomId; });
+        if (left > 0)
+            passWaitingListTime(world, tables, id, at);
     }
 }
 

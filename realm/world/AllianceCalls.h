@@ -49,8 +49,9 @@ bool makeRoomInTurn(const Tables& tables, Alliance& alliance, Time now);
 // The alliance invites the kingdom, unless it does already: false then. It keeps the last few that it sent
 // (R_Invitation), the oldest giving way.
 bool sendInvitation(const Tables& tables, Alliance& alliance, Id kingdomId, Time now);
-// A kingdom that found or joined an alliance waits for no other's answer, nor is invited any more.
-void forgetCalls(World& world, Id kingdomId);
+// A kingdom that found or joined an alliance at that time waits for no other's answer, nor is invited any more; the
+// places it leaves on waiting lists go to the first in turn there and then.
+void forgetCalls(World& world, const Tables& tables, Id kingdomId, Time at);
 // The alliance of an invitation mail, while it still invites the kingdom.
 const Alliance* invitingAlliance(const World& world, const Kingdom& kingdom, const Mail& mail);
 

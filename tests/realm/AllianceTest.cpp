@@ -745,7 +745,7 @@ INSTANTIATE_TEST_SUITE_P(RealmWaitingLists, RealmTurnsAhead,
                                     (info.param.leaveOnceTheyGaveWay ? "ThatLeave" : "");
                          });
 
-// Two lists that take the same applications and the same rejects, at the same seconds, the one looked at every half
+// Two lists that take the same applications, rejects and leavings, at the same seconds, the one looked at every half
 // minute and the other only as they come: their turns come out the same, so that how often the realm looks at a list
 // decides nothing of who is shown.
 TEST_F(RealmWholeTurns, HowOftenAListIsLookedAtDecidesNothingOfItsTurns) {
@@ -778,20 +778,37 @@ TEST_F(RealmWholeTurns, HowOftenAListIsLookedAtDecidesNothingOfItsTurns) {
         applyToBoth();
     std::mt19937 dice(7);
     const Time end = now + 4 * 3600;
+    const auto rulerOf = [&](Id kingdom) -> Client& { return *std::ranges::find(rulers, kingdom, &Client::kingdomId); };
+    const auto twinOf = [&](Id kingdom) -> Client& {
+        const int number = numbers[0].at(kingdom);
+        return rulerOf(std::ranges::find(numbers[1], number, &std::pair<const Id, int>::second)->first);
+    };
     for (now += 30; now < end; now += 30) {
-        shown();
+        const std::vector<Id> seen = shown();
         if (dice() % 8 == 0)
             applyToBoth();
-        if (dice() % 20 == 0) {
-            // The same place of each list, as the first list's managers see it.
-            const std::size_t place = dice() % listSize;
-            const Id rejected = shown().at(place);
-            const int number = numbers[0].at(rejected);
-            ASSERT_EQ(reject(*std::ranges::find(rulers, rejected, &Client::kingdomId)), 0);
-            const auto twin = std::ranges::find(numbers[1], number, &std::pair<const Id, int>::second)->first;
-            ASSERT_EQ(
-                otherLeader.send("guild.admin.reject", {Long(otherLeader.kingdomId), Long(other), Long(twin)}).error(),
-                0);
+        // The same place of each list, as the first list's managers see it, is rejected, or founds an alliance of its
+        // own and so leaves the list.
+        if (const auto act = dice() % 20; act < 2) {
+            Client& one = rulerOf(seen.at(dice() % seen.size()));
+            Client& twin = twinOf(one.kingdomId);
+            if (act == 0) {
+                ASSERT_EQ(reject(one), 0);
+                ASSERT_EQ(
+                    otherLeader
+                        .send("guild.admin.reject", {Long(otherLeader.kingdomId), Long(other), Long(twin.kingdomId)})
+                        .error(),
+                    0);
+            } else {
+                for (Client* founder : {&one, &twin}) {
+                    founder->city().resources[resource::Gold] = 2 * realm.tables.setting(108);
+                    ASSERT_EQ(founder
+                                  ->send("guild.create", {Long(founder->kingdomId),
+                                                          Utf("Haven " + std::to_string(founder->kingdomId)), Utf("")})
+                                  .error(),
+                              0);
+                }
+            }
         }
     }
     ASSERT_EQ(otherLeader.send("guild.info.apply", {Long(otherLeader.kingdomId), Long(other)}).error(), 0);
