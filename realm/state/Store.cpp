@@ -161,6 +161,7 @@ bool Store::commit(World& world, const Look& given) {
 void Store::restore(World& world, const Look& given) {
     Database& database = *database_;
     const Look look = database.accountsOf(given);
+    const int readBefore = database.rowsReadSoFar;
     const auto everything = [](const auto&) { return true; };
     const auto lookedAt = [&](const Account& account) {
         return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
@@ -172,7 +173,8 @@ void Store::restore(World& world, const Look& given) {
                            Database::rivalsLookedInside(look));
     database.restoreLooked(Alliances, world.allianceBook.alliances, keysOf(look, Alliances),
                            Database::alliancesLookedAt(look));
-    database.restoreLooked(Offers, world.market.offers, std::nullopt, everything);
+    // No command changes an offer where it lies, but adds or takes one away.
+    database.restoreLooked(Offers, world.market.offers, keysOf(look, Offers), everything);
     database.restoreLooked(AllianceRooms, world.chat.alliances, keysOf(look, AllianceRooms),
                            Database::roomsLookedAt(look));
     database.restoreList(ZoneRooms, kNobody, world.chat.zones, everything);
@@ -188,6 +190,11 @@ void Store::restore(World& world, const Look& given) {
         rest.chat.zones = std::move(world.chat.zones);
         takeSavedFields(world, rest);
     }
+    database.readBack = database.rowsReadSoFar - readBefore;
+}
+
+int Store::readBack() const {
+    return database_->readBack;
 }
 
 } // namespace realm

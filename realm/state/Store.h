@@ -78,6 +78,8 @@ public:
     // Rows written or removed by the last commit, and the records that it went through to find them.
     int written() const;
     int visited() const;
+    // Rows that the last give-back read back.
+    int readBack() const;
     // The kingdoms, rivals among them, whose rows the last commit wrote or removed.
     std::span<const Id> kingdomsWritten() const;
     // And the alliances.

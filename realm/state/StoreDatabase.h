@@ -43,12 +43,13 @@ struct Database : OpenDatabase {
         byId[table]->bindKey(1, table, key);
         return rowsRead(*byId[table]);
     }
-    static std::vector<RowRead> rowsRead(Statement& select) {
+    std::vector<RowRead> rowsRead(Statement& select) {
         std::vector<RowRead> rows;
         while (select.step()) {
             const auto body = select.bytes(3);
             rows.push_back({select.text(0), select.text(1), select.number(2), Bytes(body.begin(), body.end())});
         }
+        rowsReadSoFar += static_cast<int>(rows.size());
         return rows;
     }
 
@@ -337,8 +338,48 @@ struct Database : OpenDatabase {
                stored->second.fingerprint != fingerprintOf(record) || (inside && walkInside(record, Mode::Check));
     }
 
-    // Brings the records looked at back to their rows, those inside them too where lookedInside says so; a list that
-    // gained, lost or moved records comes back whole.
+    // The record's own row read back, what lies inside it (an account's kingdoms, a kingdom's mail) left as it is, to
+    // be given back row by row.
+    template <class Record>
+    void readOwnRow(Table table, Record& record) {
+        for (const RowRead& row : rowOf(table, keyOf(record))) {
+            try {
+                Record stored = recordOf<Record>(row.body, row.key);
+                if constexpr (std::is_same_v<Record, Account>)
+                    stored.kingdoms = std::move(record.kingdoms);
+                else if constexpr (std::is_same_v<Record, Kingdom>)
+                    stored.mail = std::move(record.mail);
+                remember(table, row.key, {row.owner, row.position, fingerprintOf(stored)});
+                record = std::move(stored);
+            } catch (const DamagedRow& damaged) {
+                // Damaged since it was written: it is set aside at the next start.
+                log("the row of " + keyOf(record) + " is damaged since it was written: " + damaged.why);
+            }
+        }
+    }
+
+    template <class Record>
+    void restoreInside(Record& record) {
+        const Everything everything;
+        if constexpr (std::is_same_v<Record, Account>)
+            restoreList(Kingdoms, record.name, record.kingdoms, everything);
+        else if constexpr (std::is_same_v<Record, Kingdom>)
+            restoreList(Mails, std::to_string(record.id), record.mail, everything);
+    }
+
+    // One record looked at given back: its own row where it differs from it, and what lies inside it where
+    // lookedInside says so, row by row.
+    template <class Record, class LookedInside>
+    void restoreRecord(Table table, const std::string& owner, Record& record, const LookedInside& lookedInside) {
+        if (differs(table, owner, record, false))
+            readOwnRow(table, record);
+        if (lookedInside(record))
+            restoreInside(record);
+    }
+
+    // Brings the records looked at back to their rows, those inside them too where lookedInside says so, row by row:
+    // a record the work given back added goes, one it took away is read back, one it changed has its own row read
+    // back, and the list takes the order of its rows.
     template <class Record, class Looked, class LookedInside = Everything>
     void restoreList(Table table, const std::string& owner, std::vector<Record>& list, const Looked& looked,
                      const LookedInside& lookedInside = {}) {
@@ -353,19 +394,30 @@ struct Database : OpenDatabase {
         for (std::size_t index = 1; inOrder && index < list.size(); ++index)
             inOrder = cache.rows.at(keyOf(list[index - 1])).position < cache.rows.at(keyOf(list[index])).position;
         if (!inOrder) {
-            list = listOf<Record>(table, owner);
-            return;
+            std::set<std::string> present;
+            for (const Record& record : list)
+                present.insert(keyOf(record));
+            if (present.size() != list.size()) {
+                // A record twice over: the list comes back whole.
+                list = listOf<Record>(table, owner);
+                damagedRows.clear();
+                return;
+            }
+            for (const std::string& key : ownedRows->second)
+                if (!present.contains(key))
+                    for (const RowRead& row : rowOf(table, key)) {
+                        try {
+                            list.push_back(readRow<Record>(table, row));
+                        } catch (const DamagedRow& damaged) {
+                            log("the row of " + key + " is damaged since it was written: " + damaged.why);
+                        }
+                    }
+            std::ranges::stable_sort(list, {},
+                                     [&](const Record& record) { return cache.rows.at(keyOf(record)).position; });
         }
         for (Record& record : list)
-            if (looked(record) && differs(table, owner, record, lookedInside(record)))
-                for (const RowRead& row : rowOf(table, keyOf(record))) {
-                    try {
-                        record = readRow<Record>(table, row);
-                    } catch (const DamagedRow& damaged) {
-                        // Damaged since it was written: it is set aside at the next start.
-                        log("the row of " + keyOf(record) + " is damaged since it was written: " + damaged.why);
-                    }
-                }
+            if (looked(record))
+                restoreRecord(table, owner, record, lookedInside);
         damagedRows.clear();
     }
 
@@ -507,10 +559,8 @@ struct Database : OpenDatabase {
             if (const std::optional<std::size_t> known = inPlace(table, list)) {
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end());
                 for (const std::string& key : *keys)
-                    if (Record* record = placed(table, list, key);
-                        record && differs(table, kNobody, *record, lookedInside(*record)))
-                        for (const RowRead& row : rowOf(table, key))
-                            *record = readRow<Record>(table, row);
+                    if (Record* record = placed(table, list, key))
+                        restoreRecord(table, kNobody, *record, lookedInside);
                 if (std::ranges::all_of(*keys, [&](const std::string& key) {
                         return placed(table, list, key) || !caches[table].rows.contains(key);
                     }))
@@ -563,6 +613,8 @@ struct Database : OpenDatabase {
     bool worldRowLost = false;       // by the last load
     int written = 0;
     int visited = 0;
+    int rowsReadSoFar = 0;
+    int readBack = 0;                // rows read by the last give-back
     std::vector<Id> kingdomsWritten; // by the last commit, or removed
     std::vector<Id> alliancesWritten;
 };

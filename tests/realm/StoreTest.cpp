@@ -188,6 +188,69 @@ TEST(RealmStore, EveryCommitFindsTheOffersAddedOrTakenAway) {
     EXPECT_LT(store.visited(), 10) << "the offers were gone through";
 }
 
+// A give-back reads back only the rows that the work given back changed: a kingdom's own row without its letters, a
+// letter changed or taken away, the rival's own row; a letter or an offer added just goes. Each leaves the world as it
+// was committed.
+TEST(RealmStore, AGiveBackReadsBackOnlyTheRowsThatChanged) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(2);
+    constexpr int kLetters = 40;
+    for (int number = 0; number < kLetters; ++number) {
+        world.accounts[0].kingdoms[0].mail.push_back({.id = 31'000 + number, .title = "a report"});
+        world.rivals[0].mail.push_back({.id = 32'000 + number, .title = "its copy"});
+    }
+    for (int number = 1; number < 300; ++number)
+        world.market.offers.push_back({.id = 7 + number, .quantity = number});
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    const World committed = world;
+    const Look look{.accounts = {"player0"},
+                    .kingdoms = {900'000},
+                    .reachedRivalsOnly = true,
+                    .allAlliances = false,
+                    .namedOffersOnly = true};
+
+    const struct {
+        const char* what;
+        std::function<void(World&)> change;
+        int readBack;
+    } changes[] = {
+        {"nothing", [](World&) {}, 0},
+        {"the kingdom's jewels", [](World& w) { w.accounts[0].kingdoms[0].jewels = 9; }, 1},
+        {"a letter read", [](World& w) { w.accounts[0].kingdoms[0].mail[5].unread = false; }, 1},
+        {"a report added", [](World& w) { w.accounts[0].kingdoms[0].mail.push_back({.id = 41'000}); }, 0},
+        {"the oldest letter given way to a report",
+         [](World& w) {
+             auto& mail = w.accounts[0].kingdoms[0].mail;
+             mail.erase(mail.begin());
+             mail.push_back({.id = 41'001});
+         },
+         1},
+        {"the letters in another order", [](World& w) { std::ranges::reverse(w.accounts[0].kingdoms[0].mail); }, 0},
+        {"the rival's medals and its copy of a report",
+         [](World& w) {
+             w.rivals[0].warMedals = 12;
+             w.rivals[0].mail.push_back({.id = 41'002});
+         },
+         1},
+        {"an offer taken", [](World& w) { w.market.offers.erase(w.market.offers.begin() + 150); }, 1},
+        {"an offer added", [](World& w) { w.market.offers.push_back({.id = 41'003}); }, 0},
+        {"the account's options and the last id",
+         [](World& w) {
+             w.accounts[0].options = {1, 2};
+             w.lastId += 5;
+         },
+         2},
+    };
+    for (const auto& [what, change, readBack] : changes) {
+        change(world);
+        store.restore(world, look);
+        EXPECT_TRUE(world == committed) << what;
+        EXPECT_EQ(store.readBack(), readBack) << what;
+    }
+}
+
 // An alliance founded is written alone, and one that a command named and that ended is taken out alone, wherever it
 // stood in the list: the store goes through no other alliance, and what it holds reads back as the world stands.
 TEST(RealmStore, AnAllianceFoundedOrEndedIsWrittenAlone) {
