@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -189,8 +190,10 @@ private:
 
     void type(SFSDataType code) { bytes_.push_back(static_cast<std::uint8_t>(code)); }
     void number(std::uint64_t value, int size) {
-        for (int byte = size - 1; byte >= 0; --byte)
-            bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * byte)));
+        const std::size_t at = bytes_.size();
+        bytes_.resize(at + static_cast<std::size_t>(size));
+        for (int byte = 0; byte < size; ++byte)
+            bytes_[at + static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(value >> (8 * (size - 1 - byte)));
     }
     void count(std::size_t entries, const char* what) {
         if (entries > kLongestWireSize)
@@ -201,11 +204,208 @@ private:
         if (value.size() > kLongestWireSize)
             throw WireOverflow("a text of " + std::to_string(value.size()) + " bytes");
         number(value.size(), 2);
-        bytes_.insert(bytes_.end(), value.begin(), value.end());
+        const std::size_t at = bytes_.size();
+        bytes_.resize(at + value.size());
+        std::ranges::copy(value, bytes_.begin() + static_cast<std::ptrdiff_t>(at));
     }
 
     std::vector<std::uint8_t> bytes_;
     std::vector<Field> fields_; // of the records being written, the outer ones first
+};
+
+// A row's byte form read straight into its record: a row is read back at every write, to see that it reads as the
+// record it was made of, and at every give-back of a command that changed it, and building its thousands of values
+// first cost more than reading them. A form that is not a record's as WireWriter writes it (an older row's, whose
+// fields differ, or a damaged one) reads as none, and goes through its values.
+class WireReader {
+public:
+    // The record, or none.
+    template <class T>
+    static std::optional<T> read(std::span<const std::uint8_t> bytes) {
+        WireReader reader(bytes);
+        T value;
+        reader.read(value);
+        if (!reader.whole_ || reader.at_ != bytes.size())
+            return std::nullopt;
+        return value;
+    }
+    // Only where WireWriter writes the record read again byte for byte: then the values built from the form would
+    // read as the same record.
+    template <class T>
+    static std::optional<T> readExactly(std::span<const std::uint8_t> bytes) {
+        std::optional<T> value = read<T>(bytes);
+        if (!value)
+            return std::nullopt;
+        WireWriter again;
+        try {
+            again.write(*value);
+        } catch (const WireOverflow&) {
+            return std::nullopt;
+        }
+        if (!std::ranges::equal(again.bytes(), bytes))
+            return std::nullopt;
+        return value;
+    }
+
+private:
+    explicit WireReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    // Values as fromWire takes them from the form: a list or a table is added to what the record holds at first.
+    template <class T>
+    void read(T& value) {
+        if (!whole_)
+            return;
+        if constexpr (std::is_integral_v<T>) {
+            if (type(SFSDataType::Long))
+                value = static_cast<T>(static_cast<std::int64_t>(number(8)));
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (type(SFSDataType::UtfString))
+                value = text();
+        } else if constexpr (std::is_same_v<T, Amounts>) {
+            if (!type(SFSDataType::Array))
+                return;
+            for (std::size_t entries = count(); whole_ && entries > 0; --entries) {
+                if (!type(SFSDataType::Array) || count() != 2)
+                    return fail();
+                const int key = integer();
+                const int amount = integer();
+                value[key] = amount;
+            }
+        } else if constexpr (std::is_same_v<T, SFSArray>) {
+            const std::size_t from = at_;
+            if (!type(SFSDataType::Array))
+                return;
+            at_ = from;
+            skip(0);
+            if (whole_)
+                value = SFSArray::newFromBinaryData(bytes_.subspan(from, at_ - from));
+        } else if constexpr (std::ranges::range<T>) {
+            if (!type(SFSDataType::Array))
+                return;
+            for (std::size_t entries = count(); whole_ && entries > 0; --entries)
+                read(value.emplace_back());
+        } else {
+            readRecord(value);
+        }
+    }
+
+    struct Field {
+        std::string_view name;
+        void* member = nullptr;
+        void (*read)(WireReader&, void*) = nullptr;
+    };
+
+    template <class Member>
+    static void readMember(WireReader& reader, void* member) {
+        reader.read(*static_cast<Member*>(member));
+    }
+
+    // The order of a list of fields by name.
+    static std::vector<std::size_t> byName(std::span<const Field> fields) {
+        std::vector<std::size_t> order(fields.size());
+        for (std::size_t index = 0; index < order.size(); ++index)
+            order[index] = index;
+        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return fields[a].name < fields[b].name; });
+        return order;
+    }
+
+    // The fields in the order that WireWriter writes them, by name.
+    template <class T>
+    void readRecord(T& value) {
+        if (!type(SFSDataType::Object))
+            return;
+        const std::size_t first = fields_.size();
+        auto field = [&](std::string_view name, auto& member) {
+            if (!leftOut<T>(Form::Row, name))
+                fields_.push_back({name, &member, &readMember<std::remove_reference_t<decltype(member)>>});
+        };
+        value.fields(field);
+        const std::span<const Field> own = std::span(fields_).subspan(first);
+        if (count() != own.size())
+            return fail();
+        static const std::vector<std::size_t> order = byName(own);
+        const std::vector<std::size_t> other = order.size() == own.size() ? std::vector<std::size_t>() : byName(own);
+        for (const std::size_t index : other.empty() ? order : other) {
+            const Field taken = fields_[first + index]; // the fields of records inside may move the list
+            if (!whole_ || text() != taken.name)
+                return fail();
+            taken.read(*this, taken.member);
+        }
+        fields_.resize(first);
+    }
+
+    // Past one value of any kind, as the form's reader would read it.
+    void skip(int depth) {
+        constexpr int kDeepest = 64;
+        if (depth > kDeepest || at_ >= bytes_.size())
+            return fail();
+        switch (static_cast<SFSDataType>(bytes_[at_++])) {
+        case SFSDataType::Null: return;
+        case SFSDataType::Byte: return advance(1);
+        case SFSDataType::Short: return advance(2);
+        case SFSDataType::Int: return advance(4);
+        case SFSDataType::Long: return advance(8);
+        case SFSDataType::UtfString: text(); return;
+        case SFSDataType::Array:
+            for (std::size_t entries = count(); whole_ && entries > 0; --entries)
+                skip(depth + 1);
+            return;
+        case SFSDataType::Object:
+            for (std::size_t entries = count(); whole_ && entries > 0; --entries) {
+                text();
+                skip(depth + 1);
+            }
+            return;
+        default: return fail();
+        }
+    }
+
+    void fail() { whole_ = false; }
+    void advance(std::size_t size) {
+        if (bytes_.size() - at_ < size)
+            return fail();
+        at_ += size;
+    }
+    bool type(SFSDataType code) {
+        if (at_ >= bytes_.size() || bytes_[at_] != static_cast<std::uint8_t>(code)) {
+            fail();
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+    std::uint64_t number(std::size_t size) {
+        if (bytes_.size() - at_ < size) {
+            fail();
+            return 0;
+        }
+        std::uint64_t value = 0;
+        for (std::size_t byte = 0; byte < size; ++byte)
+            value = value << 8 | bytes_[at_++];
+        return value;
+    }
+    int integer() { return type(SFSDataType::Int) ? static_cast<int>(static_cast<std::uint32_t>(number(4))) : 0; }
+    std::size_t count() {
+        const auto entries = static_cast<std::size_t>(number(2));
+        if (entries > kLongestWireSize)
+            fail();
+        return whole_ ? entries : 0;
+    }
+    std::string_view text() {
+        const std::size_t size = count();
+        if (!whole_ || bytes_.size() - at_ < size) {
+            fail();
+            return {};
+        }
+        const std::string_view value(reinterpret_cast<const char*>(bytes_.data() + at_), size);
+        at_ += size;
+        return value;
+    }
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+    bool whole_ = true;
+    std::vector<Field> fields_; // of the records being read, the outer ones first
 };
 
 // A fingerprint of what the row holds, made without writing it out: a changed record almost surely changes it, and one

@@ -55,6 +55,15 @@ std::vector<std::string> fieldsLacking(const SFSObject& form) {
     return lacking;
 }
 
+// Why a record read from a row is not the record of the row's key; empty when it is.
+template <class Record>
+std::string whyNotOfItsKey(const Record& record, const std::string& key) {
+    if constexpr (!std::is_same_v<Record, World>)
+        if (const std::string own = keyOf(record); own != key)
+            return "it is the record of " + (own.empty() ? std::string("no one") : own) + ", not of its row's " + key;
+    return {};
+}
+
 // Why a row's form does not read back whole as its record, the record of the row's key; empty when it does. A form
 // that ends early decodes all the same, as whatever its bytes hold with defaults for the rest, so it is as damaged
 // as one whose digest fails, and is only ever told apart here: it is no longer the form that its bytes encode.
@@ -75,10 +84,7 @@ std::string whyNotWhole(std::span<const std::uint8_t> wire, const SFSObject& for
             named += " and " + std::to_string(lacking.size() - shown) + " more fields";
         return "its form ends early, without " + named;
     }
-    if constexpr (!std::is_same_v<Record, World>)
-        if (const std::string own = keyOf(record); own != key)
-            return "it is the record of " + (own.empty() ? std::string("no one") : own) + ", not of its row's " + key;
-    return {};
+    return whyNotOfItsKey(record, key);
 }
 
 // The same, for a form not yet read.
@@ -98,6 +104,11 @@ Record recordOf(std::span<const std::uint8_t> body, const std::string& key) {
         !std::ranges::equal(body.first(kDigestLength), digestOf(body.subspan(kDigestLength))))
         throw DamagedRow{"its row does not match its digest"};
     const std::span<const std::uint8_t> wire = body.subspan(kDigestLength);
+    if (std::optional<Record> straight = WireReader::readExactly<Record>(wire)) {
+        if (std::string why = whyNotOfItsKey(*straight, key); !why.empty())
+            throw DamagedRow{"its record does not read back whole: " + std::move(why)};
+        return std::move(*straight);
+    }
     const SFSDataWrapper form = SFSObject::newFromBinaryData(wire);
     Record record;
     fromWire(form, record, Form::Row);
@@ -115,9 +126,13 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
     } catch (const WireOverflow& overflow) {
         throw Unkept{overflow.what()};
     }
-    // A row replaces the last one only when it reads back as the record it was made of.
+    // A row replaces the last one only when it reads back as the record it was made of, as recordOf reads it: read
+    // straight, a record of the same fingerprint is written again as the same bytes, so that recordOf reads it so too.
     Record reread;
-    fromWire(SFSObject::newFromBinaryData(wire.bytes()), reread, Form::Row);
+    if (std::optional<Record> straight = WireReader::read<Record>(wire.bytes()))
+        reread = std::move(*straight);
+    else
+        fromWire(SFSObject::newFromBinaryData(wire.bytes()), reread, Form::Row);
     const std::uint64_t fingerprint = fingerprintOf(record);
     if (fingerprintOf(reread) != fingerprint)
         throw Unkept{"a record that does not read back as it was"};

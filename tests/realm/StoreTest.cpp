@@ -315,8 +315,9 @@ TEST(RealmStore, AnAllianceFoundedOrEndedIsWrittenAlone) {
 }
 
 // A row is the record's wire form, written straight from its fields: byte for byte what the values built from it
-// would be written as, so that every row written before reads as it did.
-TEST(RealmStore, ARowIsWrittenAsTheRecordsWireForm) {
+// would be written as, so that every row written before reads as it did; and read straight, as the record that the
+// values built from it read as.
+TEST(RealmStore, ARowIsWrittenAndReadAsTheRecordsWireForm) {
     Realm realm(realmOptions());
     Client player(realm);
     player.logIn();
@@ -334,6 +335,13 @@ TEST(RealmStore, ARowIsWrittenAsTheRecordsWireForm) {
         writer.write(record);
         const NSData built = toWire(record, Form::Row).object()->toBinary();
         EXPECT_TRUE(std::ranges::equal(writer.bytes(), built.bytes())) << "row " << rows;
+        using Record = std::remove_reference_t<decltype(record)>;
+        std::optional<Record> straight = WireReader::readExactly<Record>(writer.bytes());
+        Record throughValues;
+        fromWire(SFSObject::newFromBinaryData(built.bytes()), throughValues, Form::Row);
+        EXPECT_TRUE(straight && fingerprintOf(*straight) == fingerprintOf(throughValues) &&
+                    fingerprintOf(*straight) == fingerprintOf(record))
+            << "row " << rows;
         ++rows;
     };
     expectSame(world);
@@ -352,6 +360,44 @@ TEST(RealmStore, ARowIsWrittenAsTheRecordsWireForm) {
     for (ChatRoom& room : world.chat.zones)
         expectSame(room);
     EXPECT_GT(rows, 50);
+
+    // Any other form goes through its values.
+    const auto built = [&] { return toWire(own, Form::Row); };
+    const auto bytesOf = [](const SFSDataWrapper& form) {
+        const NSData data = form.object()->toBinary();
+        return Bytes(data.bytes().begin(), data.bytes().end());
+    };
+    const struct {
+        const char* what;
+        std::function<Bytes()> form;
+    } others[] = {
+        {"an older row, without a field",
+         [&] {
+             SFSDataWrapper form = built();
+             form.object()->removeElement("jewels");
+             return bytesOf(form);
+         }},
+        {"a row with a field no longer kept",
+         [&] {
+             SFSDataWrapper form = built();
+             form.object()->put("gone", Long(3));
+             return bytesOf(form);
+         }},
+        {"a number of another width",
+         [&] {
+             SFSDataWrapper form = built();
+             form.object()->put("jewels", Int(own.jewels));
+             return bytesOf(form);
+         }},
+        {"a form cut short",
+         [&] {
+             Bytes bytes = bytesOf(built());
+             bytes.resize(bytes.size() / 2);
+             return bytes;
+         }},
+    };
+    for (const auto& [what, form] : others)
+        EXPECT_FALSE(WireReader::readExactly<Kingdom>(form())) << what;
 }
 
 // A new database is its owner's alone; the rights that its keeper gave one that was there already are left as they are.
