@@ -284,23 +284,21 @@ Time Realm::now() const {
 
 namespace {
 
-// The rivals that only the world's own time reached: what it did of them is theirs alone.
-std::vector<Id> regrownAloneOf(const Reached& reached) {
-    std::vector<Id> alone;
+// What the world's own time did of the rivals that nothing else of the command reached is theirs alone; when they
+// last regrew is kept in the world's own row.
+Regrowth regrowthAloneOf(const World& world) {
+    const Reached& reached = world.reached;
+    const auto reachedOtherwise = [&](Id rival) {
+        return std::ranges::find(reached.kingdoms, rival) != reached.kingdoms.end();
+    };
+    Regrowth alone;
     for (const Id rival : reached.regrown)
-        if (std::ranges::find(reached.kingdoms, rival) == reached.kingdoms.end() &&
-            std::ranges::find(alone, rival) == alone.end())
-            alone.push_back(rival);
-    return alone;
-}
-
-// When each of those rivals last regrew, which the world's own row keeps.
-std::vector<RivalNote> notesOf(const World& world, const std::vector<Id>& rivals) {
-    std::vector<RivalNote> notes;
+        if (!reachedOtherwise(rival) && std::ranges::find(alone.rivals, rival) == alone.rivals.end())
+            alone.rivals.push_back(rival);
     for (const RivalNote& note : world.rivalBook.notes)
-        if (std::ranges::find(rivals, note.kingdom) != rivals.end())
-            notes.push_back(note);
-    return notes;
+        if (!reachedOtherwise(note.kingdom))
+            alone.notes.push_back(note);
+    return alone;
 }
 
 } // namespace
@@ -366,10 +364,9 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     } catch (Refusal& refusal) {
         // Refused for now, for a run to be fought aside: the command comes again, and finds the world's own time
         // that it passed already passed.
-        const std::vector<Id> regrownAlone = session.runToFight ? regrownAloneOf(world.reached) : std::vector<Id>{};
-        const std::vector<RivalNote> regrowth = notesOf(world, regrownAlone);
+        const Regrowth regrowth = session.runToFight ? regrowthAloneOf(world) : Regrowth{};
         std::erase_if(world.reached.regrown,
-                      [&](Id rival) { return std::ranges::find(regrownAlone, rival) != regrownAlone.end(); });
+                      [&](Id rival) { return std::ranges::find(regrowth.rivals, rival) != regrowth.rivals.end(); });
         giveBack();
         keepTheRegrowth(regrowth);
         return envelope(request, now(), Result::Error, refusal.code, std::move(refusal.body));
@@ -399,16 +396,20 @@ Look lookOf(const Session& session, const World& world, bool everything) {
 
 } // namespace
 
-void Realm::keepTheRegrowth(const std::vector<RivalNote>& regrowth) {
-    if (regrowth.empty())
-        return;
-    Look look{.everything = options.lookAtEverything, .reachedRivalsOnly = true, .namedOffersOnly = true};
-    for (const RivalNote& kept : regrowth) {
-        look.regrown.push_back(kept.kingdom);
+void Realm::keepTheRegrowth(const Regrowth& regrowth) {
+    bool moved = !regrowth.rivals.empty();
+    for (const RivalNote& kept : regrowth.notes)
         if (const auto note = std::ranges::find(world.rivalBook.notes, kept.kingdom, &RivalNote::kingdom);
-            note != world.rivalBook.notes.end())
+            note != world.rivalBook.notes.end() && note->grownAt != kept.grownAt) {
             note->grownAt = kept.grownAt;
-    }
+            moved = true;
+        }
+    if (!moved)
+        return;
+    Look look{.regrown = regrowth.rivals,
+              .everything = options.lookAtEverything,
+              .reachedRivalsOnly = true,
+              .namedOffersOnly = true};
     // Should it not be kept, it goes back with the rest, and is done again.
     if (!write(look))
         undo(look);

@@ -152,6 +152,13 @@ struct BattleCounts {
     int unfought = 0;
 };
 
+// What the world's own time did of the rivals that nothing else of a command reached: the rivals whose rows their
+// regrowth changed, and when each of those rivals last regrew.
+struct Regrowth {
+    std::vector<Id> rivals;
+    std::vector<RivalNote> notes;
+};
+
 class Realm {
 public:
     // Throws when the tables cannot be read.
@@ -206,7 +213,7 @@ private:
     bool write(const Look& look);
     // What the world's own time did of the rivals that nothing else reached, kept though the command that passed it
     // was refused for now: their rows as they stand, and when each last regrew.
-    void keepTheRegrowth(const std::vector<RivalNote>& regrowth);
+    void keepTheRegrowth(const Regrowth& regrowth);
 
     std::unique_ptr<Store> store_;
     std::unique_ptr<Site> site_;

@@ -216,13 +216,18 @@ void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now
 }
 
 // A battle takes a line that lost every soldier off its hero; a rival's hero gets each line of his class back, empty,
-// for it to regrow as any other.
-void restoreLines(Hero& hero, int classNumber) {
+// for it to regrow as any other. Whether one was missing.
+bool restoreLines(Hero& hero, int classNumber) {
     const int* types = lineTypesOf(classNumber);
+    bool restored = false;
     for (int line = 0; line < kLines; ++line)
-        if (!findBy(hero.troops, &TroopLine::line, line))
+        if (!findBy(hero.troops, &TroopLine::line, line)) {
             hero.troops.push_back({.line = line, .soldierType = types[line], .count = 0});
-    std::ranges::stable_sort(hero.troops, {}, &TroopLine::line);
+            restored = true;
+        }
+    if (restored)
+        std::ranges::stable_sort(hero.troops, {}, &TroopLine::line);
+    return restored;
 }
 
 int regrown(int value, int full, int percent, Time hours) {
@@ -231,6 +236,13 @@ int regrown(int value, int full, int percent, Time hours) {
     // Multiplied out before the division, so that a small class regrows as fast as a large one.
     const std::int64_t step = static_cast<std::int64_t>(full) * percent * hours / 100;
     return static_cast<int>(std::min<std::int64_t>(full, value + std::max<std::int64_t>(step, hours > 0 ? 1 : 0)));
+}
+
+// Regrows the value; whether it changed.
+bool regrow(int& value, int full, int percent, Time hours) {
+    const int was = value;
+    value = regrown(value, full, percent, hours);
+    return value != was;
 }
 
 } // namespace
@@ -252,18 +264,23 @@ void regrowRivals(World& world, const Tables& tables, Time now) {
         Kingdom* kingdom = hours > 0 ? findBy(world.rivals, &Kingdom::id, note.kingdom) : nullptr;
         if (!kingdom)
             continue;
-        world.reached.regrown.push_back(kingdom->id);
         const content::Record rivalClass = tables["R_RivalClass"].find({{"class", note.rivalClass}});
         const int percent = rivalClass["regrowPercent"];
+        bool changed = false;
         for (City& city : kingdom->cities) {
-            for (int type : kCommonStocks)
-                city.resources[type] = regrown(city.resources[type], rivalClass["resources"], percent, hours);
+            for (int type : kCommonStocks) {
+                changed |= !city.resources.contains(type);
+                changed |= regrow(city.resources[type], rivalClass["resources"], percent, hours);
+            }
             for (Hero& hero : city.heroes) {
-                restoreLines(hero, note.rivalClass);
+                changed |= restoreLines(hero, note.rivalClass);
                 for (TroopLine& line : hero.troops)
-                    line.count = regrown(line.count, rivalClass["troops"], percent, hours);
+                    changed |= regrow(line.count, rivalClass["troops"], percent, hours);
             }
         }
+        // A rival at its full stocks and troops is as it was: its row is not looked at.
+        if (changed)
+            world.reached.regrown.push_back(kingdom->id);
         note.grownAt += hours * kHour;
     }
 }

@@ -124,6 +124,25 @@ TEST(RealmRivals, ARivalRegrowsWhatItLostByTheHour) {
     }
 }
 
+// A rival at its full stocks and troops is as it was, and the store does not look at it; every rival's hours go on
+// all the same.
+TEST(RealmRivals, OnlyARivalWhoseRowRegrowthChangedIsLookedAt) {
+    Realm realm(seeded(7));
+    World& world = realm.world;
+    regrowRivals(world, realm.tables, kStart + 100 * 3600);
+    world.reached = {};
+    regrowRivals(world, realm.tables, kStart + 102 * 3600);
+    EXPECT_TRUE(world.reached.regrown.empty()) << "every rival was full";
+    for (const RivalNote& note : world.rivalBook.notes)
+        EXPECT_EQ(note.grownAt, kStart + 102 * 3600);
+
+    Kingdom& beaten = world.rivals.at(3);
+    beaten.cities.front().heroes.front().troops.pop_back();
+    world.reached = {};
+    regrowRivals(world, realm.tables, kStart + 103 * 3600);
+    EXPECT_EQ(world.reached.regrown, std::vector<Id>{beaten.id});
+}
+
 // The store looks only at the rivals that a command reached, so whatever changes a rival reaches it: what a target
 // list regrew is on disk before its answer leaves.
 TEST(RealmRivals, WhatACommandRegrewIsKept) {
