@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <ctime>
 #include <filesystem>
@@ -653,10 +654,20 @@ void requireRaids(benchmark::State& state, const realm::Realm& realm, int raids,
         state.SkipWithError("no rival raided in all those days");
 }
 
+// The same ruler's next command, a city refresh within the second, in microseconds.
+double nextCommandMicroseconds(Player& ruler) {
+    constexpr int kTimes = 200;
+    ruler.refresh();
+    const auto from = std::chrono::steady_clock::now();
+    for (int n = 0; n < kTimes; ++n)
+        benchmark::DoNotOptimize(ruler.refresh());
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count() / kTimes;
+}
+
 // A ruler's first city refresh after a day away, in a world of 1,000 accounts and 205 alliances, and of 20,000
 // accounts and 10,005: the rivals' raids meanwhile are fought aside, as orrimund-realm has them fought, so that the
 // refresh is refused for now and given back once a run, and asked again. Each iteration ages the world it shares with
-// the others by a day, so it comes after them.
+// the others by a day, so it comes after them. Beside it, what the same ruler's next command costs.
 void firstCommandAfterADay(benchmark::State& state) {
     constexpr realm::Time kDay = 24 * 3600;
     if (!raiderIsBeside(state))
@@ -667,6 +678,8 @@ void firstCommandAfterADay(benchmark::State& state) {
                           [&](Player& founder) { return founder.refreshFightingAside(&state, &raids); });
     requireRaids(state, *allied.world.realm, raids, state.iterations());
     state.counters["raids"] = benchmark::Counter(raids, benchmark::Counter::kAvgIterations);
+    if (allied.founder)
+        state.counters["nextCommandUs"] = nextCommandMicroseconds(*allied.founder);
 }
 BENCHMARK(firstCommandAfterADay)->Args({200, 5})->Args({10'000, 2})->Unit(benchmark::kMillisecond);
 
