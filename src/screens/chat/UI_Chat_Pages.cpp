@@ -636,8 +636,13 @@ void UI_Chat::cleanupChat() {
     if (worldDelegate_)
         worldDelegate_->setIgnore(true);
     stopRefreshAction_W();
-    if (auto* list = worldRows_.list.get())
+    // The world's rows are made again for the new membership, which an invitation's Join depends on. The list keeps
+    // what it has read, and the next polls ask only for what is newer: an open list is filled again at once.
+    if (auto* list = worldRows_.list.get()) {
         list->removeAllChildren();
+        if (open_)
+            newSetPage_W(false);
+    }
 }
 
 void UI_Chat::setCapitalID() {

@@ -127,6 +127,17 @@ TEST_F(ChatPanel, ANoAllianceErrorLeavesTheWorldChatPolling) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+// The alliance chat that learns the player has no alliance, as when the leader has just sent him away, leaves the
+// world chat's rows in its open list: the next polls bring only what is newer than them.
+TEST_F(ChatPanel, ANoAllianceErrorLeavesTheWorldChatsRows) {
+    leadAnAlliance();
+    game.play("tap-picture icon_chatt_world1.png\nuntil \"Peace for now, war after the harvest.\"");
+    chat().connectionChat("<plist><dict><key>error</key><string>6</string></dict></plist>");
+    chat().connectionChatDidFinishLoading();
+    game.play("wait 3\nexpect \"Peace for now, war after the harvest.\"");
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 // Counts that a reply names are bounds, not facts: rows stop at the first one missing, and a row without its ids
 // is passed over.
 TEST_F(ChatPanel, AWorldReplyIsReadOnlyAsFarAsItsRowsGo) {
