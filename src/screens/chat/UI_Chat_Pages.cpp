@@ -376,8 +376,12 @@ void UI_Chat::requestChatWithTimeInterval_W() {
     runAction(sequence(delay(seconds), call(this, &UI_Chat::requestChat_W)), kWorldPoll);
 }
 
+// The polls may start again while the panel is open: an open panel keeps showing what comes, a closed one counts it.
 void UI_Chat::startRefreshAction() {
-    restartRefreshActionForBadge();
+    if (open_)
+        restartRefreshAction();
+    else
+        restartRefreshActionForBadge();
 }
 
 void UI_Chat::restartRefreshActionForBadge() {

@@ -138,6 +138,21 @@ TEST_F(ChatPanel, ANoAllianceErrorLeavesTheWorldChatsRows) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+// An answer that starts the chat's polls again (the end of a login, a city set up, a membership changed) may come
+// while the panel is open: the open list goes on showing what another kingdom writes.
+TEST_F(ChatPanel, PollsStartedAgainWhileThePanelIsOpenKeepItsListCurrent) {
+    game.play("tap-picture icon_chatt_world1.png\nuntil \"Peace for now, war after the harvest.\"");
+    g_GameScene->startChattingRefreshAction();
+    realm::ChatRoom* room = findBy(world().chat.zones, &realm::ChatRoom::owner, std::int64_t{player().zone});
+    ASSERT_TRUE(room && !room->posts.empty());
+    realm::ChatPost post = room->posts.back();
+    post.id = ++world().chat.lastId;
+    post.text = "Ships sighted off the cape";
+    room->posts.push_back(post);
+    game.play("until \"Ships sighted off the cape\"");
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 // Counts that a reply names are bounds, not facts: rows stop at the first one missing, and a row without its ids
 // is passed over.
 TEST_F(ChatPanel, AWorldReplyIsReadOnlyAsFarAsItsRowsGo) {
