@@ -362,9 +362,19 @@ BENCHMARK_CAPTURE(madeUpKingdom, invite, "guild.admin.invite")->Apply(inBothAlli
 BENCHMARK_CAPTURE(madeUpKingdom, present, "present.give")->Apply(inBothAlliedWorlds);
 
 // Look-ups of other kingdoms and of the market's lots by the founder of the first alliance, in a world of 1,000 and
-// of 20,000 accounts, all in one zone: the target list by war medals, one kingdom by id, a page of the resource lots,
-// a lot that no one offers and a letter to a kingdom that no one bears, by id and by name. The last three are refused.
-enum class LookUp { TargetsByMedals, KingdomById, ResourceLots, LotNoOneOffers, LetterToAnId, LetterToAName };
+// of 20,000 accounts, all in one zone: the target list by war medals, one kingdom by id, the kingdoms whose names hold
+// a rival's name and the alliances whose names hold the first founded one's, a page of the resource lots, a lot that no
+// one offers and a letter to a kingdom that no one bears, by id and by name. The last three are refused.
+enum class LookUp {
+    TargetsByMedals,
+    KingdomById,
+    KingdomsByName,
+    AlliancesByName,
+    ResourceLots,
+    LotNoOneOffers,
+    LetterToAnId,
+    LetterToAName
+};
 
 void lookUp(benchmark::State& state, LookUp lookUp) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -377,6 +387,8 @@ void lookUp(benchmark::State& state, LookUp lookUp) {
     constexpr int kResourcePageSize = 69;
     constexpr int kFood = 2;
     const auto madeUp = [](std::int64_t number) { return std::int64_t{900'000'000} + number; };
+    // As long as a ruler may type it.
+    const std::string rivalsName = realm.world.rivals.front().name.substr(0, 14);
     std::int64_t number = 0;
     for (auto _ : state) {
         switch (lookUp) {
@@ -387,6 +399,13 @@ void lookUp(benchmark::State& state, LookUp lookUp) {
         case LookUp::KingdomById:
             benchmark::DoNotOptimize(
                 founder.ask("battle.info.target3", {Long(founder.city()), Long(allied.loners.front().kingdom())}));
+            break;
+        case LookUp::KingdomsByName:
+            benchmark::DoNotOptimize(
+                founder.ask("battle.info.target2", {Long(founder.city()), Utf(rivalsName), Int(0)}));
+            break;
+        case LookUp::AlliancesByName:
+            benchmark::DoNotOptimize(founder.ask("guild.info.list2", {Utf("Bench 0"), Int(0)}));
             break;
         case LookUp::ResourceLots:
             benchmark::DoNotOptimize(
@@ -409,6 +428,8 @@ void lookUp(benchmark::State& state, LookUp lookUp) {
 }
 BENCHMARK_CAPTURE(lookUp, targetsByMedals, LookUp::TargetsByMedals)->Apply(inBothAlliedWorlds);
 BENCHMARK_CAPTURE(lookUp, kingdomById, LookUp::KingdomById)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(lookUp, kingdomsByName, LookUp::KingdomsByName)->Apply(inBothAlliedWorlds);
+BENCHMARK_CAPTURE(lookUp, alliancesByName, LookUp::AlliancesByName)->Apply(inBothAlliedWorlds);
 BENCHMARK_CAPTURE(lookUp, resourceLots, LookUp::ResourceLots)->Apply(inBothAlliedWorlds);
 BENCHMARK_CAPTURE(lookUp, lotNoOneOffers, LookUp::LotNoOneOffers)->Apply(inBothAlliedWorlds);
 BENCHMARK_CAPTURE(lookUp, letterToAnId, LookUp::LetterToAnId)->Apply(inBothAlliedWorlds);
