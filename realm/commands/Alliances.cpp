@@ -97,14 +97,17 @@ SFSDataWrapper allianceDetail(const Call& call) {
                   own ? SFSDataWrapper(memberRow(call.realm.world, *alliance, *own, call.now)) : Null());
 }
 
-// Any alliance of the zone shows its members; one that is gone shows none.
+// Any alliance of the zone shows its members, as its time has brought them; one that is gone, or of another zone,
+// shows none and is left as it is.
 SFSDataWrapper memberList(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
-    passAllianceTime(call.realm.place(), call.params.getLong(1), call.now);
-    const Alliance* alliance = findAlliance(std::as_const(call.realm.world), call.params.getLong(1));
+    const Id allianceId = call.params.getLong(1);
+    const Alliance* alliance = findAlliance(std::as_const(call.realm.world), allianceId);
     if (!alliance || alliance->zone != kingdom.zone)
         return bodyOf(SFSArray{});
-    return bodyOf(memberRows(call.realm.world, *alliance, call.now));
+    passAllianceTime(call.realm.place(), allianceId, call.now);
+    alliance = findAlliance(std::as_const(call.realm.world), allianceId);
+    return bodyOf(alliance ? memberRows(call.realm.world, *alliance, call.now) : SFSArray{});
 }
 
 // One member of the caller's own alliance, with its cities and what the caller may give it.

@@ -1134,6 +1134,46 @@ TEST(AllianceTime, TheAllianceScreensReachOnlyWhatTheyShow) {
     }
 }
 
+// An alliance of another zone is none of the ruler's business: its member list shows no one, and its time is left to
+// its own zone's round, whatever id the ruler sends.
+TEST(AllianceTime, AnotherZonesAllianceShowsNoMembersAndKeepsItsTime) {
+    Time now = 1'800'000'000;
+    Options options = realmOptionsAt(now);
+    options.lookAtEverything = false;
+    options.timePassesBetweenCommands = true; // no other command passes the alliances' time
+    options.zoneCount = 2;
+    Realm realm(options);
+    Client ruler{realm};
+    ruler.logIn();
+    Client far{realm, "device-far-0123456789"};
+    far.logIn();
+    far.session = {};
+    const Reply entry = far.send("login.entry.j", far.entryBody(far.account, 7));
+    ASSERT_EQ(far.send("zone.select", {Int(2)}).error(), 0);
+    far.session = {ServerKind::Game};
+    ASSERT_EQ(far.send("login.zone", {Utf(entry.body().getUtfString(0)), Short(-999), Short(-999), Byte(0)}).error(),
+              0);
+    const Id farKingdom = far.send("country.info.general", {Long(-1)}).body().getRow(0).getLong(0);
+    ASSERT_EQ(findKingdom(std::as_const(realm.world), farKingdom)->zone, 2);
+    findKingdom(realm.world, farKingdom)->cities.front().resources[resource::Gold] = realm.tables.setting(108);
+    const Reply founded = far.send("guild.create", {Long(farKingdom), Utf("Far Shore"), Utf("")});
+    ASSERT_EQ(founded.error(), 0);
+    const Id theirs = founded.body().getRow(0).getLong(0);
+
+    now += 5 * kHour;
+    const Alliance before = *findAlliance(std::as_const(realm.world), theirs);
+    const Reply members = ruler.send("guild.info.member", {Long(ruler.kingdomId), Long(theirs)});
+    ASSERT_EQ(members.error(), 0);
+    EXPECT_EQ(members.body().getRows(0).size(), 0);
+    EXPECT_TRUE(*findAlliance(std::as_const(realm.world), theirs) == before) << "its time was passed";
+
+    const Reply own = far.send("guild.info.member", {Long(farKingdom), Long(theirs)});
+    ASSERT_EQ(own.error(), 0);
+    EXPECT_EQ(own.body().getRows(0).size(), 1);
+    EXPECT_GT(findAlliance(std::as_const(realm.world), theirs)->stirredUntil, before.stirredUntil)
+        << "its own member's look passes its time";
+}
+
 // A help in an ally's city: once a building until its next collection, as often a day as the table lets, and paid.
 TEST_F(AllianceLife, AnAllyHelpsAtAProductionBuildingAsOftenAsTheDayAllows) {
     Alliance& alliance = realm.world.allianceBook.alliances.front();
