@@ -1,8 +1,10 @@
 #include "realm/world/Rivals.h"
 
+#include "realm/world/Alliances.h"
 #include "realm/world/Dice.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -230,6 +232,12 @@ bool restoreLines(Hero& hero, int classNumber) {
     return restored;
 }
 
+// The rival by its id, where the kingdom index puts it, rather than by a walk through every rival.
+Kingdom* rivalById(World& world, Id kingdomId) {
+    const std::optional<KingdomIndex::Place> place = placeOf(world, kingdomId);
+    return place && place->account < 0 ? &world.rivals[static_cast<std::size_t>(place->kingdom)] : nullptr;
+}
+
 int regrown(int value, int full, int percent, Time hours) {
     if (value >= full)
         return value;
@@ -261,7 +269,7 @@ void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zone
 void regrowRivals(World& world, const Tables& tables, Time now) {
     for (RivalNote& note : world.rivalBook.notes) {
         const Time hours = (now - note.grownAt) / kHour;
-        Kingdom* kingdom = hours > 0 ? findBy(world.rivals, &Kingdom::id, note.kingdom) : nullptr;
+        Kingdom* kingdom = hours > 0 ? rivalById(world, note.kingdom) : nullptr;
         if (!kingdom)
             continue;
         const content::Record rivalClass = tables["R_RivalClass"].find({{"class", note.rivalClass}});
@@ -324,7 +332,7 @@ bool isRival(const World& world, Id kingdomId) {
 }
 
 Kingdom* findRival(World& world, Id kingdomId) {
-    return world.reach(findBy(world.rivals, &Kingdom::id, kingdomId));
+    return world.reach(rivalById(world, kingdomId));
 }
 
 const RivalNote* rivalNote(const World& world, Id kingdomId) {
