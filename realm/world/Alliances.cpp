@@ -402,14 +402,26 @@ const Alliance* allianceOf(const World& world, Id kingdomId) {
         if (const Alliance* alliance = findAlliance(world, reached); alliance && memberOf(*alliance, kingdomId))
             return alliance;
     }
-    const AllianceIndex& index = indexedAlliances(world);
-    const auto indexed = index.allianceOf.find(kingdomId);
-    if (indexed == index.allianceOf.end())
+    const auto indexedAllianceOf = [&]() -> std::optional<Id> {
+        const AllianceIndex& index = indexedAlliances(world);
+        const auto indexed = index.allianceOf.find(kingdomId);
+        return indexed == index.allianceOf.end() ? std::nullopt : std::optional(indexed->second);
+    };
+    const std::optional<Id> indexed = indexedAllianceOf();
+    if (!indexed)
         return nullptr;
-    if (const Alliance* alliance = findAlliance(world, indexed->second); alliance && memberOf(*alliance, kingdomId))
+    if (const Alliance* alliance = findAlliance(world, *indexed); alliance && memberOf(*alliance, kingdomId))
         return alliance;
-    // It has left that alliance since the index saw it, and may be in another.
-    return walkedAllianceOf(world, kingdomId);
+    // It has left that alliance since the index saw it. Where the command under way took it out, or ended the
+    // alliance, whatever alliance took it in was reached as well, and looked at above.
+    if (std::ranges::find(world.reached.alliances, *indexed) != world.reached.alliances.end())
+        return nullptr;
+    // Otherwise the world changed without a word to the index, which is built anew once, rather than every alliance
+    // walked at each look-up from now on.
+    world.allianceIndex.noteChanged(std::nullopt);
+    const std::optional<Id> again = indexedAllianceOf();
+    const Alliance* alliance = again ? findAlliance(world, *again) : nullptr;
+    return alliance && memberOf(*alliance, kingdomId) ? alliance : nullptr;
 }
 
 Alliance* allianceOf(World& world, Id kingdomId) {
