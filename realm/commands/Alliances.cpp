@@ -22,12 +22,6 @@ enum AllianceSetting {
     kCreationGold = 108,
 };
 
-std::string folded(std::string_view text) {
-    std::string result(text);
-    std::ranges::transform(result, result.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
-    return result;
-}
-
 int setting(const Call& call, AllianceSetting which) {
     return call.tables.setting(which);
 }
@@ -78,10 +72,8 @@ SFSDataWrapper allianceSearch(const Call& call) {
     const std::string part = cleanedText(call.params.getUtfString(1));
     require(std::ssize(part) >= setting(call, kMinNameBytes) && std::ssize(part) <= setting(call, kMaxNameBytes));
     SFSArray rows;
-    const std::vector<const Alliance*> alliances = rankedAlliances(call.realm.world, kingdom.zone);
-    for (std::size_t at = 0; at < alliances.size(); ++at)
-        if (folded(alliances[at]->name).find(folded(part)) != std::string::npos)
-            rows.add(allianceRow(call.realm.world, *alliances[at], static_cast<int>(at) + 1));
+    for (const auto& [alliance, rank] : alliancesHolding(call.realm.world, kingdom.zone, part))
+        rows.add(allianceRow(call.realm.world, *alliance, rank));
     return bodyOf(std::move(rows));
 }
 

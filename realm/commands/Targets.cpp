@@ -12,7 +12,6 @@
 #include "realm/world/ZoneKingdoms.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -283,22 +282,9 @@ SFSDataWrapper kingdomsByName(const Call& call) {
     const std::string name = trimmedBlanks(call.params.getUtfString(Name));
     require(std::ssize(name) >= call.tables.setting(setting::ShortestKingdomName) &&
             std::ssize(name) <= call.tables.setting(setting::LongestKingdomName) + 1);
-    const auto folded = [](std::string text) {
-        std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        return text;
-    };
     regrowRivals(call.realm.world, call.tables, call.now);
-    const World& world = call.realm.world;
-    const Id own = call.kingdom().id;
-    std::vector<const Kingdom*> kingdoms;
-    for (const auto& [id, standing] : rankedKingdoms(world, call.session.zone).standings)
-        if (const Kingdom* kingdom = findKingdom(world, id);
-            kingdom && id != own && folded(kingdom->name).find(folded(name)) != std::string::npos)
-            kingdoms.push_back(kingdom);
-    std::ranges::sort(kingdoms, {}, &Kingdom::id);
-    if (std::ssize(kingdoms) > listSize(call))
-        kingdoms.resize(static_cast<std::size_t>(listSize(call)));
-    return listBody(call.realm.world, kingdoms);
+    return listBody(call.realm.world, kingdomsHolding(call.realm.world, call.session.zone, name, call.kingdom().id,
+                                                      static_cast<std::size_t>(listSize(call))));
 }
 
 // A revenge needs the caller's own defense report of that kingdom's attack, whose revenge is still offered.

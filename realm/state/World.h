@@ -14,6 +14,7 @@
 #include "realm/state/ListPlaces.h"
 #include "realm/state/Mail.h"
 #include "realm/state/Market.h"
+#include "realm/state/NameParts.h"
 #include "realm/state/Quests.h"
 #include "realm/state/Research.h"
 #include "realm/state/Rivals.h"
@@ -402,6 +403,10 @@ struct AllianceIndex {
     // by alliance, the name it was indexed under.
     std::unordered_map<std::string, std::vector<Id>> named;
     std::unordered_map<Id, std::string> names;
+    // By the runs of letters in their names, zone by zone, for a search by part of a name; made at the first search,
+    // and then kept with the rest.
+    NameParts<Id> nameParts;
+    bool namePartsMade = false;
     ListPlaces<Id> places;          // by alliance
     std::unordered_set<Id> changed; // written since
     bool changedAll = true;         // or any: it is built anew
@@ -494,6 +499,10 @@ struct Rankings {
         std::unordered_map<Id, SellersLots> lotsOf;        // by seller: what it put up
         std::unordered_set<Id> changed;                    // kingdoms written since it was ranked
         bool changedAll = true;                            // or any: it is ranked anew
+        // The same kingdoms by the runs of letters in their names, for a search by part of a name; made at the first
+        // search, and then kept with the rest.
+        NameParts<Id> nameParts;
+        bool namePartsMade = false;
     };
 
     // The kingdoms that a commit wrote or a refusal gave back, whose standings may have changed; none: any.

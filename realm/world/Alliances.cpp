@@ -226,8 +226,11 @@ void indexName(AllianceIndex& index, const Alliance& alliance) {
     std::string key = allianceNameKey(alliance.name);
     index.named[key].push_back(alliance.id);
     index.names.insert_or_assign(alliance.id, std::move(key));
+    if (index.namePartsMade)
+        index.nameParts.add(alliance.id, alliance.zone, alliance.name);
 }
 
+// The name's runs stay until the alliance is indexed again, under the same name most often, which costs them nothing.
 void forgetName(AllianceIndex& index, Id allianceId) {
     const auto name = index.names.find(allianceId);
     if (name == index.names.end())
@@ -308,7 +311,8 @@ void indexAgain(const World& world, AllianceIndex& index) {
             indexMembers(index, *alliance);
             indexName(index, *alliance);
             ++index.alliances;
-        }
+        } else
+            index.nameParts.remove(id);
         relistCalls(index, id, alliance);
     }
     index.changed.clear();
@@ -329,6 +333,8 @@ AllianceIndex& indexedAlliances(const World& world) {
     index.invitations = {};
     index.named.clear();
     index.names.clear();
+    index.nameParts.clear();
+    index.namePartsMade = false;
     for (const Alliance& alliance : alliances) {
         indexMembers(index, alliance);
         indexName(index, alliance);
@@ -725,6 +731,36 @@ std::size_t rankedCount(const World& world, int zone) {
     const Rankings& rankings = currentRankings(world);
     const auto order = rankings.allianceOrders.find(zone);
     return order == rankings.allianceOrders.end() ? 0 : order->second.size();
+}
+
+std::vector<RankedAlliance> alliancesHolding(const World& world, int zone, std::string_view part) {
+    AllianceIndex& index = indexedAlliances(world);
+    if (!index.namePartsMade) {
+        std::vector<NameParts<Id>::Record> named;
+        named.reserve(world.allianceBook.alliances.size());
+        for (const Alliance& alliance : world.allianceBook.alliances)
+            named.push_back({alliance.id, alliance.zone, alliance.name});
+        index.nameParts.makeFrom(named);
+        index.namePartsMade = true;
+    }
+    // Taken first, as the ranking made for the ranks may take in what changed.
+    std::vector<Id> holding;
+    index.nameParts.forEachHolding(zone, part, [&](Id id) {
+        holding.push_back(id);
+        return true;
+    });
+    std::vector<RankedAlliance> found;
+    const std::string wanted = NameParts<Id>::folded(part);
+    for (const Id id : holding) {
+        // As the alliance stands, and only one that the zone's ranking holds.
+        const Alliance* alliance = findAlliance(world, id);
+        if (alliance && alliance->zone == zone &&
+            NameParts<Id>::folded(alliance->name).find(wanted) != std::string::npos)
+            if (const int rank = keptRankOf(world, id); rank > 0)
+                found.push_back({alliance, rank});
+    }
+    std::ranges::sort(found, {}, &RankedAlliance::rank);
+    return found;
 }
 
 std::vector<const Alliance*> rankedAlliances(const World& world, int zone, std::size_t from, std::size_t count) {

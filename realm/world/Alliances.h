@@ -87,5 +87,13 @@ int keptRankOf(const World& world, Id alliance);
 std::size_t rankedCount(const World& world, int zone);
 std::vector<const Alliance*> rankedAlliances(const World& world, int zone, std::size_t from = 0,
                                              std::size_t count = std::numeric_limits<std::size_t>::max());
+// The zone's alliances whose names hold the part, in any case of its letters, each with its rank in that kept
+// ranking, the first in rank first. Found among the names that hold the part's rarest run of letters, not by a walk
+// through the zone's alliances.
+struct RankedAlliance {
+    const Alliance* alliance = nullptr;
+    int rank = 0;
+};
+std::vector<RankedAlliance> alliancesHolding(const World& world, int zone, std::string_view part);
 
 } // namespace realm

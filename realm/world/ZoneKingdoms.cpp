@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace realm {
@@ -46,6 +48,8 @@ void place(Rankings::KingdomRanking& ranking, const Kingdom& kingdom, std::optio
     ranking.byMedals.emplace(kingdom.warMedals, kingdom.id);
     ranking.bySpecialty[kingdom.specialty].emplace(kingdom.warMedals, kingdom.id);
     ranking.specialties[kingdom.id] = kingdom.specialty;
+    if (ranking.namePartsMade)
+        ranking.nameParts.add(kingdom.id, kingdom.zone, kingdom.name);
     if (where && where->account >= 0)
         placeLots(ranking, kingdom, *where);
 }
@@ -146,9 +150,13 @@ const Rankings::KingdomRanking& rankedKingdoms(const World& world, int zone) {
     } else
         for (const Id id : ranking.changed) {
             displace(ranking, id);
+            // Its name's runs stay where it is placed again, under the same name most often, which costs them
+            // nothing.
             if (const Kingdom* kingdom = findKingdom(world, id);
                 kingdom && kingdom->zone == zone && isListed(world, *kingdom))
                 place(ranking, *kingdom, placeOf(world, id));
+            else
+                ranking.nameParts.remove(id);
         }
     ranking.changed.clear();
     ranking.changedAll = false;
@@ -174,6 +182,33 @@ std::vector<const Kingdom*> nearestKingdoms(const World& world, const Nearest& n
     for (const Id id : ids)
         if (const Kingdom* kingdom = findKingdom(world, id))
             kingdoms.push_back(kingdom);
+    return kingdoms;
+}
+
+std::vector<const Kingdom*> kingdomsHolding(const World& world, int zone, std::string_view part, Id except,
+                                            std::size_t most) {
+    std::vector<const Kingdom*> kingdoms;
+    if (most == 0)
+        return kingdoms;
+    Rankings::KingdomRanking& ranking = world.rankings.kingdomRankings[zone];
+    rankedKingdoms(world, zone);
+    if (!ranking.namePartsMade) {
+        std::vector<NameParts<Id>::Record> named;
+        named.reserve(ranking.standings.size());
+        for (const auto& [id, standing] : ranking.standings)
+            if (const Kingdom* kingdom = findKingdom(world, id))
+                named.push_back({id, zone, kingdom->name});
+        ranking.nameParts.makeFrom(named);
+        ranking.namePartsMade = true;
+    }
+    const std::string wanted = NameParts<Id>::folded(part);
+    ranking.nameParts.forEachHolding(zone, part, [&](Id id) {
+        // As the kingdom stands, should it have been renamed since it was ranked.
+        if (const Kingdom* kingdom = findKingdom(world, id);
+            kingdom && id != except && NameParts<Id>::folded(kingdom->name).find(wanted) != std::string::npos)
+            kingdoms.push_back(kingdom);
+        return kingdoms.size() < most;
+    });
     return kingdoms;
 }
 

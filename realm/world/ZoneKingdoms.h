@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace realm {
@@ -32,6 +33,12 @@ struct Nearest {
 // The kingdoms nearest to the war medals, the lower id first among equals, at most so many: found from the kept
 // order outwards, so that the list costs what it shows rather than what the zone holds.
 std::vector<const Kingdom*> nearestKingdoms(const World& world, const Nearest& nearest);
+
+// The kingdoms of the zone other than the one excepted whose names hold the part, in any case of its letters: the
+// lowest ids first, at most so many. Found among the names that hold the part's rarest run of letters, not by a walk
+// through the zone.
+std::vector<const Kingdom*> kingdomsHolding(const World& world, int zone, std::string_view part, Id except,
+                                            std::size_t most);
 
 // A lot that a player of the zone put up and has not sold: its resources or its piece.
 struct PlayersLot {

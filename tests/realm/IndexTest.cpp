@@ -1,7 +1,9 @@
 // What the realm finds by id through its indexes: a kingdom, an account, an alliance and its waiting lists. A command
 // given back, or an id that no kingdom bears, must not have them built again from the whole world.
 #include "realm/rules/Referee.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/ZoneKingdoms.h"
 #include "tests/realm/Client.h"
 #include "tests/support/FullDisk.h"
 
@@ -374,7 +376,8 @@ std::chrono::nanoseconds cheapestOf(int runs, const Run& run) {
 }
 
 // What a ruler looks up among the other kingdoms and the market's lots costs about as much in a world of ten thousand
-// accounts as in one of two: the target list by war medals, a kingdom by id, a page of the resource lots, and, refused,
+// accounts and five thousand alliances as in one of two: the target list by war medals, a kingdom by id, the kingdoms
+// and the alliances whose names hold a part that one bears, a page of the resource lots, and, refused,
 // a lot that no one offers and a letter to an id or a name that no one bears. The accounts are added at the end, as
 // new accounts are, before any of them is looked up.
 TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
@@ -404,7 +407,17 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                 account.kingdoms.push_back(
                     {.id = id, .zone = zone, .name = "Bare " + std::to_string(number), .cities = {{.id = id + 1}}});
                 realm.world.newId();
+                // Half of them found an alliance.
+                if (number % 2 == 0)
+                    realm.world.allianceBook.alliances.push_back(Alliance{.id = realm.world.newId(),
+                                                                          .zone = zone,
+                                                                          .name = "Band " + std::to_string(number),
+                                                                          .leader = id,
+                                                                          .founder = id,
+                                                                          .members = {{.kingdom = id}}});
             }
+        const std::string othersName = findKingdom(std::as_const(realm.world), other.kingdomId)->name;
+        const std::string alliancesName = realm.world.allianceBook.alliances.front().name;
         // The first of each is not timed: the accounts added are written, and the kept orders made, once.
         const std::map<std::string, std::function<void()>> lookUps = {
             {"battle.info.target1",
@@ -415,6 +428,19 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
              }},
             {"battle.info.target3",
              [&] { EXPECT_EQ(ruler.sendForCity("battle.info.target3", {Long(other.kingdomId)}).error(), 0); }},
+            {"battle.info.target2",
+             [&] {
+                 const Reply found = ruler.sendForCity("battle.info.target2", {Utf(othersName), Int(0)});
+                 ASSERT_EQ(found.error(), 0);
+                 EXPECT_EQ(found.body().getRows(0).size(), 1);
+             }},
+            {"guild.info.list2",
+             [&] {
+                 const Reply found =
+                     ruler.send("guild.info.list2", {Long(ruler.kingdomId), Utf(alliancesName), Int(0)});
+                 ASSERT_EQ(found.error(), 0);
+                 EXPECT_EQ(found.body().getRows(0).size(), 1);
+             }},
             {"market.info.res",
              [&] {
                  EXPECT_EQ(ruler
@@ -460,3 +486,99 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
 }
 
 } // namespace
+
+// A search by part of a name answers what a look at every kingdom or alliance of the zone would, in any case of the
+// letters and for a part as short as the rules let it be, after renames, a founding and an ending as before them: the
+// kingdoms the lowest ids first, at most a list's worth, and the alliances in their ranks.
+TEST(RealmIndexes, ASearchByPartOfANameFindsWhatALookAtEveryNameWould) {
+    constexpr int kListSize = 10; // the setting
+    Time now = kStart;
+    Realm realm(servedRealm(now));
+    Client searcher{realm};
+    searcher.logIn();
+    Client renamer{realm, "device-renamer-0123456789"};
+    renamer.logIn();
+    const int zone = searcher.kingdom().zone;
+    const char* const firsts[] = {"Bare", "bARE", "Oak Hollow", "Tor", "\xc3\x89lan"};
+    for (int number = 0; number < 300; ++number) {
+        const std::string name = "search" + std::to_string(number);
+        Account& account = realm.world.accounts.emplace_back(Account{.name = name, .deviceDigest = name});
+        const Id id = realm.world.newId();
+        const std::string kingdomName = std::string(firsts[number % 5]) + " " + std::to_string(number);
+        account.kingdoms.push_back({.id = id, .zone = zone, .name = kingdomName, .cities = {{.id = id + 1}}});
+        realm.world.newId();
+        if (number % 3 == 0)
+            realm.world.allianceBook.alliances.push_back(
+                Alliance{.id = realm.world.newId(),
+                         .zone = zone,
+                         .name = (number % 2 == 0 ? "Band " : "bAND of ") + std::to_string(number),
+                         .leader = id,
+                         .founder = id,
+                         .members = {{.kingdom = id}}});
+    }
+    const auto folded = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; });
+        return text;
+    };
+    const auto bytesOf = [](const SFSArray& row) {
+        const NSData data = row.toBinary();
+        return std::vector<std::uint8_t>(data.bytes().begin(), data.bytes().end());
+    };
+    const auto holds = [&](const std::string& name, const std::string& part) {
+        return folded(name).find(folded(part)) != std::string::npos;
+    };
+    const auto expectAsEveryNameWould = [&](const std::string& when) {
+        std::size_t kingdomsFound = 0;
+        std::size_t alliancesFound = 0;
+        for (const std::string part : {"Bare 1", "bare 1", "ar", "AR", "e 1", "oak", "Oak Hollow 12", "zz", "\xc3\x89l",
+                                       "nd 1", "an", "9", "Band 12", "band of 3", "Kingdom", "Renamed"}) {
+            SCOPED_TRACE(when + ", " + part);
+            std::vector<Id> kingdoms;
+            for (const auto& [id, standing] : rankedKingdoms(realm.world, zone).standings)
+                if (const Kingdom* kingdom = findKingdom(std::as_const(realm.world), id);
+                    id != searcher.kingdomId && holds(kingdom->name, part))
+                    kingdoms.push_back(id);
+            std::ranges::sort(kingdoms);
+            kingdoms.resize(std::min<std::size_t>(kingdoms.size(), kListSize));
+            kingdomsFound += kingdoms.size();
+            const Reply found = searcher.sendForCity("battle.info.target2", {Utf(part), Int(0)});
+            if (part.size() < 2) {
+                EXPECT_NE(found.error(), 0);
+            } else {
+                ASSERT_EQ(found.error(), 0);
+                std::vector<Id> answered;
+                for (const Row& row : found.body().getRows(0))
+                    answered.push_back(row.getLong(0));
+                EXPECT_EQ(answered, kingdoms) << "kingdoms";
+            }
+
+            std::vector<std::vector<std::uint8_t>> alliances;
+            const std::vector<const Alliance*> ranked = rankedAlliances(realm.world, zone);
+            for (std::size_t at = 0; at < ranked.size(); ++at)
+                if (holds(ranked[at]->name, part))
+                    alliances.push_back(bytesOf(allianceRow(realm.world, *ranked[at], static_cast<int>(at) + 1)));
+            const Reply listed = searcher.send("guild.info.list2", {Long(searcher.kingdomId), Utf(part), Int(0)});
+            if (part.size() < 3) {
+                EXPECT_NE(listed.error(), 0);
+                continue;
+            }
+            ASSERT_EQ(listed.error(), 0);
+            alliancesFound += alliances.size();
+            std::vector<std::vector<std::uint8_t>> answered;
+            for (const Row& row : listed.body().getRows(0))
+                answered.push_back(bytesOf(*row.array()));
+            EXPECT_EQ(answered, alliances) << "alliances";
+        }
+        EXPECT_GT(kingdomsFound, 60U) << when;
+        EXPECT_GT(alliancesFound, 20U) << when;
+    };
+    expectAsEveryNameWould("as seeded");
+    ASSERT_EQ(renamer.send("country.name", {Long(renamer.kingdomId), Utf("Renamed Oak"), Int(0)}).error(), 0);
+    renamer.city().resources[resource::Gold] = realm.tables.setting(kFoundingPrice);
+    const Reply founded = renamer.send("guild.create", {Long(renamer.kingdomId), Utf("Band of Renamed"), Utf("")});
+    ASSERT_EQ(founded.error(), 0);
+    expectAsEveryNameWould("renamed and founded");
+    ASSERT_EQ(renamer.send("guild.leave", {Long(renamer.kingdomId), Long(founded.body().getRow(0).getLong(0))}).error(),
+              0);
+    expectAsEveryNameWould("ended");
+}

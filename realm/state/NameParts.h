@@ -1,0 +1,156 @@
+// The names of a long list's records by the runs of letters they hold, so that a search by part of a name looks only
+// at the names that hold the rarest run of the part, not at every name. Each name, in small letters, is cut into every
+// run of two and of three letters, and each run keeps the keys of the names that hold it, in their order. A part of
+// two letters is found whole; a longer one among the names that hold the rarest of its runs of three. The names are
+// kept in groups (a zone), and a search looks in one.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace realm {
+
+template <class Key>
+class NameParts {
+public:
+    // The names compare in small letters, as two that differ only in the case of their letters hold the same parts.
+    static std::string folded(std::string_view text) {
+        std::string result(text);
+        std::ranges::transform(result, result.begin(), [](char letter) {
+            return letter >= 'A' && letter <= 'Z' ? letter + ('a' - 'A') : letter;
+        });
+        return result;
+    }
+
+    // The record bears the name, in its group, from now on; any name it bore before is forgotten. The same name again
+    // costs a look alone.
+    void add(const Key& key, int group, std::string_view name) {
+        Named named{group, folded(name)};
+        if (const auto held = names_.find(key);
+            held != names_.end() && held->second.group == group && held->second.name == named.name)
+            return;
+        remove(key);
+        forEachRun(named, [&](std::uint64_t run) {
+            std::vector<Key>& keys = runs_[run];
+            const auto at = std::ranges::lower_bound(keys, key);
+            if (at == keys.end() || *at != key)
+                keys.insert(at, key);
+        });
+        names_.insert_or_assign(key, std::move(named));
+    }
+
+    struct Record {
+        Key key{};
+        int group = 0;
+        std::string_view name;
+    };
+    // Every record at once, in place of any held before: each run's keys are put in order once, at the end.
+    void makeFrom(std::span<const Record> records) {
+        clear();
+        for (const Record& record : records) {
+            Named named{record.group, folded(record.name)};
+            forEachRun(named, [&](std::uint64_t run) { runs_[run].push_back(record.key); });
+            names_.insert_or_assign(record.key, std::move(named));
+        }
+        for (auto& [run, keys] : runs_) {
+            std::ranges::sort(keys);
+            const auto repeated = std::ranges::unique(keys);
+            keys.erase(repeated.begin(), repeated.end());
+        }
+    }
+
+    void remove(const Key& key) {
+        const auto named = names_.find(key);
+        if (named == names_.end())
+            return;
+        forEachRun(named->second, [&](std::uint64_t run) {
+            const auto keys = runs_.find(run);
+            if (keys == runs_.end())
+                return;
+            if (const auto at = std::ranges::lower_bound(keys->second, key); at != keys->second.end() && *at == key)
+                keys->second.erase(at);
+            if (keys->second.empty())
+                runs_.erase(keys);
+        });
+        names_.erase(named);
+    }
+
+    void clear() {
+        runs_.clear();
+        names_.clear();
+    }
+
+    // Each key of the group whose name holds the part in any case of its letters, in their order, until found answers
+    // false. It costs the names that hold the part's rarest run, or every name of the group for a part too short to
+    // have one.
+    template <class Found>
+    void forEachHolding(int group, std::string_view part, Found found) const {
+        const std::string wanted = folded(part);
+        const auto holds = [&](const Key& key) {
+            const auto named = names_.find(key);
+            return named != names_.end() && named->second.group == group &&
+                   named->second.name.find(wanted) != std::string::npos;
+        };
+        if (wanted.size() < kShortest) {
+            std::vector<Key> keys;
+            for (const auto& [key, named] : names_)
+                if (named.group == group)
+                    keys.push_back(key);
+            std::ranges::sort(keys);
+            for (const Key& key : keys)
+                if (holds(key) && !found(key))
+                    return;
+            return;
+        }
+        std::span<const Key> rarest;
+        bool any = false;
+        const std::size_t length = wanted.size() == kShortest ? kShortest : kLongest;
+        for (std::size_t from = 0; from + length <= wanted.size(); ++from) {
+            const auto run = runs_.find(runKey(group, std::string_view(wanted).substr(from, length)));
+            if (run == runs_.end())
+                return;
+            if (!any || run->second.size() < rarest.size())
+                rarest = run->second;
+            any = true;
+        }
+        for (const Key& key : rarest)
+            if (holds(key) && !found(key))
+                return;
+    }
+
+private:
+    static constexpr std::size_t kShortest = 2;
+    static constexpr std::size_t kLongest = 3;
+
+    struct Named {
+        int group = 0;
+        std::string name; // in small letters
+    };
+
+    // The group, the run's length and its letters, in one number.
+    static std::uint64_t runKey(int group, std::string_view run) {
+        std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(group)) << 32) | (run.size() << 24);
+        for (std::size_t at = 0; at < run.size(); ++at)
+            key |= static_cast<std::uint64_t>(static_cast<unsigned char>(run[at])) << (8 * (2 - at));
+        return key;
+    }
+
+    template <class Each>
+    static void forEachRun(const Named& named, Each each) {
+        for (std::size_t length = kShortest; length <= kLongest; ++length)
+            for (std::size_t from = 0; from + length <= named.name.size(); ++from)
+                each(runKey(named.group, std::string_view(named.name).substr(from, length)));
+    }
+
+    std::unordered_map<std::uint64_t, std::vector<Key>> runs_;
+    std::unordered_map<Key, Named> names_;
+};
+
+} // namespace realm
