@@ -598,6 +598,18 @@ void rankingPage(benchmark::State& state, bool afterASecond) {
         benchmark::DoNotOptimize(founder.ask("rank.guild", page));
     }
 }
+// The kingdoms' ranking as a ruler who stands alone reads it, in a world of 1,000 accounts and of 20,000: the first
+// fifty and the ruler's own place, which lies some hundreds or some ten thousands down.
+void kingdomRanking(benchmark::State& state) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (allied.lacks(state, {.loners = 1}))
+        return;
+    Player& ruler = allied.loners.front();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ruler.ask("rank.country2"));
+}
+BENCHMARK(kingdomRanking)->Apply(inBothAlliedWorlds);
+
 BENCHMARK_CAPTURE(rankingPage, asItStands, false)->Args({2000, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rankingPage, afterASecond, true)->Args({2000, 5})->Args({10'000, 2})->Unit(benchmark::kMicrosecond);
 

@@ -36,19 +36,17 @@ SFSDataWrapper kingdomRanking(const Call& call) {
     const Rankings::KingdomRanking& ranking = rankedKingdoms(call.realm.world, call.session.zone);
     const World& world = call.realm.world;
     SFSArray rows;
-    const bool ranked = ranking.standings.contains(own.id);
     int place = 0;
-    int ownPlace = 0;
-    for (auto standing = ranking.order.begin(); standing != ranking.order.end(); ++standing) {
+    ranking.order.forEach([&](const Rankings::KingdomStanding& standing) {
         ++place;
-        if (place <= kKingdomsShown)
-            if (const Kingdom* kingdom = findKingdom(world, standing->id))
-                rows.add(rankedRow(world, *kingdom, place));
-        if (standing->id == own.id)
-            ownPlace = place;
-        if (place >= kKingdomsShown && (ownPlace > 0 || !ranked))
-            break;
-    }
+        if (const Kingdom* kingdom = findKingdom(world, standing.id))
+            rows.add(rankedRow(world, *kingdom, place));
+        return place < kKingdomsShown;
+    });
+    // Counted by the kept order, not by a walk down to it.
+    const auto ownStanding = ranking.standings.find(own.id);
+    const int ownPlace =
+        ownStanding == ranking.standings.end() ? 0 : static_cast<int>(ranking.order.before(ownStanding->second)) + 1;
     return bodyOf(std::move(rows), Int(ownPlace));
 }
 

@@ -5,6 +5,7 @@
 #include "realm/state/Attendance.h"
 #include "realm/state/Chat.h"
 #include "realm/state/Competitions.h"
+#include "realm/state/CountedOrder.h"
 #include "realm/state/Defense.h"
 #include "realm/state/Equipment.h"
 #include "realm/state/Gifts.h"
@@ -489,7 +490,7 @@ struct Rankings {
 
     struct KingdomRanking {
         std::uint64_t rankedAt = kNever;
-        std::set<KingdomStanding> order;                   // the zone's kingdoms, the first first
+        CountedOrder<KingdomStanding> order;               // the zone's kingdoms, the first first
         std::unordered_map<Id, KingdomStanding> standings; // where each one stands in it
         ByMedals byMedals;                                 // the same kingdoms
         std::map<int, ByMedals> bySpecialty;               // and by the special resource each one yields

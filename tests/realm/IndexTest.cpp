@@ -377,7 +377,8 @@ std::chrono::nanoseconds cheapestOf(int runs, const Run& run) {
 
 // What a ruler looks up among the other kingdoms and the market's lots costs about as much in a world of ten thousand
 // accounts and five thousand alliances as in one of two: the target list by war medals, a kingdom by id, the kingdoms
-// and the alliances whose names hold a part that one bears, a page of the resource lots, and, refused,
+// and the alliances whose names hold a part that one bears, the kingdoms' ranking with the ruler's place below them
+// all, a page of the resource lots, and, refused,
 // a lot that no one offers and a letter to an id or a name that no one bears. The accounts are added at the end, as
 // new accounts are, before any of them is looked up.
 TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
@@ -404,8 +405,12 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                 const std::string name = "bench" + std::to_string(number);
                 Account& account = realm.world.accounts.emplace_back(Account{.name = name, .deviceDigest = name});
                 const Id id = realm.world.newId();
-                account.kingdoms.push_back(
-                    {.id = id, .zone = zone, .name = "Bare " + std::to_string(number), .cities = {{.id = id + 1}}});
+                // Each above the ruler in the kingdoms' ranking.
+                account.kingdoms.push_back({.id = id,
+                                            .zone = zone,
+                                            .name = "Bare " + std::to_string(number),
+                                            .cities = {{.id = id + 1}},
+                                            .warMedals = 1});
                 realm.world.newId();
                 // Half of them found an alliance.
                 if (number % 2 == 0)
@@ -440,6 +445,12 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                      ruler.send("guild.info.list2", {Long(ruler.kingdomId), Utf(alliancesName), Int(0)});
                  ASSERT_EQ(found.error(), 0);
                  EXPECT_EQ(found.body().getRows(0).size(), 1);
+             }},
+            {"rank.country2",
+             [&] {
+                 const Reply ranking = ruler.send("rank.country2", {Long(ruler.kingdomId)});
+                 ASSERT_EQ(ranking.error(), 0);
+                 EXPECT_GT(ranking.body().getInt(1), 0);
              }},
             {"market.info.res",
              [&] {

@@ -1,10 +1,13 @@
 #include "realm/world/Alliances.h"
+#include "realm/world/ZoneKingdoms.h"
 #include "tests/realm/Client.h"
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdint>
 #include <random>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -46,6 +49,41 @@ TEST_F(RealmRankings, KingdomsRankByWarMedalsAndThePlayerLearnsItsPlace) {
     player.kingdom().warMedals = -1;
     const Reply low = player.send("rank.country2", {Long(player.kingdomId)});
     EXPECT_EQ(low.body().getInt(1), static_cast<int>(realm.world.rivals.size()) + 1);
+}
+
+// Among some thousands of kingdoms, many of them level, the player hears the place that counting them all would give,
+// wherever its war medals put it, and the first fifty in their order.
+TEST_F(RealmRankings, APlaceAmongThousandsIsTheOneThatCountingThemWouldGive) {
+    const int zone = player.kingdom().zone;
+    for (int number = 0; number < 3'000; ++number) {
+        const std::string name = "ranked" + std::to_string(number);
+        Account& account = realm.world.accounts.emplace_back(Account{.name = name, .deviceDigest = name});
+        const Id id = realm.world.newId();
+        account.kingdoms.push_back({.id = id,
+                                    .zone = zone,
+                                    .name = "Ranked " + std::to_string(number),
+                                    .cities = {{.id = id + 1}},
+                                    .warMedals = number % 97 * 10});
+        realm.world.newId();
+    }
+    for (const int medals : {-1, 0, 5, 10, 480, 481, 960, 970, 1'000'000}) {
+        SCOPED_TRACE(medals);
+        player.kingdom().warMedals = medals;
+        const Reply reply = player.send("rank.country2", {Long(player.kingdomId)});
+        ASSERT_EQ(reply.error(), 0);
+        const Rankings::KingdomRanking& ranking = rankedKingdoms(realm.world, zone);
+        std::vector<Rankings::KingdomStanding> counted;
+        for (const auto& [id, standing] : ranking.standings)
+            counted.push_back(standing);
+        std::sort(counted.begin(), counted.end());
+        const auto own = std::ranges::find(counted, player.kingdomId, &Rankings::KingdomStanding::id);
+        ASSERT_NE(own, counted.end());
+        EXPECT_EQ(reply.body().getInt(1), own - counted.begin() + 1);
+        const Rows rows = reply.body().getRows(0);
+        ASSERT_EQ(rows.size(), 50);
+        for (int place = 0; place < rows.size(); ++place)
+            EXPECT_EQ(rows[place].getLong(0), counted[static_cast<std::size_t>(place)].id) << place;
+    }
 }
 
 TEST_F(RealmRankings, AlliancesRankByTheirMembersMedalsAPageAtATime) {
