@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,6 +92,27 @@ void expectIndexesTrue(World& world) {
     for (const PlayersLot& lot : playersLots(world, 1))
         lots.push_back(lot.resources ? lot.resources->id : lot.piece->id);
     EXPECT_EQ(lots, lotsWalked) << "the players' lots";
+
+    // A search by a whole name finds its bearer, and each kingdom's place is its place among them all.
+    for (const Account& account : world.accounts)
+        for (const Kingdom& kingdom : account.kingdoms)
+            if (!kingdom.cities.empty()) {
+                const std::vector<const Kingdom*> found =
+                    kingdomsHolding(world, kingdom.zone, kingdom.name, -1, std::numeric_limits<std::size_t>::max());
+                EXPECT_NE(std::ranges::find(found, &kingdom), found.end()) << "searched " << kingdom.name;
+            }
+    for (const Alliance& alliance : world.allianceBook.alliances) {
+        const std::vector<RankedAlliance> found = alliancesHolding(world, alliance.zone, alliance.name);
+        EXPECT_TRUE(std::ranges::any_of(found, [&](const RankedAlliance& one) { return one.alliance == &alliance; }))
+            << "searched " << alliance.name;
+    }
+    const Rankings::KingdomRanking& ranking = rankedKingdoms(world, 1);
+    std::vector<Rankings::KingdomStanding> places;
+    for (const auto& [id, standing] : ranking.standings)
+        places.push_back(standing);
+    std::sort(places.begin(), places.end());
+    for (std::size_t place = 0; place < places.size(); ++place)
+        EXPECT_EQ(ranking.order.before(places[place]), place) << "kingdom " << places[place].id;
 }
 
 struct Churn {
