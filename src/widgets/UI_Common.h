@@ -264,7 +264,8 @@ public:
 
     static void initMyGame();
     static void freeMyGame();
-    // The texts follow the account's language by themselves; this sets what else goes with it.
+    // The texts follow the account's language by themselves; this sets what else goes with it and stores the
+    // language's folder for the host.
     static void setLanguage();
     static void initIPConfig();
     static void setIPConfig(std::string_view host, int port);
@@ -272,6 +273,10 @@ public:
     static std::string getUniqueDeviceID(int kind);
     static std::string udidUsingCFUUID(int kind);
     static bool isValidFacebookAccessToken();
+    // Record names go into the preference store as they are.
+    static std::string FBEncryptWithString(std::string_view text) { return std::string(text); }
+    // The handler kept for a later call with this sender; none without a handler or its target.
+    static NodeCallback setInvocation(Node* sender, const MenuHandler& handler);
 
     // How many units the stock pays for: 0 without a country, and the largest int for a cost of 0.
     static int getMaxProductionQtyWithQty(std::int64_t available, unsigned unitCost);

@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/PictureCaches.h"
 #include "host/Deployment.h"
+#include "host/HostCalls.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
 #include "model/local/AccountRecords.h"
@@ -36,6 +37,37 @@ TEST_F(ServicesTest, TheAccountKeepsTheFirstDeviceID) {
     EXPECT_EQ(UI_Common::getUniqueDeviceID(2), "_QB2_first");
     host.deviceId = "second";
     EXPECT_EQ(UI_Common::getUniqueDeviceID(2), "_QB2_first");
+}
+
+// The host keeps the folder of the texts by its short name, the device's language while there is no account.
+TEST_F(ServicesTest, TheLanguagesFolderIsStoredForTheHost) {
+    const auto stored = [] { return std::string(asText(readDataPreferJNI("lproj"))); };
+    OM_User::newInstance();
+    for (const auto& [type, folder] : {std::pair{1, "ko"}, {2, "ja"}, {0, "en"}, {12, "en"}}) {
+        g_User->setLanguageType(type);
+        UI_Common::setLanguage();
+        EXPECT_EQ(stored(), folder) << type;
+    }
+    g_User.reset();
+    host.language = 2;
+    UI_Common::setLanguage();
+    EXPECT_EQ(stored(), "ja");
+}
+
+// A kept call hands its handler the sender it was made with, and does nothing once the handler's target is gone.
+TEST_F(ServicesTest, AnInvocationCallsWithItsSenderWhileItsTargetLives) {
+    EXPECT_FALSE(UI_Common::setInvocation(nullptr, {}));
+    Ref<Node> target = make<Node>();
+    Node* sender = make<Node>();
+    std::vector<Node*> senders;
+    const NodeCallback later =
+        UI_Common::setInvocation(sender, {target.get(), [&](Node* from) { senders.push_back(from); }});
+    later();
+    EXPECT_THAT(senders, testing::ElementsAre(sender));
+    target = nullptr;
+    wait(0.1);
+    later();
+    EXPECT_THAT(senders, testing::SizeIs(1));
 }
 
 TEST_F(ServicesTest, ProductionLimits) {

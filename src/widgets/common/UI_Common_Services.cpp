@@ -4,7 +4,10 @@
 #include "core/GuideFlags.h"
 #include "core/LocalRecord.h"
 #include "core/MyGame.h"
+#include "core/Texts.h"
 #include "core/UIDevice.h"
+#include "engine/Node.h"
+#include "engine/Weak.h"
 #include "host/Deployment.h"
 #include "host/HostCalls.h"
 #include "model/OM_City.h"
@@ -43,10 +46,14 @@ void UI_Common::freeMyGame() {
     g_MyGame.lastVisitPage.reset();
 }
 
-// Every language breaks its lines at word ends.
+// Every language breaks its lines at word ends. The folder is kept for the host as well, by its short name.
 void UI_Common::setLanguage() {
     if (g_User)
         g_User->setLineBreakMode(0);
+    std::string_view folder = languageFolder(currentLanguage());
+    if (folder.ends_with(".lproj"))
+        folder.remove_suffix(std::string_view(".lproj").size());
+    setLanguage_public(folder);
 }
 
 void UI_Common::initIPConfig() {
@@ -74,6 +81,14 @@ std::string UI_Common::getUniqueDeviceID(int kind) {
 
 std::string UI_Common::udidUsingCFUUID(int kind) {
     return UIDevice::uniqueId(kind);
+}
+
+NodeCallback UI_Common::setInvocation(Node* sender, const MenuHandler& handler) {
+    if (!handler)
+        return {};
+    auto call = [from = Weak<Node>(sender), handler] { handler(from.get()); };
+    return handler.target() ? NodeCallback(handler.target(), std::move(call))
+                            : NodeCallback::untargeted(std::move(call));
 }
 
 bool UI_Common::isValidFacebookAccessToken() {
