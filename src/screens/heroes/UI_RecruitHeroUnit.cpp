@@ -33,10 +33,9 @@ constexpr Opacity kWellOpacity = 200;
 constexpr Color3B kShortRed{255, 25, 25};
 constexpr Color3B kPointsYellow{255, 255, 0};
 
-// The room below the card's information box for the price. Tablets show the card no larger than phones do, so they
-// keep it too.
+// The room that a phone's card keeps below its information box; a tablet's row has its price under the card.
 float phoneExtra() {
-    return kPhoneExtra;
+    return gbIPad ? 0 : kPhoneExtra;
 }
 
 } // namespace
@@ -89,8 +88,11 @@ void UI_RecruitHeroUnit::setPage(OM_RecruitHeroOfCity* recruit) {
     if (onCard)
         UI_Common::addTapArea(card, onCard, {.tag = recruit->index, .priority = TouchPriority::Default});
 
-    // The price sits in the room that the card leaves below its information box.
-    const float y = phoneExtra();
+    // The price line lies halfway down the room that the card leaves under it, raised by the phone's extra; the
+    // card's own coordinates are those of its unscaled size.
+    const float shownHeight = cardSize.height * scale;
+    const float rowY = (rowHeight_ - shownHeight) / 2 + phoneExtra();
+    const float y = (rowY - (rowHeight_ - shownHeight)) / scale;
     const Point buttonAt{cardSize.width - kMargin, y};
     if (premium) {
         hireButton_ = UI_Common::addNewButton(card, "tButtonTextHire", ButtonLook::SmallJewel, kButtonWidth,
@@ -214,7 +216,8 @@ Point UI_RecruitHeroUnit::getFocusRecruitButtonPosition() const {
 
 Size UI_RecruitHeroUnit::getFocusRecruitButtonSize() const {
     UI_Button* button = hireButton_.get();
-    return button && button->isEnabled() ? button->contentSize() : Size{};
+    // The button is drawn smaller than it is made, and the focus frames what is drawn.
+    return button && button->isEnabled() ? button->scaledSize() : Size{};
 }
 
 void UI_RecruitHeroUnit::cleanHireFocusMenuForNewTutorial() {

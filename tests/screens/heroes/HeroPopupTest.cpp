@@ -1,6 +1,7 @@
 // The hero popup's troop editor and status tab, on the first kingdom's own hero.
 #include "core/Globals.h"
 #include "engine/AtlasLabel.h"
+#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
@@ -353,4 +354,31 @@ TEST_F(HeroPopup, AnOffersRowBuiltFromItsValuesIsTheCreatorsRow) {
     built->refresh(recruit);
     made->refresh(recruit);
     EXPECT_EQ(shownBy(*built), shownBy(*made));
+}
+
+// A wide screen's card keeps room under its information box for the price; a 4:3 screen's card has none, and its price
+// and Hire button stand under the card, halfway down the room the row leaves there.
+TEST(RecruitRows, ThePriceLineIsInTheCardOnAWideScreenAndUnderItOnA43One) {
+    for (const auto& [size, under] : {std::pair{SurfaceSize{1280, 720}, false}, {SurfaceSize{1024, 768}, true}}) {
+        SCOPED_TRACE(size.width);
+        HeadlessGame game({.size = size});
+        game.play("enter-city\ntap-building 8\nuntil tButtonTextHire\ntap tButtonTextHire\n"
+                  "until tTitleText_Recruit_NormalHero\nwait 1");
+        int rows = 0;
+        for (const Node* node : director().runningScene()->descendants()) {
+            const auto* row = dynamic_cast<const UI_RecruitHeroUnit*>(node);
+            const UI_HeroCardInfo* card = nullptr;
+            for (const Node* inner : row ? row->descendants() : std::vector<Node*>{})
+                if (!card)
+                    card = dynamic_cast<const UI_HeroCardInfo*>(inner);
+            if (!card)
+                continue;
+            ++rows;
+            const float cardFoot = card->toWorld(card->portraitBounds().origin()).y;
+            const float buttonTop = row->getFocusRecruitButtonPosition().y;
+            EXPECT_EQ(buttonTop < cardFoot, under) << buttonTop << " against the card's foot " << cardFoot;
+        }
+        EXPECT_EQ(rows, 3);
+        EXPECT_THAT(game.takeFaults(), IsEmpty());
+    }
 }
