@@ -187,8 +187,9 @@ void UI_FullPopupAllianceInviteMembers::initPage() {
                             {this, &Popup::selectorSearchByName}, kAnchorLeft, {rightOf(box) + kGap, headerMiddle});
 
     listArea_ = {listRect_.width, listRect_.height - header.height - 4};
-    const LabelOptions note{.size = 24, .colour = kNoteGrey, .width = listArea_.width - 40, .align = Align::Centre};
-    const Point middle{listArea_.width / 2, listArea_.height / 2};
+    // The notes centre on the list background, raised by half the header bar.
+    const LabelOptions note{.size = 24, .colour = kNoteGrey, .width = listArea_.width, .align = Align::Centre};
+    const Point middle{listArea_.width / 2, listArea_.height / 2 + header.height + 4};
     guideLabel_ = UI_Common::addLabel(background, getStringForIPhone("tWarningMsg_SearchKingdomBase"), kAnchorCentre,
                                       middle, note);
     noResultLabel_ = UI_Common::addLabel(background, getStringForIPhone("tWarningMsg_NoSearchingResult"), kAnchorCentre,

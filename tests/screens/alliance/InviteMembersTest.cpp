@@ -1,4 +1,5 @@
 #include "core/Texts.h"
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -43,6 +44,21 @@ TEST_F(InviteMembers, ABattleListOfBeforeIsGoneAndTheGuideShows) {
     ASSERT_TRUE(open());
     EXPECT_FALSE(currentCity()->kingdoms);
     game.play("expect tWarningMsg_SearchKingdomBase \n expect-no \"Oldlist\"");
+}
+
+// The guide centres on the list background raised by half the header bar, in a box as wide as the list.
+TEST_F(InviteMembers, TheGuideStandsAboveTheListsMiddleAcrossItsWidth) {
+    UI_FullPopupAllianceInviteMembers* popup = open();
+    ASSERT_TRUE(popup);
+    const TextLabel* guide = nullptr;
+    for (const Node* node : popup->descendants())
+        if (const auto* label = dynamic_cast<const TextLabel*>(node);
+            label && label->text() == getStringForIPhone("tWarningMsg_SearchKingdomBase") && label->isVisible())
+            guide = label;
+    ASSERT_TRUE(guide);
+    const Node* background = guide->parent();
+    EXPECT_GT(guide->position().y, background->contentSize().height / 2 + 10);
+    EXPECT_FLOAT_EQ(guide->contentSize().width, background->contentSize().width);
 }
 
 TEST_F(InviteMembers, NamesTooShortOrThePlayersOwnAreNotSearched) {
