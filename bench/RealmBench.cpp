@@ -435,6 +435,46 @@ BENCHMARK_CAPTURE(lookUp, lotNoOneOffers, LookUp::LotNoOneOffers)->Apply(inBothA
 BENCHMARK_CAPTURE(lookUp, letterToAnId, LookUp::LetterToAnId)->Apply(inBothAlliedWorlds);
 BENCHMARK_CAPTURE(lookUp, letterToAName, LookUp::LetterToAName)->Apply(inBothAlliedWorlds);
 
+// A page of the food lots by the founder of the first alliance, in a world of 1,000 accounts and of 20,000, where
+// every other ruler has a lot up: fifty of them food, the others wood. A page costs the lots of what it asks for.
+void marketAmongLots(benchmark::State& state) {
+    AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (allied.lacks(state, {.founder = true}))
+        return;
+    Player& founder = *allied.founder;
+    realm::Realm& realm = *allied.world.realm;
+    realm::World& world = realm.world;
+    constexpr int kResourcePageSize = 69;
+    constexpr int kFoodLots = 50;
+    // Put up from outside, for this bench alone, and taken down once it is done; the kept orders are told.
+    const auto told = [&] {
+        world.rankings.noteChangedKingdoms(std::nullopt);
+        ++world.rankings.changes;
+    };
+    int number = 0;
+    for (realm::Account& account : world.accounts)
+        for (realm::Kingdom& kingdom : account.kingdoms)
+            if (kingdom.id != founder.kingdom() && !kingdom.cities.empty())
+                kingdom.cities.front().sales.resources.push_back(
+                    {.id = world.newId(),
+                     .type = number++ < kFoodLots ? realm::resource::Food : realm::resource::Wood,
+                     .quantity = 100,
+                     .price = 1'000});
+    told();
+    const SFSArray page{Long(founder.city()), Byte(realm::resource::Food), Int(1),
+                        Int(realm.tables.setting(kResourcePageSize)), Int(1)};
+    int shown = 0;
+    for (auto _ : state)
+        shown = founder.ask("market.info.res", page).getSFSArray("body")->getInt(0);
+    state.counters["found"] = shown;
+    for (realm::Account& account : world.accounts)
+        for (realm::Kingdom& kingdom : account.kingdoms)
+            if (kingdom.id != founder.kingdom() && !kingdom.cities.empty())
+                kingdom.cities.front().sales.resources.pop_back();
+    told();
+}
+BENCHMARK(marketAmongLots)->Apply(inBothAlliedWorlds);
+
 // An unallied ruler's read of its alliance screen, which answers the applications it has waiting, in a world of 1,000
 // accounts and 205 alliances, and of 20,000 and 10,005.
 void unalliedOwnAlliance(benchmark::State& state) {

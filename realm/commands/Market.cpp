@@ -228,12 +228,13 @@ std::optional<Offer> offerOf(const Tables& tables, const Kingdom& seller, const 
     return offer;
 }
 
-// The lots of the caller's zone: the other players' first, then the seeded sellers'.
-std::vector<Offer> lotsOnOffer(const Call& call) {
+// The lots of the caller's zone that offer the resource, or pieces: the other players' first, then the seeded
+// sellers'. Those that offer anything else are not looked at.
+std::vector<Offer> lotsOnOffer(const Call& call, int offering) {
     const World& world = call.realm.world;
     const Id buyer = call.kingdom().id;
     std::vector<Offer> lots;
-    for (const PlayersLot& lot : playersLots(world, call.session.zone)) {
+    for (const PlayersLot& lot : playersLots(world, call.session.zone, offering)) {
         if (lot.seller->id == buyer)
             continue;
         std::optional<Offer> offer = lot.resources ? offerOf(call.tables, *lot.seller, *lot.resources)
@@ -242,7 +243,8 @@ std::vector<Offer> lotsOnOffer(const Call& call) {
             lots.push_back(std::move(*offer));
     }
     for (const Offer& offer : world.market.offers)
-        if (offer.zone == call.session.zone)
+        if (offer.zone == call.session.zone &&
+            (offering == kPiecesOffered ? offer.isPiece() : !offer.isPiece() && offer.resourceType == offering))
             lots.push_back(offer);
     return lots;
 }
@@ -278,10 +280,10 @@ SFSArray equipmentOfferRow(const Call& call, const Offer& offer) {
 
 // Page sizes are the tables'; a page past the last is empty.
 template <class Match>
-std::vector<Offer> pageOf(const Call& call, int pageSize, int page, Match matches, int& total) {
+std::vector<Offer> pageOf(const Call& call, int offering, int pageSize, int page, Match matches, int& total) {
     require(pageSize > 0 && page >= 1);
     std::vector<Offer> found;
-    for (Offer& offer : lotsOnOffer(call))
+    for (Offer& offer : lotsOnOffer(call, offering))
         if (matches(offer))
             found.push_back(std::move(offer));
     total = static_cast<int>(found.size());
@@ -298,7 +300,7 @@ SFSDataWrapper resourceOffers(const Call& call) {
     require(call.params.getInt(4) == call.tables.setting(kResourcePageSize));
     int total = 0;
     const std::vector<Offer> page = pageOf(
-        call, call.params.getInt(4), call.params.getInt(5),
+        call, type, call.params.getInt(4), call.params.getInt(5),
         [&](const Offer& offer) {
             return !offer.isPiece() && offer.resourceType == type && offer.quantity >= quantity;
         },
@@ -335,7 +337,8 @@ SFSDataWrapper equipmentOffers(const Call& call) {
                (!topGradesOnly || piece.grade >= 2);
     };
     int total = 0;
-    const std::vector<Offer> page = pageOf(call, call.params.getInt(6), call.params.getInt(7), matches, total);
+    const std::vector<Offer> page =
+        pageOf(call, kPiecesOffered, call.params.getInt(6), call.params.getInt(7), matches, total);
     SFSArray bonuses;
     for (const Offer& offer : page)
         for (const SFSDataWrapper& row : bonusRows(offer.piece))

@@ -490,16 +490,17 @@ struct Rankings {
 
     struct KingdomRanking {
         std::uint64_t rankedAt = kNever;
-        CountedOrder<KingdomStanding> order;               // the zone's kingdoms, the first first
-        std::unordered_map<Id, KingdomStanding> standings; // where each one stands in it
-        ByMedals byMedals;                                 // the same kingdoms
-        std::map<int, ByMedals> bySpecialty;               // and by the special resource each one yields
-        std::unordered_map<Id, int> specialties;           // of each one, as placed
-        std::map<LotPlace, Id> lots;                       // the lots its players put up and have not sold: the seller
-        std::unordered_map<Id, Id> sellers;                // by lot, sold or not: its seller
-        std::unordered_map<Id, SellersLots> lotsOf;        // by seller: what it put up
-        std::unordered_set<Id> changed;                    // kingdoms written since it was ranked
-        bool changedAll = true;                            // or any: it is ranked anew
+        CountedOrder<KingdomStanding> order;                // the zone's kingdoms, the first first
+        std::unordered_map<Id, KingdomStanding> standings;  // where each one stands in it
+        ByMedals byMedals;                                  // the same kingdoms
+        std::map<int, ByMedals> bySpecialty;                // and by the special resource each one yields
+        std::unordered_map<Id, int> specialties;            // of each one, as placed
+        std::map<LotPlace, Id> lots;                        // the lots its players put up and have not sold: the seller
+        std::map<int, std::map<LotPlace, Id>> lotsOffering; // the same by what they offer: a resource, or -1 pieces
+        std::unordered_map<Id, Id> sellers;                 // by lot, sold or not: its seller
+        std::unordered_map<Id, SellersLots> lotsOf;         // by seller: what it put up
+        std::unordered_set<Id> changed;                     // kingdoms written since it was ranked
+        bool changedAll = true;                             // or any: it is ranked anew
         // The same kingdoms by the runs of letters in their names, for a search by part of a name; made at the first
         // search, and then kept with the rest.
         NameParts<Id> nameParts;

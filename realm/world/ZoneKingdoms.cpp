@@ -20,7 +20,7 @@ bool isRivalHeld(const World& world, const Kingdom& kingdom) {
 // A player's lots go by where the kingdom lies; a rival puts none up.
 void placeLots(Rankings::KingdomRanking& ranking, const Kingdom& kingdom, KingdomIndex::Place place) {
     Rankings::SellersLots& own = ranking.lotsOf[kingdom.id];
-    const auto add = [&](const auto& sales, std::size_t city, int kind) {
+    const auto add = [&](const auto& sales, std::size_t city, int kind, const auto& offering) {
         for (std::size_t at = 0; at < sales.size(); ++at) {
             if (sales[at].id <= 0)
                 continue;
@@ -30,12 +30,13 @@ void placeLots(Rankings::KingdomRanking& ranking, const Kingdom& kingdom, Kingdo
                 const Rankings::LotPlace lot{place.account, place.kingdom, city, kind, at};
                 own.places.push_back(lot);
                 ranking.lots[lot] = kingdom.id;
+                ranking.lotsOffering[offering(sales[at])][lot] = kingdom.id;
             }
         }
     };
     for (std::size_t city = 0; city < kingdom.cities.size(); ++city) {
-        add(kingdom.cities[city].sales.resources, city, 0);
-        add(kingdom.cities[city].sales.equipment, city, 1);
+        add(kingdom.cities[city].sales.resources, city, 0, [](const ResourceSale& sale) { return sale.type; });
+        add(kingdom.cities[city].sales.equipment, city, 1, [](const EquipmentSale&) { return kPiecesOffered; });
     }
     if (own.lots.empty())
         ranking.lotsOf.erase(kingdom.id);
@@ -56,8 +57,11 @@ void place(Rankings::KingdomRanking& ranking, const Kingdom& kingdom, std::optio
 
 void displace(Rankings::KingdomRanking& ranking, Id id) {
     if (const auto lots = ranking.lotsOf.find(id); lots != ranking.lotsOf.end()) {
-        for (const Rankings::LotPlace& lot : lots->second.places)
+        for (const Rankings::LotPlace& lot : lots->second.places) {
             ranking.lots.erase(lot);
+            for (auto& [offering, offered] : ranking.lotsOffering)
+                offered.erase(lot);
+        }
         for (const Id lot : lots->second.lots)
             ranking.sellers.erase(lot);
         ranking.lotsOf.erase(lots);
@@ -212,9 +216,13 @@ std::vector<const Kingdom*> kingdomsHolding(const World& world, int zone, std::s
     return kingdoms;
 }
 
-std::vector<PlayersLot> playersLots(const World& world, int zone) {
+std::vector<PlayersLot> playersLots(const World& world, int zone, std::optional<int> offering) {
     std::vector<PlayersLot> held;
-    for (const auto& [place, sellerId] : rankedKingdoms(world, zone).lots) {
+    const Rankings::KingdomRanking& ranking = rankedKingdoms(world, zone);
+    const auto offered = offering ? ranking.lotsOffering.find(*offering) : ranking.lotsOffering.end();
+    if (offering && offered == ranking.lotsOffering.end())
+        return held;
+    for (const auto& [place, sellerId] : offering ? offered->second : ranking.lots) {
         const Kingdom* seller = findKingdom(world, sellerId);
         if (!seller || place.city >= seller->cities.size())
             continue;

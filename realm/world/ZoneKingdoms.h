@@ -46,8 +46,10 @@ struct PlayersLot {
     const ResourceSale* resources = nullptr;
     const EquipmentSale* piece = nullptr;
 };
-// The zone's players' lots in the market's order: the first account's first, each city's resources before its pieces.
-std::vector<PlayersLot> playersLots(const World& world, int zone);
+// The zone's players' lots in the market's order: the first account's first, each city's resources before its pieces;
+// or only those that offer one resource, or pieces, found apart from the others.
+constexpr int kPiecesOffered = -1;
+std::vector<PlayersLot> playersLots(const World& world, int zone, std::optional<int> offering = std::nullopt);
 // The kingdom of the zone that put the lot up, sold or not; 0 for none.
 Id sellerOfLot(const World& world, int zone, Id lot);
 

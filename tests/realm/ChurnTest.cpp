@@ -92,6 +92,18 @@ void expectIndexesTrue(World& world) {
     for (const PlayersLot& lot : playersLots(world, 1))
         lots.push_back(lot.resources ? lot.resources->id : lot.piece->id);
     EXPECT_EQ(lots, lotsWalked) << "the players' lots";
+    const int offerings[] = {resource::Gold, resource::Food,  resource::Iron,
+                             resource::Wood, resource::Stone, kPiecesOffered};
+    for (const int offering : offerings) {
+        std::vector<Id> apart;
+        for (const PlayersLot& lot : playersLots(world, 1, offering))
+            apart.push_back(lot.resources ? lot.resources->id : lot.piece->id);
+        std::vector<Id> among;
+        for (const PlayersLot& lot : playersLots(world, 1))
+            if (lot.resources ? lot.resources->type == offering : offering == kPiecesOffered)
+                among.push_back(lot.resources ? lot.resources->id : lot.piece->id);
+        EXPECT_EQ(apart, among) << "the players' lots offering " << offering;
+    }
 
     // A search by a whole name finds its bearer, and each kingdom's place is its place among them all.
     for (const Account& account : world.accounts)

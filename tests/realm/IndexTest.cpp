@@ -378,7 +378,7 @@ std::chrono::nanoseconds cheapestOf(int runs, const Run& run) {
 // What a ruler looks up among the other kingdoms and the market's lots costs about as much in a world of ten thousand
 // accounts and five thousand alliances as in one of two: the target list by war medals, a kingdom by id, the kingdoms
 // and the alliances whose names hold a part that one bears, the kingdoms' ranking with the ruler's place below them
-// all, a page of the resource lots, and, refused,
+// all, a page of the food lots among thousands of wood, and, refused,
 // a lot that no one offers and a letter to an id or a name that no one bears. The accounts are added at the end, as
 // new accounts are, before any of them is looked up.
 TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
@@ -412,6 +412,9 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                                             .cities = {{.id = id + 1}},
                                             .warMedals = 1});
                 realm.world.newId();
+                // Each puts up wood, which no page of food need look at.
+                account.kingdoms.back().cities.front().sales.resources.push_back(
+                    {.id = realm.world.newId(), .type = resource::Wood, .quantity = 100, .price = 1'000});
                 // Half of them found an alliance.
                 if (number % 2 == 0)
                     realm.world.allianceBook.alliances.push_back(Alliance{.id = realm.world.newId(),
