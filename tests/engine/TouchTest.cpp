@@ -149,8 +149,8 @@ TEST_F(TouchTest, MultiTouchGetsTheUnswallowedFingersInTheOrderTheyCameDown) {
 }
 
 // The answer to what a tap sent may already have rebuilt what lies under the finger, so the second touch of a double
-// tap whose first sent a request goes to no listener, and neither does a third as quick. A touch after the span, or
-// after a tap that sent nothing, goes where it would.
+// tap whose first sent a request goes to no listener, and neither does a third as quick. A touch after the span, after
+// a tap that sent nothing, or as quick but away from where the finger was lifted, goes where it would.
 TEST_F(TouchTest, TheSecondTouchOfADoubleTapWhoseFirstActedGoesNowhere) {
     listen("button", 0, Swallow::No);
     addToScene<Listener>(events, "map")->listenForMultiTouch();
@@ -170,6 +170,15 @@ TEST_F(TouchTest, TheSecondTouchOfADoubleTapWhoseFirstActedGoesNowhere) {
     tap({1, 1});
     runFrames(doubleTapGap);
     tap({1, 1});
+    EXPECT_THAT(events, ElementsAre("button began", "down 0", "button ended", "up 0", "button began", "down 0",
+                                    "button ended", "up 0"));
+
+    events.clear();
+    runFrames(pastTheSpan);
+    tap({1, 1});
+    touchDispatcher().noteAct();
+    runFrames(doubleTapGap);
+    tap({1 + 2 * kDoubleTapReach, 1});
     EXPECT_THAT(events, ElementsAre("button began", "down 0", "button ended", "up 0", "button began", "down 0",
                                     "button ended", "up 0"));
 }

@@ -153,10 +153,12 @@ TouchDispatcher::Entries TouchDispatcher::inOfferOrder() const {
 }
 
 // A busy device may take longer over a frame than a double tap lasts, and the frames that handle its two touches then
-// lie further apart than the touches did: the span runs between the moments that the host gives the touches.
-bool TouchDispatcher::isEchoOfAct(double touchedAt) const {
+// lie further apart than the touches did: the span runs between the moments that the host gives the touches. A quick
+// touch elsewhere is the player's next tap, on what he now sees there, such as the answer to a question just closed.
+bool TouchDispatcher::isEchoOfAct(double touchedAt, Point touchedWhere) const {
     return acted_ && down_.empty() && fingerLiftedAt_ && touchedAt >= *fingerLiftedAt_ &&
-           touchedAt - *fingerLiftedAt_ < kDoubleTapSpan;
+           touchedAt - *fingerLiftedAt_ < kDoubleTapSpan &&
+           touchedWhere.distanceTo(fingerLiftedWhere_) <= kDoubleTapReach;
 }
 
 void TouchDispatcher::begin(std::span<const TouchSample> samples) {
@@ -164,7 +166,7 @@ void TouchDispatcher::begin(std::span<const TouchSample> samples) {
     finish(TouchPhase::Cancelled, samples);
 
     // The echo is followed still, so that its lift counts: a third quick touch is the same act again.
-    if (!samples.empty() && isEchoOfAct(samples.front().happenedAt)) {
+    if (!samples.empty() && isEchoOfAct(samples.front().happenedAt, samples.front().location)) {
         for (const TouchSample& sample : samples)
             down_.push_back({sample.id, sample.location, sample.location, sample.location});
         return;
@@ -232,7 +234,9 @@ void TouchDispatcher::finish(TouchPhase phase, std::span<const TouchSample> samp
     // Before the handlers, so that what they open knows the tap that opened it.
     if (ended && !lifted.empty()) {
         liftedAt_ = director().steppedSeconds();
-        fingerLiftedAt_ = std::ranges::max(samples, {}, &TouchSample::happenedAt).happenedAt;
+        const TouchSample& last = std::ranges::max(samples, {}, &TouchSample::happenedAt);
+        fingerLiftedAt_ = last.happenedAt;
+        fingerLiftedWhere_ = last.location;
     }
     for (const Touch& touch : lifted) {
         std::erase_if(down_, [&touch](const Touch& other) { return other.id == touch.id; });

@@ -18,8 +18,10 @@
 
 class Layer;
 
-// A double tap's second touch begins this soon after its first is lifted.
+// A double tap's second touch begins this soon after its first is lifted, and this near where it was lifted, in
+// points of the scene: about a fingertip and a half.
 inline constexpr double kDoubleTapSpan = 0.3;
+inline constexpr float kDoubleTapReach = 48;
 
 struct TouchSample {
     int id = 0;
@@ -44,9 +46,9 @@ public:
     // What the finger that is down, or was lifted last, did reached beyond the game: it sent a request. A tap that
     // takes away the listener that it ended on acts as well.
     void noteAct() { acted_ = true; }
-    // A touch that began at that moment of the host's clock of touches would be the second of a double tap whose
-    // first acted.
-    bool isEchoOfAct(double touchedAt) const;
+    // A touch that began at that moment of the host's clock of touches, at that place, would be the second of a
+    // double tap whose first acted.
+    bool isEchoOfAct(double touchedAt, Point touchedWhere) const;
 
     void addBackKeyLayer(Layer* layer);
     void removeBackKeyLayer(Layer* layer);
@@ -71,6 +73,7 @@ private:
     std::optional<double> liftedAt_;
     // The same lift, when the finger made it, on the host's clock of touches.
     std::optional<double> fingerLiftedAt_;
+    Point fingerLiftedWhere_;
     // Whether the last touch that began and was not such an echo acted.
     bool acted_ = false;
     std::vector<Weak<Layer>> backKeyLayers_;
