@@ -222,6 +222,7 @@ struct AlliedWorld {
     std::optional<Player> lastFounder; // of the alliance founded last
     static constexpr std::size_t kLoners = 5;
     std::vector<Player> loners; // the first who neither founded nor applied
+    std::size_t oldestLeft = 1; // of the founded, the first that no bench has ended yet
 
     // What a bench takes of the world. A world that lacks it was seeded wrong, and the bench is skipped, saying so.
     struct Needs {
@@ -587,18 +588,23 @@ BENCHMARK_CAPTURE(foundAndEnd, end, FoundingStep::End)->Apply(inBothAlliedWorlds
 BENCHMARK_CAPTURE(foundAndEnd, readEnded, FoundingStep::ReadEnded)->Apply(inBothAlliedWorlds);
 
 // The leader of one of the first alliances founded, alone in it, ends it by leaving, before the hundreds or thousands
-// founded after it: a hundred of them, each signed in and back untimed. The first founder's alliance stays for the
-// other cases.
+// founded after it: fifty of them a run, each signed in and back untimed. The first founder's alliance stays for the
+// other cases. An ended alliance is gone for the runs after, so each takes up where the last left off: three
+// repetitions fit in the smaller world.
 void endAnOldAlliance(benchmark::State& state) {
     AlliedWorld& allied = AlliedWorld::of(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     realm::Realm& realm = *allied.world.realm;
-    std::size_t number = 1;
+    std::size_t& number = allied.oldestLeft;
     for (auto _ : state) {
         state.PauseTiming();
         finishTheBackground(realm);
-        // One that rivals joined since is passed by: its leader must hand it on first.
-        while (number < allied.founded.size() && realm::findAlliance(realm.world, allied.founded[number]) &&
-               realm::findAlliance(realm.world, allied.founded[number])->members.size() > 1)
+        // One ended by an earlier run is gone; one that rivals joined since is passed by: its leader must hand it on
+        // first.
+        const auto endable = [&](realm::Id id) {
+            const realm::Alliance* alliance = realm::findAlliance(realm.world, id);
+            return alliance && alliance->members.size() == 1;
+        };
+        while (number < allied.founded.size() && !endable(allied.founded[number]))
             ++number;
         if (number >= allied.founded.size()) {
             state.SkipWithError("no old alliance is left with its leader alone");
@@ -614,7 +620,7 @@ void endAnOldAlliance(benchmark::State& state) {
         leader.ask("guild.leave", {Long(alliance)});
     }
 }
-BENCHMARK(endAnOldAlliance)->Apply(inBothAlliedWorlds)->Iterations(100);
+BENCHMARK(endAnOldAlliance)->Apply(inBothAlliedWorlds)->Iterations(50);
 
 // A page of the zone's alliances by rank, asked by the founder of one of so many alliances: as the world stands, and
 // after a second of the alliances' time passed, which moved the standing of none.
