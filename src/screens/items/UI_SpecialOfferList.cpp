@@ -131,8 +131,7 @@ void UI_SpecialOfferList::setupPage() {
             break;
         }
     }
-    setupListPosition(rows, {0, kListBottom, width, heightOf(box) - kListTopRoom - kListBottom},
-                      TouchPriority::Dialog - 1);
+    setupListPosition(rows, {0, kListBottom, width, heightOf(box) - kListTopRoom}, TouchPriority::Dialog - 1);
 }
 
 // When an offer runs out, the list is made again without it, or closes after the last.

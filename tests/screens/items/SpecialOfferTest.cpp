@@ -8,8 +8,11 @@
 #include "model/OM_User.h"
 #include "scene/OrrimundLayer.h"
 #include "screens/items/UI_ItemUnit_SpecialOffer.h"
+#include "screens/items/UI_SpecialOfferList.h"
 #include "screens/items/UI_SpecialOfferNode.h"
 #include "tables/OM_BaseTable.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
@@ -78,6 +81,25 @@ TEST_F(SpecialOffers, APageWithoutItsOfferOpensTheListInstead) {
     EXPECT_FALSE(page);
     EXPECT_TRUE(list);
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The list of offers takes the frame's height but its top 66 points, from 8 above the frame's foot, and shows its rows
+// 10 inside that room at either end.
+TEST_F(SpecialOffers, TheListsRoomIsTheFrameBelowItsTitle) {
+    game.play("tap-picture ui_specialoffericon.png\nuntil tTitleText_SpecialOffer\nwait 1");
+    const UI_SpecialOfferList* offers = nullptr;
+    for (const Node* node : director().runningScene()->descendants())
+        if (const auto* list = dynamic_cast<const UI_SpecialOfferList*>(node))
+            offers = list;
+    ASSERT_TRUE(offers);
+    const ExClippingScrollLayer* rows = nullptr;
+    for (const Node* node : offers->descendants())
+        if (const auto* list = dynamic_cast<const ExClippingScrollLayer*>(node))
+            rows = list;
+    ASSERT_TRUE(rows);
+    const Rect room = rows->getBoundaryRect();
+    EXPECT_FLOAT_EQ(room.y, 8 + 10);
+    EXPECT_FLOAT_EQ(room.height, heightOf(rows->parent()) - 66 - 20) << "in the frame that holds the list";
 }
 
 // The words under an offer's items start where the items do, not against the frame's inner edge.
