@@ -180,6 +180,13 @@ ChatRoom& roomOf(std::vector<ChatRoom>& rooms, std::int64_t owner) {
     return rooms.emplace_back(ChatRoom{.owner = owner});
 }
 
+// The alliance's room, opened at the end of the list where it has none yet.
+ChatRoom& openedRoom(World& world, Id alliance) {
+    if (ChatRoom* room = allianceRoom(world, alliance))
+        return *room;
+    return world.chat.alliances.emplace_back(ChatRoom{.owner = alliance});
+}
+
 void requireNoFlood(const Realm& realm, const ChatRoom& room, std::int64_t kingdom) {
     const Time since = realm.now() - kMinute;
     require(std::ranges::count_if(room.posts, [&](const ChatPost& post) {
@@ -310,7 +317,7 @@ public:
     Answer serve(std::string_view page) {
         require(poster_.alliance != nullptr, kNotInAlliance);
         require(request_.number("AllianceID") == poster_.alliance->id);
-        ChatRoom& room = roomOf(realm_.world.chat.alliances, poster_.alliance->id);
+        ChatRoom& room = openedRoom(realm_.world, poster_.alliance->id);
         if (page == "writeChat.php")
             write(room);
         else if (page == "editChat.php")
@@ -551,7 +558,7 @@ std::optional<std::string> Realm::chatPage(std::string_view path, std::string_vi
     std::int64_t owner = kNoAlliance;
     std::optional<ChatRoom> room; // the alliance's room as it was; none when it had none
     const auto changed = [&] {
-        const ChatRoom* now = owner == kNoAlliance ? nullptr : findBy(chat.alliances, &ChatRoom::owner, owner);
+        const ChatRoom* now = owner == kNoAlliance ? nullptr : allianceRoom(std::as_const(world), owner);
         return chat.lastId != lastId || chat.zones != zones || (now == nullptr) != !room || (now && *now != *room);
     };
     const auto takeBack = [&] {
@@ -559,10 +566,10 @@ std::optional<std::string> Realm::chatPage(std::string_view path, std::string_vi
         chat.zones = zones;
         if (owner == kNoAlliance)
             return;
-        if (ChatRoom* now = findBy(chat.alliances, &ChatRoom::owner, owner); now && room)
+        if (ChatRoom* now = allianceRoom(world, owner); now && room)
             *now = *room;
         else if (now)
-            std::erase_if(chat.alliances, [&](const ChatRoom& each) { return each.owner == owner; });
+            dropAllianceRoom(world, owner);
     };
     const auto serve = [&](bool rivalsTalk) {
         Answer answer;
@@ -572,7 +579,7 @@ std::optional<std::string> Realm::chatPage(std::string_view path, std::string_vi
             const Poster poster = posterOf(*this, request);
             if (alliance && poster.alliance) {
                 owner = poster.alliance->id;
-                if (const ChatRoom* was = findBy(chat.alliances, &ChatRoom::owner, owner))
+                if (const ChatRoom* was = allianceRoom(std::as_const(world), owner))
                     room = *was;
             }
             answer = alliance ? AllianceChat(*this, fields, request, poster, rivalsTalk).serve(page)

@@ -409,6 +409,7 @@ struct AllianceIndex {
     NameParts<Id> nameParts;
     bool namePartsMade = false;
     ListPlaces<Id> places;          // by alliance
+    ListPlaces<Id> roomPlaces;      // of the alliances' chat rooms, by alliance
     std::unordered_set<Id> changed; // written since
     bool changedAll = true;         // or any: it is built anew
     std::size_t alliances = 0;      // how many it holds

@@ -381,11 +381,56 @@ void endAlliance(World& world, Id allianceId) {
     alliances.erase(alliances.begin() + (alliance - alliances.data()));
     world.allianceIndex.places.remove(allianceId);
     // Its chat room goes with it; an alliance that names it as an enemy reads that slot as empty from now on.
-    if (const auto room = std::ranges::find(world.chat.alliances, allianceId, &ChatRoom::owner);
-        room != world.chat.alliances.end()) {
-        world.chat.alliances.erase(room);
+    if (dropAllianceRoom(world, allianceId))
         world.reached.allianceRooms.push_back(allianceId);
-    }
+}
+
+namespace {
+
+// Whether the places still tell where every chat room lies, once those opened since are taken in: rooms open at the
+// end of the list, and one that went gave up its place as it went (dropAllianceRoom).
+bool roomPlacesHold(const World& world) {
+    ListPlaces<Id>& places = world.allianceIndex.roomPlaces;
+    const auto& rooms = world.chat.alliances;
+    if (places.size() > rooms.size())
+        return false;
+    if (places.size() > 0 && places.placeOf(rooms[places.size() - 1].owner) != places.size() - 1)
+        return false;
+    for (std::size_t at = places.size(); at < rooms.size(); ++at)
+        if (!places.append(rooms[at].owner))
+            return false;
+    return true;
+}
+
+const ChatRoom* placedRoom(const World& world, Id allianceId) {
+    const auto& rooms = world.chat.alliances;
+    const std::optional<std::size_t> at = world.allianceIndex.roomPlaces.placeOf(allianceId);
+    return at && *at < rooms.size() && rooms[*at].owner == allianceId ? &rooms[*at] : nullptr;
+}
+
+} // namespace
+
+const ChatRoom* allianceRoom(const World& world, Id allianceId) {
+    if (const ChatRoom* room = placedRoom(world, allianceId))
+        return room;
+    // Opened since the places were taken, or none at all; or the list changed in a way that they were not told of (a
+    // refusal that gave rooms back, a room set aside), and every room is placed again.
+    if (world.allianceIndex.roomPlaces.holds(allianceId) || !roomPlacesHold(world))
+        world.allianceIndex.roomPlaces.placeAll(world.chat.alliances, [](const ChatRoom& room) { return room.owner; });
+    return placedRoom(world, allianceId);
+}
+
+ChatRoom* allianceRoom(World& world, Id allianceId) {
+    return const_cast<ChatRoom*>(allianceRoom(std::as_const(world), allianceId));
+}
+
+bool dropAllianceRoom(World& world, Id allianceId) {
+    const ChatRoom* room = allianceRoom(std::as_const(world), allianceId);
+    if (!room)
+        return false;
+    world.chat.alliances.erase(world.chat.alliances.begin() + (room - world.chat.alliances.data()));
+    world.allianceIndex.roomPlaces.remove(allianceId);
+    return true;
 }
 
 bool allianceNameTaken(const World& world, std::string_view name) {

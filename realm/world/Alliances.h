@@ -43,6 +43,11 @@ const Alliance* findAlliance(const World& world, Id allianceId);
 // The alliance leaves the world with its chat room, as the command under way reached it; the indexes, the ranking
 // and the store then drop it alone.
 void endAlliance(World& world, Id allianceId);
+// The alliance's chat room, found without a walk through every room; none for an alliance that has none yet.
+ChatRoom* allianceRoom(World& world, Id allianceId);
+const ChatRoom* allianceRoom(const World& world, Id allianceId);
+// The alliance's chat room leaves the world; false where it had none.
+bool dropAllianceRoom(World& world, Id allianceId);
 // Whether an alliance bears the name, or one that differs from it only in the case of its letters.
 bool allianceNameTaken(const World& world, std::string_view name);
 // The alliance that the kingdom is a member of, if any.

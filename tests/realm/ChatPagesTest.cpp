@@ -5,10 +5,13 @@
 
 #include <cJSON.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -192,6 +195,38 @@ TEST_F(RealmChatPages, APostReachesOthersWithoutControlCharacters) {
     EXPECT_NE(writeWorld(first, "\r\n\x07").worldError(), 0) << "nothing left to post";
     const std::vector<std::string> seen = post("readWChat.php", worldRequest(second)).worldTexts();
     EXPECT_NE(std::ranges::find(seen, "red[0mlineend"), seen.end());
+}
+
+// A read of an alliance's page costs about as much with ten thousand other alliances' rooms before its own as with
+// none: its room is found where it lies, not by a walk through the others.
+TEST_F(RealmChatPages, AnAlliancesRoomIsFoundAmongThousandsOfOthers) {
+    const Id alliance = found(first, second).id;
+    ASSERT_EQ(post("writeChat.php", allianceRequest(second, alliance),
+                   writer(second, second.kingdomId, "NoticeFlag", 0), "Onward")
+                  .allianceError(),
+              0);
+    const auto read = [&] {
+        EXPECT_TRUE(post("readChat.php", allianceRequest(first, alliance)).allianceHas("Onward"));
+    };
+    const auto cheapest = [&] {
+        read(); // the first after a change is not timed
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int run = 0; run < 15; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            read();
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return best;
+    };
+    const auto alone = cheapest();
+    std::vector<ChatRoom> others;
+    for (Id owner = 900'000'000; owner < 900'010'000; ++owner)
+        others.push_back({.owner = owner});
+    realm.world.chat.alliances.insert(realm.world.chat.alliances.begin(), others.begin(), others.end());
+    const auto among = cheapest();
+    EXPECT_LT(static_cast<double>(among.count()) / static_cast<double>(alone.count()), 1.5)
+        << std::chrono::duration_cast<std::chrono::microseconds>(alone).count() << " us alone, "
+        << std::chrono::duration_cast<std::chrono::microseconds>(among).count() << " us among 10,000 rooms";
 }
 
 TEST_F(RealmChatPages, MembersReadTheirAllianceAndOnlyManagersPostNotices) {
