@@ -68,9 +68,10 @@ void UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName(OM_RecruitHeroOfCity
     auto* card = UI_HeroCardInfo::allocUI_HeroCardInfo(HeroCardMode::Naming, &recruit->info, -1, {}, -1, true, 0);
     card->setScale(kCardScale);
     card_ = card;
-    const float cardWidth = card->contentSize().width * kCardScale;
-    const float cardHeight = card->contentSize().height * kCardScale;
-    const float textX = cardWidth + kGap;
+    // Half the card's own size: what it shows at its scale.
+    const float halfCardWidth = card->contentSize().width / 2;
+    const float halfCardHeight = card->contentSize().height / 2;
+    const float textX = halfCardWidth + kGap;
     const float columnWidth = kWidth - textX;
 
     // The column is stacked from the bottom up.
@@ -118,7 +119,8 @@ void UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName(OM_RecruitHeroOfCity
     y = addStatsGrid(column, *recruit, y + kGap);
     column->setContentSize({columnWidth, y});
 
-    const float height = std::max(y + kGap, cardHeight / 2 + 16);
+    // A short column still leaves room for the card, which hangs from 30 under the top.
+    const float height = std::max(y + kGap, halfCardHeight + 16);
     setContentSize({kWidth, height});
     place(this, card, kAnchorTopLeft, {0, height - 30});
     place(this, column, kAnchorLeft, {textX, height / 2});

@@ -12,6 +12,7 @@
 #include "realm/rules/CityRules.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
+#include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "screens/heroes/UI_NewHeroStatus.h"
 #include "screens/heroes/UI_NewHeroTroop.h"
 #include "screens/heroes/UI_RecruitHeroUnit.h"
@@ -23,11 +24,13 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/RowList.h"
 #include "tables/columns/SoldierColumns.h"
+#include "widgets/layout/Layout.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <tuple>
 
 using testing::IsEmpty;
@@ -354,6 +357,21 @@ TEST_F(HeroPopup, AnOffersRowBuiltFromItsValuesIsTheCreatorsRow) {
     built->refresh(recruit);
     made->refresh(recruit);
     EXPECT_EQ(shownBy(*built), shownBy(*made));
+}
+
+// A hire's confirmation whose text is shorter than the hero's card is as high as the card wants: the card, hung 30
+// under the top, ends no more than 14 below the dialog's bottom, above the Confirm button that the box puts there.
+TEST_F(HeroPopup, AShortHireDialogIsAsHighAsItsCardWants) {
+    game.play("tap-building 8\nuntil tButtonTextHire\ntap tButtonTextHire\nuntil tTitleText_Recruit_NormalHero");
+    OM_RecruitHeroOfCity* recruit = currentCity()->getRecruitHeroOfCity(0);
+    ASSERT_TRUE(recruit);
+    constexpr int kNormalForm = 0;
+    UI_ChangePremiumHeroName* dialog = UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(recruit, kNormalForm);
+    const auto children = dialog->children();
+    const auto card = std::ranges::find_if(children, [](Node* child) { return dynamic_cast<UI_HeroCardInfo*>(child); });
+    ASSERT_NE(card, children.end());
+    EXPECT_NEAR((*card)->position().y, dialog->contentHeight() - 30, 0.01f);
+    EXPECT_GE(bottomOf(*card), -14 - 0.01f);
 }
 
 // A wide screen's card keeps room under its information box for the price; a 4:3 screen's card has none, and its price
