@@ -117,9 +117,9 @@ Record recordOf(std::span<const std::uint8_t> body, const std::string& key) {
     return record;
 }
 
-// The row's body, and the fingerprint of the record it was made of.
+// The row's body, and the fingerprint of the record it was made of, where the caller has not made it already.
 template <class Record>
-std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
+std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64_t> made = std::nullopt) {
     WireWriter wire;
     try {
         wire.write(record);
@@ -133,7 +133,7 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record) {
         reread = std::move(*straight);
     else
         fromWire(SFSObject::newFromBinaryData(wire.bytes()), reread, Form::Row);
-    const std::uint64_t fingerprint = fingerprintOf(record);
+    const std::uint64_t fingerprint = made ? *made : fingerprintOf(record);
     if (fingerprintOf(reread) != fingerprint)
         throw Unkept{"a record that does not read back as it was"};
     const std::string digest = digestOf(wire.bytes());

@@ -240,17 +240,19 @@ struct Database : OpenDatabase {
     }
 
     // A row that is new to the store may have been written by an earlier one in this process.
+    // The record's fingerprint, where the caller made it already.
     template <class Record>
     void put(Table table, const std::string& key, const std::string& owner, std::int64_t position, Record& record,
-             bool isNew = false) {
+             bool isNew = false, std::optional<std::uint64_t> made = std::nullopt) {
         std::uint64_t fingerprint = 0;
         Bytes body;
         if (owner != kNobody || !isNew) {
-            std::tie(body, fingerprint) = bodyOf(record);
-        } else if (fingerprint = fingerprintOf(record); auto known = writtenBodies().find(table, key, fingerprint)) {
+            std::tie(body, fingerprint) = bodyOf(record, made);
+        } else if (fingerprint = made ? *made : fingerprintOf(record);
+                   auto known = writtenBodies().find(table, key, fingerprint)) {
             body = std::move(*known);
         } else {
-            std::tie(body, fingerprint) = bodyOf(record);
+            std::tie(body, fingerprint) = bodyOf(record, fingerprint);
             writtenBodies().keep(table, key, fingerprint, body);
         }
         upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
@@ -290,12 +292,14 @@ struct Database : OpenDatabase {
             const std::int64_t position =
                 isKnown && stored->second.position > last ? stored->second.position : last + 1;
             const bool isLooked = !isKnown || looked(record);
+            const std::optional<std::uint64_t> fingerprint =
+                isKnown && isLooked ? std::optional(fingerprintOf(record)) : std::nullopt;
             bool changed = !isKnown || position != stored->second.position ||
-                           (isLooked && fingerprintOf(record) != stored->second.fingerprint);
+                           (fingerprint && *fingerprint != stored->second.fingerprint);
             if (changed && mode == Mode::Check)
                 return true;
             if (changed)
-                put(table, key, owner, position, record, !isKnown);
+                put(table, key, owner, position, record, !isKnown, fingerprint);
             last = position;
             known += isKnown ? 1 : 0;
             if (isLooked)
@@ -349,7 +353,11 @@ struct Database : OpenDatabase {
                     stored.kingdoms = std::move(record.kingdoms);
                 else if constexpr (std::is_same_v<Record, Kingdom>)
                     stored.mail = std::move(record.mail);
-                remember(table, row.key, {row.owner, row.position, fingerprintOf(stored)});
+                // The row is the one the store knows, whose record it fingerprinted as it wrote or read it.
+                const auto known = caches[table].rows.find(row.key);
+                remember(table, row.key,
+                         {row.owner, row.position,
+                          known != caches[table].rows.end() ? known->second.fingerprint : fingerprintOf(stored)});
                 record = std::move(stored);
             } catch (const DamagedRow& damaged) {
                 // Damaged since it was written: it is set aside at the next start.
@@ -424,10 +432,11 @@ struct Database : OpenDatabase {
     bool walkRest(World& world, Mode mode) {
         ++visited;
         const auto stored = caches[Rest].rows.find(kTheWorld);
-        if (stored != caches[Rest].rows.end() && stored->second.fingerprint == fingerprintOf(world))
+        const std::uint64_t fingerprint = fingerprintOf(world);
+        if (stored != caches[Rest].rows.end() && stored->second.fingerprint == fingerprint)
             return false;
         if (mode == Mode::Write)
-            put(Rest, kTheWorld, kNobody, 0, world, stored == caches[Rest].rows.end());
+            put(Rest, kTheWorld, kNobody, 0, world, stored == caches[Rest].rows.end(), fingerprint);
         return true;
     }
 
@@ -513,11 +522,12 @@ struct Database : OpenDatabase {
         for (Record* record : looked) {
             ++visited;
             const Stored& stored = caches[table].rows.at(keyOf(*record));
-            bool changed = fingerprintOf(*record) != stored.fingerprint;
+            const std::uint64_t fingerprint = fingerprintOf(*record);
+            bool changed = fingerprint != stored.fingerprint;
             if (changed && mode == Mode::Check)
                 return true;
             if (changed)
-                put(table, keyOf(*record), kNobody, stored.position, *record);
+                put(table, keyOf(*record), kNobody, stored.position, *record, false, fingerprint);
             if (lookedInside(*record))
                 changed |= walkInside(*record, mode);
             if (changed && mode == Mode::Check)
