@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -132,7 +134,7 @@ public:
             }
         } else if constexpr (std::is_same_v<T, SFSArray>) {
             const NSData bytes = value.toBinary();
-            bytes_.insert(bytes_.end(), bytes.bytes().begin(), bytes.bytes().end());
+            append(bytes.bytes());
         } else if constexpr (std::ranges::range<T>) {
             type(SFSDataType::Array);
             count(std::ranges::size(value), "a list");
@@ -143,7 +145,7 @@ public:
         }
     }
 
-    std::span<const std::uint8_t> bytes() const { return bytes_; }
+    std::span<const std::uint8_t> bytes() const { return {bytes_.get(), written_}; }
 
 private:
     struct Field {
@@ -188,12 +190,25 @@ private:
         fields_.resize(first);
     }
 
-    void type(SFSDataType code) { bytes_.push_back(static_cast<std::uint8_t>(code)); }
+    // Room for so many more bytes; the buffer grows by doubling, and only what was written counts.
+    std::uint8_t* roomFor(std::size_t more) {
+        if (room_ - written_ < more) {
+            const std::size_t room = std::max(2 * room_, written_ + more + kFirstRoom);
+            auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+            std::copy_n(bytes_.get(), written_, grown.get());
+            bytes_ = std::move(grown);
+            room_ = room;
+        }
+        std::uint8_t* at = bytes_.get() + written_;
+        written_ += more;
+        return at;
+    }
+    void append(std::span<const std::uint8_t> more) { std::ranges::copy(more, roomFor(more.size())); }
+    void type(SFSDataType code) { *roomFor(1) = static_cast<std::uint8_t>(code); }
     void number(std::uint64_t value, int size) {
-        const std::size_t at = bytes_.size();
-        bytes_.resize(at + static_cast<std::size_t>(size));
+        std::uint8_t* at = roomFor(static_cast<std::size_t>(size));
         for (int byte = 0; byte < size; ++byte)
-            bytes_[at + static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(value >> (8 * (size - 1 - byte)));
+            at[byte] = static_cast<std::uint8_t>(value >> (8 * (size - 1 - byte)));
     }
     void count(std::size_t entries, const char* what) {
         if (entries > kLongestWireSize)
@@ -204,12 +219,13 @@ private:
         if (value.size() > kLongestWireSize)
             throw WireOverflow("a text of " + std::to_string(value.size()) + " bytes");
         number(value.size(), 2);
-        const std::size_t at = bytes_.size();
-        bytes_.resize(at + value.size());
-        std::ranges::copy(value, bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+        std::ranges::copy(value, roomFor(value.size()));
     }
 
-    std::vector<std::uint8_t> bytes_;
+    static constexpr std::size_t kFirstRoom = 4096;
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t room_ = 0;
+    std::size_t written_ = 0;
     std::vector<Field> fields_; // of the records being written, the outer ones first
 };
 
@@ -417,10 +433,15 @@ public:
     void add(std::uint64_t number) {
         hash_ = std::rotl(hash_, 23) + (number + 0x9E37'79B9'7F4A'7C15) * 0xBF58'476D'1CE4'E5B9;
     }
+    // Eight letters at a step, the last step's filled out with zeros: the length went first.
     void add(std::string_view text) {
         add(text.size());
-        for (const char byte : text)
-            hash_ = (hash_ ^ static_cast<std::uint8_t>(byte)) * 0x100'0000'01B3;
+        constexpr std::size_t kStep = sizeof(std::uint64_t);
+        for (std::size_t at = 0; at < text.size(); at += kStep) {
+            std::uint64_t letters = 0;
+            std::memcpy(&letters, text.data() + at, std::min(kStep, text.size() - at));
+            add(letters);
+        }
     }
     void add(const SFSDataWrapper& value) {
         add(static_cast<std::uint64_t>(value.type()));
