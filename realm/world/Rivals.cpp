@@ -274,16 +274,18 @@ void regrowRivals(World& world, const Tables& tables, Time now) {
             continue;
         const content::Record rivalClass = tables["R_RivalClass"].find({{"class", note.rivalClass}});
         const int percent = rivalClass["regrowPercent"];
+        const int fullStock = rivalClass["resources"];
+        const int fullLine = rivalClass["troops"];
         bool changed = false;
         for (City& city : kingdom->cities) {
             for (int type : kCommonStocks) {
                 changed |= !city.resources.contains(type);
-                changed |= regrow(city.resources[type], rivalClass["resources"], percent, hours);
+                changed |= regrow(city.resources[type], fullStock, percent, hours);
             }
             for (Hero& hero : city.heroes) {
                 changed |= restoreLines(hero, note.rivalClass);
                 for (TroopLine& line : hero.troops)
-                    changed |= regrow(line.count, rivalClass["troops"], percent, hours);
+                    changed |= regrow(line.count, fullLine, percent, hours);
             }
         }
         // A rival at its full stocks and troops is as it was: its row is not looked at.
