@@ -7,8 +7,15 @@
 #include "scene/GameScene.h"
 #include "screens/shared/rows/UI_SoldierUnitForTransfer.h"
 #include "tables/OM_BaseTable.h"
+#include "widgets/icons/UI_SoldierIcon.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/menus/CountControl.h"
+#include "widgets/menus/UI_Button.h"
+#include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -79,3 +86,50 @@ TEST_F(SoldierTransferRow, TheOtherRowsChoicesLowerItsMaximum) {
 }
 
 } // namespace
+
+namespace {
+
+template <class Kind>
+Kind* childOf(
+    const Node& row, const std::function<bool(const Kind&)>& wanted = [](const Kind&) { return true; }) {
+    for (Node* child : row.children())
+        if (auto* one = dynamic_cast<Kind*>(child); one && wanted(*one))
+            return one;
+    return nullptr;
+}
+
+} // namespace
+
+// Both forms end the count's box 202 points from the row's right edge and put the counts at its left edge; the type's
+// name hangs 4 under its icon's top, and the Dismiss button stands 2 under the box's middle.
+TEST_F(SoldierTransferRow, BothFormsPlaceTheCountsBoxWhereTheRowSays) {
+    constexpr float kRowWidth = 886;
+    const Row soldier = baseTable().getSoldierTypeInfo(kFootman);
+    auto* manage = UI_SoldierUnitForTransfer::allocUI_SoldierUnitForManage(true, soldier, kFootman, nullptr);
+    for (UI_SoldierUnitForTransfer* row : {manage, makeRow(currentCity()->id, outpostId, 300, 60)}) {
+        SCOPED_TRACE(row == manage ? "manage" : "transfer");
+        ASSERT_FLOAT_EQ(row->contentWidth(), kRowWidth);
+        const CountControl* control = childOf<CountControl>(*row);
+        ASSERT_TRUE(control && control->entryBox());
+        const Node* box = control->entryBox();
+        const Point boxRight = row->toLocal(box->toWorld({box->contentWidth(), box->contentHeight() / 2}));
+        EXPECT_NEAR(boxRight.x, kRowWidth - 202, 0.01f);
+
+        const Node* counts = childOf<Node>(*row, [](const Node& child) { return child.contentWidth() == 186; });
+        ASSERT_TRUE(counts);
+        EXPECT_NEAR(leftOf(counts), 0, 0.01f);
+
+        const UI_SoldierIcon* icon = childOf<UI_SoldierIcon>(*row);
+        const std::string name = baseTable().getSoldierTypeText(kFootman);
+        const ExLabelTTF* label = childOf<ExLabelTTF>(*row, [&](const ExLabelTTF& one) { return one.text() == name; });
+        ASSERT_TRUE(icon && label);
+        EXPECT_NEAR(topOf(label), topOf(icon) - 4, 0.01f);
+
+        if (row == manage) {
+            const UI_Button* dismiss = childOf<UI_Button>(*row);
+            ASSERT_TRUE(dismiss);
+            EXPECT_NEAR((topOf(dismiss) + bottomOf(dismiss)) / 2, boxRight.y - 2, 0.01f);
+            EXPECT_NEAR(rightOf(dismiss), kRowWidth - 8, 0.01f);
+        }
+    }
+}

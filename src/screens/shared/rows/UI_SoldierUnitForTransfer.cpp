@@ -37,6 +37,10 @@ constexpr float kStatPitch = 120;
 constexpr float kDismissWidth = 144;
 constexpr float kMinHeight = 150;
 constexpr float kControlMiddle = 32;
+// The count's box ends this far from the row's right edge, in both forms: a count block's width and a margin.
+constexpr float kEntryBoxRightInset = kCountsWidth + 16;
+constexpr float kDismissDrop = 2;
+constexpr float kNameDrop = 4;
 constexpr float kSliderScale = 0.8f;
 constexpr int kNoSoldierDismissed = 51;
 constexpr int kMonsterKind = 2;
@@ -158,19 +162,17 @@ void Unit::initUI_SoldierUnit(bool firstRow, bool manage, Row soldier, int soldi
         UI_Common::addReportSimpleLine(this, line, kWidth);
     }
     setContentSize({kWidth, height}); // the line gave the row its own size
-    place(this, block, kAnchorLeft, {12, height / 2});
+    place(this, block, kAnchorLeft, {0, height / 2});
 
     // Along the bottom: the count, and the Dismiss button or the other city's counts; above them the type's face,
     // name, room and stats.
-    float controlRight = kWidth - kGap;
     if (manage) {
-        dismiss_ =
-            UI_Common::addNewButton(this, "tButtonTextTroopDismiss", ButtonLook::Small, kDismissWidth,
-                                    {this, &Unit::selectorDismiss}, kAnchorRight, {kWidth - kGap, kControlMiddle},
-                                    {.fontSize = kCaptionSize, .tag = soldierType, .info = this});
+        dismiss_ = UI_Common::addNewButton(this, "tButtonTextTroopDismiss", ButtonLook::Small, kDismissWidth,
+                                           {this, &Unit::selectorDismiss}, kAnchorRight,
+                                           {kWidth - kGap, kControlMiddle - kDismissDrop},
+                                           {.fontSize = kCaptionSize, .tag = soldierType, .info = this});
         if (maximum_ < 1)
             dismiss_->setEnabled(false);
-        controlRight = leftOf(dismiss_) - kGap;
     } else {
         const Counts other = countsOfTransferRecord(cities.to, soldierType);
         toStandby_ = other.values[0];
@@ -180,7 +182,6 @@ void Unit::initUI_SoldierUnit(bool firstRow, bool manage, Row soldier, int soldi
         toStandbyLabel_ = toLabel;
         toStandbyNumber_ = toNumber;
         place(this, toBlock, kAnchorRight, {kWidth - 4, height / 2});
-        controlRight = leftOf(toBlock) - 2 * kGap;
     }
     auto* control = CountControl::allocCountControl({.maximum = maximum_,
                                                      .limit = maximum_,
@@ -190,7 +191,8 @@ void Unit::initUI_SoldierUnit(bool firstRow, bool manage, Row soldier, int soldi
                                                      .withMax = false,
                                                      .sliderScale = kSliderScale,
                                                      .changed = [this](int count) { changed(count); }});
-    control_ = place(this, control, kAnchorRight, {controlRight, kControlMiddle});
+    // The control ends with its box.
+    control_ = place(this, control, kAnchorRight, {kWidth - kEntryBoxRightInset, kControlMiddle});
 
     const float left = kCountsWidth + 40;
     UI_SoldierIcon* icon = UI_Common::addSoldierIcon(this, soldierType, kAnchorTopLeft, {left, height - 8});
@@ -201,7 +203,7 @@ void Unit::initUI_SoldierUnit(bool firstRow, bool manage, Row soldier, int soldi
         textX = rightOf(icon) + kGap;
     }
     const Node* name = UI_Common::addLabel(this, baseTable().getSoldierTypeText(soldierType), kAnchorTopLeft,
-                                           {textX, height - 8}, {.size = kNameSize});
+                                           {textX, height - 8 - kNameDrop}, {.size = kNameSize});
     if (supplyWeight_ >= 0)
         place(this,
               UI_ProductionCostResource::allocUI_ProductionCostResource(
