@@ -18,7 +18,7 @@ constexpr float kMargin = 8;
 constexpr float kStripDrop = 42;
 constexpr float kRibbonWidth = 602;
 constexpr float kRibbonRise = 6;
-constexpr float kRibbonTextDrop = 28;
+constexpr float kRibbonTextDrop = 26;
 constexpr int kFteCountryChosen = 9003;
 constexpr Color3B kUnavailableColour{255, 127, 0};
 
@@ -84,14 +84,12 @@ Node* UI_LoginSelectCountryType::addStrip() {
     };
 
     const float floor = topOf(addBar(0));
-    // On a wide screen the outer pictures move in, so that all gaps are alike.
-    for (int type = 0; const Picture& picture : kPictures) {
-        UI_Button* button =
-            UI_Common::addButton(strip, picture.image, {this, &UI_LoginSelectCountryType::selectorCountryType},
-                                 picture.anchor, {}, {.tag = type, .priority = touchPriority()});
-        const float gap = (width - kOfferedTypes * widthOf(button)) / (kOfferedTypes + 1);
-        button->setPosition({gap + (width - 2 * gap) * picture.anchor.x, floor});
-        pictures_.at(type++) = button;
+    // The outer pictures stand against the edges of the window, the third in its middle.
+    for (int type = 0; type < kOfferedTypes; ++type) {
+        const Picture& picture = kPictures.at(type);
+        pictures_.at(type) = UI_Common::addButton(
+            strip, picture.image, {this, &UI_LoginSelectCountryType::selectorCountryType}, picture.anchor,
+            {width * picture.anchor.x, floor}, {.tag = type, .priority = touchPriority()});
     }
     strip->setContentSize({width, topOf(addBar(topOf(pictures_.front())))});
 
@@ -119,8 +117,8 @@ void UI_LoginSelectCountryType::resetDescLabel() {
         description_->removeFromParent();
     chooseButton_->setEnabled(isAvailable(selectedType_));
     description_ = UI_Common::addLabel(
-        this, getCountryTypeDesc(selectedType_), kAnchorLeft, {2 * kMargin, chooseButton_->position().y},
-        {.colour = getCountryTypeDescColor(selectedType_), .width = leftOf(chooseButton_) - 3 * kMargin});
+        this, getCountryTypeDesc(selectedType_), kAnchorLeft, {kMargin, chooseButton_->position().y},
+        {.colour = getCountryTypeDescColor(selectedType_), .width = leftOf(chooseButton_) - 2 * kMargin});
     callIf(pictures_.at(selectedType_), &UI_Button::setSelected);
 }
 

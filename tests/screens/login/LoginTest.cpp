@@ -8,6 +8,7 @@
 #include "model/OM_User.h"
 #include "scene/OrrimundLayer.h"
 #include "screens/login/UI_LoginConnectProgressbar.h"
+#include "screens/login/UI_LoginSelectCountryType.h"
 #include "screens/worlds/UI_GameServerUnit.h"
 #include "widgets/menus/UI_Button.h"
 
@@ -89,6 +90,59 @@ TEST_P(WorldRows, AZonesNameIsLevelWithTheTopOfItsImage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WorldRows, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
+
+namespace {
+
+class PeopleChoice : public testing::TestWithParam<SurfaceSize> {};
+
+} // namespace
+
+// The first and second peoples' pictures stand against the window's left and right edges and the third in its middle;
+// the description starts 8 points in and wraps short of the Choose button by 8, and the title hangs 26 points below
+// the ribbon's top, which rises 6 above the window.
+TEST_P(PeopleChoice, ThePicturesFillTheStripFromEdgeToEdge) {
+    HeadlessGame game({.size = GetParam()});
+    game.play("until tStringLogin_ChooseYourCountryType");
+    const UI_LoginSelectCountryType* panel = nullptr;
+    for (Node* node : g_CurrentScene->descendants())
+        if (auto* found = dynamic_cast<const UI_LoginSelectCountryType*>(node))
+            panel = found;
+    ASSERT_NE(panel, nullptr);
+    const Rect window = panel->worldBox();
+
+    std::vector<Rect> pictures;
+    for (const std::string_view name :
+         {"ui_countryImg_champions", "ui_countryImg_alchemists", "ui_countryImg_barbarians"}) {
+        const std::vector<Sprite*> found = picturesWithin(*panel, name);
+        ASSERT_EQ(found.size(), 1U) << name;
+        pictures.push_back(found.front()->worldBox());
+    }
+    const UI_Button* choose = nullptr;
+    const TextLabel* title = nullptr;
+    const TextLabel* description = nullptr;
+    for (Node* node : panel->descendants()) {
+        const auto* label = dynamic_cast<const TextLabel*>(node);
+        if (!label)
+            continue;
+        if (const auto* button = label->nearestAncestor<UI_Button>())
+            choose = button;
+        else
+            (label->text() == getStringForIPhone("tStringLogin_ChooseYourCountryType") ? title : description) = label;
+    }
+    ASSERT_NE(choose, nullptr);
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(description, nullptr);
+
+    EXPECT_FLOAT_EQ(pictures[0].x, window.x);
+    EXPECT_FLOAT_EQ(pictures[1].right(), window.right());
+    EXPECT_FLOAT_EQ(pictures[2].centre().x, window.centre().x);
+    EXPECT_FLOAT_EQ(description->worldBox().x, window.x + 8);
+    EXPECT_LE(description->worldBox().right(), choose->worldBox().x - 8);
+    EXPECT_FLOAT_EQ(title->worldBox().centre().y, window.top() + 6 - 26);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PeopleChoice, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
 
 TEST(Login, TheBarJumpsToItsOldTargetAndLeavesOnceFull) {
     HeadlessGame game({.zoneCount = 2});
