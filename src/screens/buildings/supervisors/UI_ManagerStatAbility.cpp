@@ -13,7 +13,7 @@
 namespace {
 
 // The text's inset from the box's left edge and bottom.
-constexpr Point kTextInset{10, 2};
+constexpr Point kTextInset{4, 2};
 constexpr float kBoxPadding = 4;
 constexpr float kPointerLift = 2;
 
@@ -84,8 +84,8 @@ UI_ManagerStatAbility* UI_ManagerStatAbility::allocUI_ManagerStatAbility(std::st
 }
 
 void UI_ManagerStatAbility::initUI_ManagerStatAbility(std::string_view text, float width) {
-    const Node* label = UI_Common::addLabel(this, text, kAnchorBottomLeft, kTextInset,
-                                            {.size = popupTextSize(), .width = width - 2 * kTextInset.x});
+    const Node* label =
+        UI_Common::addLabel(this, text, kAnchorBottomLeft, kTextInset, {.size = popupTextSize(), .width = width});
     const Node* box = place(this,
                             UI_Common::makeVerticalBox("black_resource_buildinigPop_character_contents",
                                                        heightOf(label) + kBoxPadding, kMirrored),
