@@ -1,5 +1,6 @@
 #include "screens/heroes/UI_ChangePremiumHeroName.h"
 
+#include "core/FontMetrics.h"
 #include "core/Format.h"
 #include "core/Texts.h"
 #include "model/OM_Country.h"
@@ -23,7 +24,6 @@ constexpr float kGap = 8;
 constexpr float kMessageGap = 16;
 constexpr float kInputWidth = 300;
 constexpr float kFontSize = 20;
-constexpr float kLineHeight = 22 + 6;
 constexpr int kDefaultNameLength = 12;
 constexpr float kStatColumn = 114;
 constexpr float kStatValueOffset = 100;
@@ -83,7 +83,7 @@ void UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName(OM_RecruitHeroOfCity
                                                      : formatText(getStringForIPhone("tConfirmMsg_HireNormalHero"),
                                                                   recruitName_, recruit->cost);
     message_ = UI_Common::addLabel(column, message, kAnchorBottomLeft, {0, y},
-                                   {.size = kFontSize, .width = columnWidth, .height = 3 * kLineHeight});
+                                   {.size = kFontSize, .width = columnWidth, .height = 3.0f * g_nFontHeight_22});
     y = topOf(message_.get()) + kMessageGap;
 
     if (form == kPremiumForm) {

@@ -1,4 +1,5 @@
 // The hero popup's troop editor and status tab, on the first kingdom's own hero.
+#include "core/FontMetrics.h"
 #include "core/Globals.h"
 #include "engine/AtlasLabel.h"
 #include "engine/Director.h"
@@ -27,6 +28,7 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
+#include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
 
@@ -372,6 +374,25 @@ TEST_F(HeroPopup, AShortHireDialogIsAsHighAsItsCardWants) {
     ASSERT_NE(card, children.end());
     EXPECT_NEAR((*card)->position().y, dialog->contentHeight() - 30, 0.01f);
     EXPECT_GE(bottomOf(*card), -14 - 0.01f);
+}
+
+// The hire's question has room for three lines of the 22-point font as this device draws it, and the column goes on
+// 16 above that.
+TEST_F(HeroPopup, AHireQuestionHasRoomForThreeLinesOfItsFont) {
+    game.play("tap-building 8\nuntil tButtonTextHire\ntap tButtonTextHire\nuntil tTitleText_Recruit_NormalHero");
+    OM_RecruitHeroOfCity* recruit = currentCity()->getRecruitHeroOfCity(0);
+    ASSERT_TRUE(recruit);
+    constexpr int kNormalForm = 0;
+    UI_ChangePremiumHeroName* dialog = UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(recruit, kNormalForm);
+    const ExLabelTTF* question = nullptr;
+    for (Node* child : dialog->children())
+        for (Node* item : child->children())
+            if (auto* label = dynamic_cast<ExLabelTTF*>(item); label && label->text().starts_with("Hire "))
+                question = label;
+    ASSERT_TRUE(question);
+    ASSERT_GT(g_nFontHeight_22, 0);
+    EXPECT_FLOAT_EQ(question->contentHeight(), 3.0f * g_nFontHeight_22);
+    EXPECT_FLOAT_EQ(bottomOf(question), 16);
 }
 
 // A wide screen's card keeps room under its information box for the price; a 4:3 screen's card has none, and its price
