@@ -244,7 +244,8 @@ void startFlag(UI_AnimationAttack& layer, FlagKind kind, int itemId, int amount)
                        (layer.contentHeight() - topEdge) / 2 + (attacker ? attacker->getSlotPositionCY(1) : 0)};
     auto* dim = make<ColorLayer>(Color4B{0, 0, 0, kDim}, layer.contentSize());
     dim->setTag(ReplayTag::kFlagDim);
-    place(&layer, dim, kAnchorBottomLeft, {}, 8);
+    // It dims the battlefield under the two sides; the trophy and its words stand over everything.
+    place(&layer, dim, kAnchorBottomLeft, {});
     if (kind != FlagKind::Lose)
         if (Sprite* back = addScaledSprite(&layer, "bg_event_bigtrophy.png", 2, kAnchorCentre, centre, 8)) {
             back->setVisible(false);

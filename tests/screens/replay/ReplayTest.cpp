@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace {
@@ -464,6 +465,32 @@ TEST_F(Replay, EachTrophyEntryShowsItsOverlayOrNone) {
         EXPECT_EQ(seen, trophy.shown);
         closeReport();
     }
+}
+
+// A trophy's overlay dims the battlefield beneath the two sides and their panels, which stand on the layer at depth 1;
+// the picture, its background, title and amount stand over all of them, at depth 8.
+TEST_F(Replay, ATrophysDimLiesUnderTheSidesAndItsPictureOverThem) {
+    fightCityBattle();
+    setLog({{50, "1"}, {70, "0|1|7|-2"}, {51, "0"}});
+    ASSERT_TRUE(openLive(BattleKind::City));
+    std::optional<int> dim;
+    std::optional<int> sides;
+    std::set<int> overlay;
+    seenBeforeTheEnd([&](UI_AnimationAttack& layer) {
+        const Node* shade = layer.childByTag(ReplayTag::kFlagDim);
+        if (!shade)
+            return false;
+        dim = shade->zOrder();
+        if (const UI_BattleUnitInfo* attacker = layer.attackerPanel())
+            sides = attacker->parent()->zOrder();
+        for (int tag = ReplayTag::kFlagBackground; tag < ReplayTag::kFlagDim; ++tag)
+            if (const Node* node = layer.childByTag(tag))
+                overlay.insert(node->zOrder());
+        return true;
+    });
+    ASSERT_TRUE(dim && sides);
+    EXPECT_LT(*dim, *sides);
+    EXPECT_EQ(overlay, std::set<int>{8});
 }
 
 TEST_F(Replay, AScoutLooksAndReportsWhatItsResultLevelShowed) {
