@@ -30,12 +30,15 @@ float line16() {
     return static_cast<float>(g_nFontHeight_16);
 }
 
-// The reputation beside the names, behind a trophy; it gives where the label's box ends.
-float addReputation(Node* pane, const Node* names, float y, std::string_view text, float width) {
+// The reputation beside the names, behind a trophy, in a box as wide as the caller gives for where the box starts;
+// it gives where the box ends.
+template <class WidthAt>
+float addReputation(Node* pane, const Node* names, float y, std::string_view text, WidthAt widthAt) {
     const float middle = y + heightOf(names) / 2;
     const Sprite* trophy =
         addScaledSprite(pane, "ui_ranking_trophy.png", kIconScale, kAnchorLeft, {rightOf(names) + 24, middle});
     const float x = (trophy ? rightOf(trophy) : rightOf(names) + 24) + kGap;
+    const float width = widthAt(x);
     UI_Common::addLabel(
         pane, text, kAnchorLeft, {x, middle},
         {.size = 16, .colour = kKeyColour, .width = std::max(width, 1.0f), .height = line16(), .shrinkToFit = true});
@@ -105,7 +108,8 @@ float addScoutedDefense(Node* pane, float y, const OM_BattleBrief& brief) {
     Node* names = Rows_::addKingdomNCityNameForNewReport(pane, brief.defenderName, brief.defenderCityName,
                                                          kAnchorBottomLeft, {kGap, y});
     const std::optional<ReportText> reputation = brief.getDefenderReputationString();
-    const float reputationEnd = addReputation(pane, names, y, reputation ? reputation->text : "", 70);
+    const float reputationEnd =
+        addReputation(pane, names, y, reputation ? reputation->text : "", [](float) { return 70.0f; });
     const float middle = y + heightOf(names) / 2;
     const int tower = static_cast<int>(brief.getDefenseTowerType());
     const bool towerKnown = brief.isShowDefenseTowerType() && tower != kNoTower;
@@ -160,8 +164,7 @@ void UI_Report_Defender::initUI_Report_DefenderForPvp(unsigned width, const OM_R
             reputation = scoutFailText();
         else if (const std::optional<ReportText> text = brief->getDefenderReputationString())
             reputation = text->text;
-        const float x = rightOf(names) + 24 + 30;
-        addReputation(this, names, y, reputation, w - x - kGap);
+        addReputation(this, names, y, reputation, [&](float x) { return w - x - kGap; });
         y += heightOf(names);
     }
     UI_Common::addLabel(
