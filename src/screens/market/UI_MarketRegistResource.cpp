@@ -288,7 +288,7 @@ void UI_MarketRegistResource::initUI_MarketRegistResource() {
     place(this, pager, kAnchorRight, {kWidth - kInset, middle}, 1);
     resourceType_ = 0;
     setResourceType(first);
-    setContentSize({kWidth, std::max(topOf(caption), topOf(pager)) + kGap});
+    setContentSize({kWidth, std::max(topOf(caption), topOf(pager))});
 }
 
 Node* UI_MarketRegistResource::setPageButton() {

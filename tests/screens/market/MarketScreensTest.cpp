@@ -207,6 +207,15 @@ TEST_F(MarketScreens, TheResourceFormSkipsSpecialTypesAndStopsWhenAllAreSpecial)
     EXPECT_EQ(view->getResourceType(), 6) << "a whole round finds nothing, and the type stays";
 }
 
+// The form ends with its top row, the resource's caption and its pager: nothing stands above them.
+TEST_F(MarketScreens, TheResourceFormEndsAtTheTopOfItsResourceRow) {
+    auto* view = UI_MarketRegistResource::allocUI_MarketRegistResource();
+    float top = 0;
+    for (const Node* node : view->children())
+        top = std::max(top, topOf(node));
+    EXPECT_FLOAT_EQ(view->contentSize().height, top);
+}
+
 TEST_F(MarketScreens, ANewInventoryClosesTheOfferOfAPieceAndTheOfferStopsWhenThePieceIsGone) {
     g_GameScene->sendRequestCityInfoMarket();
     game.play("until tTitleTextMarketMySaleList \n wait 0.5");
