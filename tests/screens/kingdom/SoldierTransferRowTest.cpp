@@ -1,4 +1,6 @@
 // The transfer form of a soldier row: how many standing soldiers may move is held to the other city's free supply.
+#include "core/Texts.h"
+#include "engine/AtlasLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "model/OM_City.h"
@@ -132,4 +134,25 @@ TEST_F(SoldierTransferRow, BothFormsPlaceTheCountsBoxWhereTheRowSays) {
             EXPECT_NEAR(rightOf(dismiss), kRowWidth - 8, 0.01f);
         }
     }
+}
+
+// The soldier help's counts are the current city's, in five white lines under their title, the numbers ending at the
+// block's right edge 250 points along; the block is 8 taller than the lines and the title.
+TEST_F(SoldierTransferRow, TheHelpsCountsStandUnderTheirTitle) {
+    Node* info = UI_SoldierUnitForTransfer::makeSoldierCountInfo(kFootman, 0);
+    ASSERT_TRUE(info);
+    EXPECT_FLOAT_EQ(info->contentWidth(), 250);
+    const std::string titleText = getStringForIPhoneWithColon("tStringHelp_Soldier_CountInfo");
+    ASSERT_EQ(titleText.find("tString"), std::string::npos) << "the title has its text: " << titleText;
+    const ExLabelTTF* title =
+        childOf<ExLabelTTF>(*info, [&](const ExLabelTTF& one) { return one.text() == titleText; });
+    const ExLabelTTF* standby = childOf<ExLabelTTF>(
+        *info, [](const ExLabelTTF& one) { return one.text() == getStringForIPhone("tStringStandbySoldier"); });
+    ASSERT_TRUE(title && standby);
+    EXPECT_FLOAT_EQ(bottomOf(title), topOf(standby));
+    EXPECT_FLOAT_EQ(info->contentHeight(), topOf(title) + 8);
+    EXPECT_EQ(standby->color(), kWhite);
+    const AtlasLabel* count = childOf<AtlasLabel>(*info, [](const AtlasLabel& one) { return one.text() == "20"; });
+    ASSERT_TRUE(count) << "the twenty footmen standing by";
+    EXPECT_NEAR(rightOf(count), 250, 0.01f);
 }

@@ -133,8 +133,23 @@ Unit* Unit::allocUI_SoldierUnitForTransfer(bool firstRow, Row soldier, int soldi
     return makeInit(&Unit::initUI_SoldierUnit, firstRow, false, soldier, soldierType, textLayer);
 }
 
+// The help's own form: wider and smaller than a row's, white, and titled.
 Node* Unit::makeSoldierCountInfo(int soldierType, int soldierClass) {
-    return makeCountBlock(countsInCurrentCity(soldierType, soldierClass), nullptr, nullptr);
+    constexpr float kInfoWidth = 250;
+    constexpr int kInfoFontSize = 16;
+    const Counts counts = countsInCurrentCity(soldierType, soldierClass);
+    Node* info = makeNode();
+    float y = 0;
+    for (int index = 4; index >= 0; --index) {
+        const Size caption = UI_Common::addStatLabel(info, getStringForIPhone(kCountKeys[index]), kAnchorBottomLeft,
+                                                     {0, y}, kWhite, kInfoFontSize);
+        UI_Common::addNumberWithValue(info, counts.values[index], kAnchorRight, {kInfoWidth, y + caption.height / 2});
+        y += caption.height;
+    }
+    const Node* title = UI_Common::addLabel(info, getStringForIPhoneWithColon("tStringHelp_Soldier_CountInfo"),
+                                            kAnchorBottomLeft, {0, y}, {.size = kInfoFontSize});
+    info->setContentSize({kInfoWidth, y + heightOf(title) + kGap});
+    return info;
 }
 
 void Unit::initUI_SoldierUnit(bool firstRow, bool manage, Row soldier, int soldierType, ColorLayer* textLayer) {
