@@ -14,6 +14,7 @@
 #include "screens/competition/UI_Competition.h"
 #include "screens/shared/animation/FrameNodeAni.h"
 #include "widgets/UI_Common.h"
+#include "widgets/menus/UI_Button.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
 #include <algorithm>
@@ -204,14 +205,16 @@ void UI_SetAllianceEnemy::selectAlliance(Node* sender) {
         return;
     const Row row = Rows(rowsInOrder())[index];
     const std::int64_t id = row.getLong(Id);
+    // The sender is the button's item, which stands in the button: the mark goes where the button stands in the list.
+    Node* box = sender ? sender->nearestAncestor<UI_Button>() : nullptr;
     if (id == chosen_[0])
         empty(0);
     else if (id == chosen_[1])
         empty(1);
     else if (chosen_[0] == kNoAlliance)
-        choose(0, row, sender);
+        choose(0, row, box);
     else
-        choose(1, row, sender);
+        choose(1, row, box);
     refreshButtonStatus();
 }
 

@@ -1,3 +1,6 @@
+#include "engine/Sprite.h"
+#include "engine/TextLabel.h"
+#include "hosts/common/Screen.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/events/OM_Competition.h"
 #include "scene/GameScene.h"
@@ -9,6 +12,7 @@
 #include "screens/hud/UILayer.h"
 #include "widgets/layout/Layout.h"
 
+#include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -188,6 +192,27 @@ TEST_F(EnemyChoice, OnlyAChangeThatMeansSomethingCanBeApplied) {
     EXPECT_EQ(popup->chosenEnemy(1), -1) << "a second tap empties its slot";
     popup->selectAlliance(tagged(7));
     EXPECT_EQ(popup->chosenEnemy(1), -1) << "no such row";
+}
+
+// A tapped alliance's box takes the check mark of the slot that it fills: the mark covers that box and no other place.
+TEST_F(EnemyChoice, TheCheckMarkCoversTheTappedBox) {
+    ASSERT_NE(open(), nullptr);
+    game.play("tap-picture box_checkbg.png beside \"Cedar\"");
+    const UI_SetAllianceEnemy* popup = g_GameScene->getSetAllianceEnemy();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->chosenEnemy(1), C);
+    std::vector<Rect> boxes;
+    for (const Sprite* box : picturesWithin(*popup, "box_checkbg.png"))
+        boxes.push_back(box->worldBox());
+    int marks = 0;
+    for (const Sprite* mark : picturesWithin(*popup, "box_checkbg_pressed.png")) {
+        if (!mark->isVisible())
+            continue;
+        ++marks;
+        EXPECT_TRUE(std::ranges::any_of(boxes, [&](const Rect& box) { return box == mark->worldBox(); }))
+            << "a mark at " << mark->worldBox().x << ", " << mark->worldBox().y;
+    }
+    EXPECT_EQ(marks, 2);
 }
 
 TEST_F(EnemyChoice, TheOrderSwitchNeverLeavesTheSpinnerUp) {
