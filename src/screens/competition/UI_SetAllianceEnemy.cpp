@@ -100,7 +100,7 @@ float UI_SetAllianceEnemy::addNemesesInfo(float y, Node* parent) {
             name = g_pEnemyAlliance[slot]->name;
         nameLabels_[slot] =
             UI_Common::addLabel(row, name, kAnchorLeft, {kMargin, heightOf(row) / 2},
-                                {.size = 16, .width = widthOf(row) - 56, .height = 20, .shrinkToFit = true});
+                                {.size = 16, .width = widthOf(row) - kMargin, .height = 20, .shrinkToFit = true});
         removeButtons_[slot] = UI_Common::addButton(
             row, "Icon_box_Troop_subtractBtn", {this, &UI_SetAllianceEnemy::selectorRemoveAllianceName}, kAnchorRight,
             {widthOf(row) - 4, heightOf(row) / 2}, {.tag = slot, .priority = TouchPriority::Default});

@@ -194,6 +194,26 @@ TEST_F(EnemyChoice, OnlyAChangeThatMeansSomethingCanBeApplied) {
     EXPECT_EQ(popup->chosenEnemy(1), -1) << "no such row";
 }
 
+// A chosen enemy's name stands 8 points into its row and may take the rest of the row: a long one is shrunk to it.
+TEST_F(EnemyChoice, AChosenNameTakesItsRowLessEightPoints) {
+    const std::string longName(40, 'W');
+    SFSArray enemies;
+    enemies.add(SFSArray{Long(A), Utf(longName)});
+    setEnemyAllianceInfo(Rows(enemies));
+    g_GameScene->showSetAllianceEnemy(Rows(SFSArray{}));
+    const UI_SetAllianceEnemy* popup = g_GameScene->getSetAllianceEnemy();
+    ASSERT_NE(popup, nullptr);
+    const TextLabel* name = nullptr;
+    for (Node* node : popup->descendants())
+        if (auto* label = dynamic_cast<const TextLabel*>(node); label && label->text() == longName)
+            name = label;
+    ASSERT_NE(name, nullptr);
+    const Rect row = name->parent()->worldBox();
+    const float scale = row.width / name->parent()->contentSize().width;
+    EXPECT_FLOAT_EQ(name->worldBox().x, row.x + 8 * scale);
+    EXPECT_NEAR(name->worldBox().right(), row.right(), 0.01f);
+}
+
 // A tapped alliance's box takes the check mark of the slot that it fills: the mark covers that box and no other place.
 TEST_F(EnemyChoice, TheCheckMarkCoversTheTappedBox) {
     ASSERT_NE(open(), nullptr);
