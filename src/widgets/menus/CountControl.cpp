@@ -33,7 +33,7 @@ void CountControl::initCountControl(Setup setup) {
                                                                  "ui_amountGauge_color2.png", setup.sliderScale);
     const float middle = std::max(heightOf(slider), 60.0f) / 2;
     slider_ = place(this, slider, kAnchorLeft, {0, middle});
-    entryBox_ = UI_Common::addTextField(this, kAnchorLeft, {rightOf(slider) + kGap, middle});
+    entryBox_ = UI_Common::addTextField(this, kAnchorLeft, {rightOf(slider) + setup.sliderGap, middle});
     if (setup.withMax) {
         maxButton_ =
             UI_Common::addNumberButton(this, "ui_Full_hero_stetBtn_max", limit_, {this, &CountControl::selectMax},

@@ -12,6 +12,7 @@
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/CountControl.h"
+#include "widgets/menus/ExSlider.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
 
@@ -102,8 +103,9 @@ Kind* childOf(
 
 } // namespace
 
-// Both forms end the count's box 202 points from the row's right edge and put the counts at its left edge; the type's
-// name hangs 4 under its icon's top, and the Dismiss button stands 2 under the box's middle.
+// Both forms end the count's box 202 points from the row's right edge, with the slider 24 before it, and put the counts
+// at the row's left edge; the type's icon begins 32 before the slider, its name hangs 4 under the icon's top, and the
+// Dismiss button stands 2 under the box's middle.
 TEST_F(SoldierTransferRow, BothFormsPlaceTheCountsBoxWhereTheRowSays) {
     constexpr float kRowWidth = 886;
     const Row soldier = baseTable().getSoldierTypeInfo(kFootman);
@@ -116,6 +118,12 @@ TEST_F(SoldierTransferRow, BothFormsPlaceTheCountsBoxWhereTheRowSays) {
         const Node* box = control->entryBox();
         const Point boxRight = row->toLocal(box->toWorld({box->contentWidth(), box->contentHeight() / 2}));
         EXPECT_NEAR(boxRight.x, kRowWidth - 202, 0.01f);
+        const Node* slider = control->slider();
+        ASSERT_TRUE(slider);
+        const Point boxLeft = row->toLocal(box->toWorld({0, 0}));
+        const float sliderLeft = row->toLocal(slider->toWorld({0, 0})).x;
+        const float sliderRight = row->toLocal(slider->toWorld({slider->contentWidth(), 0})).x;
+        EXPECT_NEAR(boxLeft.x - sliderRight, 24, 0.01f);
 
         const Node* counts = childOf<Node>(*row, [](const Node& child) { return child.contentWidth() == 186; });
         ASSERT_TRUE(counts);
@@ -126,6 +134,7 @@ TEST_F(SoldierTransferRow, BothFormsPlaceTheCountsBoxWhereTheRowSays) {
         const ExLabelTTF* label = childOf<ExLabelTTF>(*row, [&](const ExLabelTTF& one) { return one.text() == name; });
         ASSERT_TRUE(icon && label);
         EXPECT_NEAR(topOf(label), topOf(icon) - 4, 0.01f);
+        EXPECT_NEAR(leftOf(icon), sliderLeft - 32, 0.01f);
 
         if (row == manage) {
             const UI_Button* dismiss = childOf<UI_Button>(*row);

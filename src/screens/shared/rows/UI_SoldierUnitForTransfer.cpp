@@ -18,6 +18,7 @@
 #include "widgets/costs/UI_ProductionCostResource.h"
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/menus/CountControl.h"
+#include "widgets/menus/ExSlider.h"
 #include "widgets/text/UI_TextField.h"
 
 #include <algorithm>
@@ -42,6 +43,9 @@ constexpr float kEntryBoxRightInset = kCountsWidth + 16;
 constexpr float kDismissDrop = 2;
 constexpr float kNameDrop = 4;
 constexpr float kSliderScale = 0.8f;
+constexpr float kSliderGap = 24;
+// The type's face stands this far left of where the slider begins.
+constexpr float kIconBeforeSlider = 32;
 constexpr int kNoSoldierDismissed = 51;
 constexpr int kMonsterKind = 2;
 constexpr std::array kCountKeys{"tStringStandbySoldier", "tStringTraining", "tStringDeployed", "tStringHealing",
@@ -205,11 +209,12 @@ void Unit::initUI_SoldierUnit(bool firstRow, bool manage, Row soldier, int soldi
                                                      .hostView = textLayer,
                                                      .withMax = false,
                                                      .sliderScale = kSliderScale,
+                                                     .sliderGap = kSliderGap,
                                                      .changed = [this](int count) { changed(count); }});
     // The control ends with its box.
     control_ = place(this, control, kAnchorRight, {kWidth - kEntryBoxRightInset, kControlMiddle});
 
-    const float left = kCountsWidth + 40;
+    const float left = leftOf(control->slider()) + leftOf(control) - kIconBeforeSlider;
     UI_SoldierIcon* icon = UI_Common::addSoldierIcon(this, soldierType, kAnchorTopLeft, {left, height - 8});
     float textX = left;
     if (icon) {
