@@ -218,7 +218,7 @@ void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now
 }
 
 // A battle takes a line that lost every soldier off its hero; a rival's hero gets each line of his class back, empty,
-// for it to regrow as any other. Whether one was missing.
+// for it to regrow as any other, in the order of the lines. Whether that changed the hero.
 bool restoreLines(Hero& hero, int classNumber) {
     const int* types = lineTypesOf(classNumber);
     bool restored = false;
@@ -227,8 +227,10 @@ bool restoreLines(Hero& hero, int classNumber) {
             hero.troops.push_back({.line = line, .soldierType = types[line], .count = 0});
             restored = true;
         }
-    if (restored)
+    if (!std::ranges::is_sorted(hero.troops, {}, &TroopLine::line)) {
         std::ranges::stable_sort(hero.troops, {}, &TroopLine::line);
+        restored = true;
+    }
     return restored;
 }
 
