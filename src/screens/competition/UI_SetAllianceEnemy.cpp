@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
+#include "engine/input/TouchDispatcher.h"
 #include "model/alliance/OM_Alliance.h"
 #include "model/events/OM_Competition.h"
 #include "scene/Alerts.h"
@@ -258,6 +259,8 @@ void UI_SetAllianceEnemy::showToggleView(Node* sender) {
     if (wanted == orderMode_ || switchPending_)
         return;
     switchPending_ = true;
+    // The other order's button takes this one's place: a double tap's second touch must not switch back.
+    touchDispatcher().noteAct();
     ::showSpinner();
     runAfter(kSwitchDelay, wanted == kNameOrder ? NodeCallback{this, &UI_SetAllianceEnemy::showNameOrder}
                                                 : NodeCallback{this, &UI_SetAllianceEnemy::showRankOrder});
