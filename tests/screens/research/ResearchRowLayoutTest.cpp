@@ -61,6 +61,32 @@ TEST_P(ResearchRowLayout, TheTimeAndCostsLieBelowTheRequirements) {
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
+// A level's effect begins where its banner ends.
+TEST_P(ResearchRowLayout, TheEffectStartsAtTheBannersRightEdge) {
+    game.play(kOpenResearchCentre);
+    const std::string level = getStringForIPhone("tTimeDungeon_AfterLevel_ForComplete");
+    int banners = 0;
+    for (Node* row : director().runningScene()->descendants()) {
+        if (!dynamic_cast<UI_ResearchUnit*>(row))
+            continue;
+        for (Node* node : row->descendants()) {
+            const auto* caption = dynamic_cast<TextLabel*>(node);
+            if (!caption || !caption->text().starts_with(level))
+                continue;
+            const Node* banner = caption->parent();
+            const TextLabel* effect = nullptr;
+            for (Node* sibling : banner->parent()->children())
+                if (auto* label = dynamic_cast<TextLabel*>(sibling);
+                    label && label->worldBox().x > banner->worldBox().x)
+                    effect = label;
+            ASSERT_TRUE(effect) << caption->text();
+            ++banners;
+            EXPECT_NEAR(effect->worldBox().x, banner->worldBox().right(), 0.01f) << caption->text();
+        }
+    }
+    EXPECT_GE(banners, 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ResearchRowLayout, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
 
 } // namespace
