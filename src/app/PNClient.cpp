@@ -16,6 +16,7 @@
 #include "wire/SFSObject.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 std::unique_ptr<PN_EntryClient> g_EntryClient;
 std::unique_ptr<PN_GameClient> g_GameClient;
@@ -27,17 +28,14 @@ constexpr int kJoined = 0;
 constexpr int kEntryJoinedLogStep = 9002;
 constexpr int kLostGameServer = 3;
 
-// Where each battle submission's body holds lists of rows.
-const std::map<std::string_view, std::vector<int>> kRowListPositions{
-    {"attack.city.s4", {11, 13, 14, 15, 16, 17, 19, 37, 38, 39}},
-    {"attack.c6.s", {10, 11, 12, 15, 16, 17, 20, 21, 22}},
-    {"attack.dungeon.e.s3", {9, 10, 11, 14, 15, 16, 19, 20, 21}},
-    {"attack.dungeon.n.s3", {10, 11, 12, 15, 16, 17, 20, 21, 22}},
-    {"city.new.attack.s3", {10, 11, 12, 13, 18, 19, 20}},
-};
-
 bool isComplete(Rows rows) {
     return std::all_of(rows.begin(), rows.end(), [](Row row) { return static_cast<bool>(row); });
+}
+
+// Whether every listed element of the body that is a list holds nothing but rows.
+bool hasCompleteRowLists(const SFSObject& envelope, std::initializer_list<int> positions) {
+    const Row body = envelope.getSFSArray("body");
+    return body && std::ranges::all_of(positions, [body](int at) { return isComplete(body.getRows(at)); });
 }
 
 // Whether the login can go on; a failed join is shown.
@@ -127,12 +125,39 @@ bool PN_GameClient::Send(const SFSObject& envelope, std::string_view command) co
     return false;
 }
 
+// The submissions of battles computed here: the listed positions of their bodies hold lists of rows.
 bool PN_GameClient::validCheck(const SFSObject& envelope, std::string_view command) {
-    const auto positions = kRowListPositions.find(command);
-    if (positions == kRowListPositions.end())
-        return true;
-    const Row body = envelope.getSFSArray("body");
-    return body && std::ranges::all_of(positions->second, [body](int at) { return isComplete(body.getRows(at)); });
+    if (command == "attack.city.s4")
+        return validCheckForAttackCity(envelope);
+    if (command == "attack.c6.s")
+        return validCheckForAttackC6(envelope);
+    if (command == "attack.dungeon.e.s3")
+        return validCheckForDungeonEnter(envelope);
+    if (command == "attack.dungeon.n.s3")
+        return validCheckForDungeonNext(envelope);
+    if (command == "city.new.attack.s3")
+        return validCheckForCityNewAttack(envelope);
+    return true;
+}
+
+bool PN_GameClient::validCheckForAttackCity(const SFSObject& envelope) {
+    return hasCompleteRowLists(envelope, {11, 13, 14, 15, 16, 17, 19, 37, 38, 39});
+}
+
+bool PN_GameClient::validCheckForAttackC6(const SFSObject& envelope) {
+    return hasCompleteRowLists(envelope, {10, 11, 12, 15, 16, 17, 20, 21, 22});
+}
+
+bool PN_GameClient::validCheckForDungeonEnter(const SFSObject& envelope) {
+    return hasCompleteRowLists(envelope, {9, 10, 11, 14, 15, 16, 19, 20, 21});
+}
+
+bool PN_GameClient::validCheckForDungeonNext(const SFSObject& envelope) {
+    return hasCompleteRowLists(envelope, {10, 11, 12, 15, 16, 17, 20, 21, 22});
+}
+
+bool PN_GameClient::validCheckForCityNewAttack(const SFSObject& envelope) {
+    return hasCompleteRowLists(envelope, {10, 11, 12, 13, 18, 19, 20});
 }
 
 void PN_GameClient::onJoinServerComplete(int result) const {

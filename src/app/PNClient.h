@@ -44,6 +44,11 @@ public:
 
     // False for a battle submission with a hole in one of its row lists.
     static bool validCheck(const SFSObject& envelope, std::string_view command);
+    static bool validCheckForAttackCity(const SFSObject& envelope);
+    static bool validCheckForAttackC6(const SFSObject& envelope);
+    static bool validCheckForDungeonEnter(const SFSObject& envelope);
+    static bool validCheckForDungeonNext(const SFSObject& envelope);
+    static bool validCheckForCityNewAttack(const SFSObject& envelope);
 };
 
 // Null until the first connection to that server.
