@@ -73,11 +73,29 @@ void answerLocally(const Route& route, const SFSArray& parameters, MsgFlags flag
         doNextScriptWithDelay(*rule.nextScriptAfter);
 }
 
-void transmit(Server server, const SFSObject& envelope, std::string_view command) {
-    if (server == Server::Entry && g_EntryClient)
-        g_EntryClient->Send(envelope, command);
-    else if (server != Server::Entry && g_GameClient)
+// Without its client a request is not sent.
+void send(const SFSObject& envelope, std::string_view command) {
+    if (g_GameClient)
         g_GameClient->Send(envelope, command);
+}
+
+// The login's requests to the game server; the connection phase changes nothing in what is sent.
+void sendToGameServerForConnection(const SFSObject& envelope, std::string_view command) {
+    send(envelope, command);
+}
+
+void sendToEntryServer(const SFSObject& envelope, std::string_view command) {
+    if (g_EntryClient)
+        g_EntryClient->Send(envelope, command);
+}
+
+void transmit(Server server, const SFSObject& envelope, std::string_view command) {
+    if (server == Server::Entry)
+        sendToEntryServer(envelope, command);
+    else if (server == Server::GameLogin)
+        sendToGameServerForConnection(envelope, command);
+    else
+        send(envelope, command);
 }
 
 } // namespace
