@@ -89,6 +89,11 @@ void UILayer::refreshFullPopupManageHero(int page) {
     OM_BuildingOfCity* building = held->getBuildingOfCity();
     OM_HeroOfCity* hero = held->getSelectedHeroOfCity();
     hideFullPopupManageHero();
+    goBackManageHero(mode, page, slot, building, hero, battleTab);
+}
+
+void UILayer::goBackManageHero(HeroPopupMode mode, int page, int slot, OM_BuildingOfCity* building, OM_HeroOfCity* hero,
+                               BattlePage battleTab) {
     if (isFireMode(mode)) {
         showFullPopupManageHero(mode, page, hero);
     } else if (isDispatchMode(mode)) {

@@ -110,7 +110,8 @@ void UI_FullPopupHeroSynthesisSelectHero::setPage(std::uint8_t page) {
     if (city && city->heroes)
         for (OM_HeroOfCity& hero : *city->heroes) {
             auto* row = UI_HeroUnitForTransfer::allocUI_HeroUnitForSynthesis(0, &hero, city);
-            row->setSkillCountCheck(this, [this](const OM_HeroOfCity* each) { return checkSkillCount(each); });
+            row->setFullPopupHeroSynthesisSelectHero(
+                this, [this](const OM_HeroOfCity* each) { return checkSkillCount(each); });
             place(rows, row, {0.5f, 0}, {view.width / 2, height});
             height += heightOf(row);
             rows_.emplace_back(row);

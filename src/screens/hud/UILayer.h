@@ -455,6 +455,9 @@ public:
     void refreshPemiumPointInfo();
     void refreshFullPopupSellPremiumHero();
     void refreshFullPopupManageHero(int page);
+    // Opens the hero popup again as it was opened, for the held mode and battle page.
+    void goBackManageHero(HeroPopupMode mode, int page, int slot, OM_BuildingOfCity* building, OM_HeroOfCity* hero,
+                          BattlePage battleTab);
     void refreshHeroListOfManageHeroPopup(int64_t heroId);
     void refreshFullPopupManageHeroForTimeDungeon();
     void refreshHeroBattleType();

@@ -228,8 +228,8 @@ void UI_HeroUnitForTransfer::addControl() {
     }
 }
 
-void UI_HeroUnitForTransfer::setSkillCountCheck(Node* chooser,
-                                                std::function<std::optional<std::string>(const OM_HeroOfCity*)> check) {
+void UI_HeroUnitForTransfer::setFullPopupHeroSynthesisSelectHero(
+    Node* chooser, std::function<std::optional<std::string>(const OM_HeroOfCity*)> check) {
     chooser_ = chooser;
     skillCountCheck_ = std::move(check);
 }

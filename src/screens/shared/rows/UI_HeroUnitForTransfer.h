@@ -30,7 +30,8 @@ public:
     OM_HeroOfCity* getHero() const { return hero_.get(); }
     int getMode() const { return mode_; }
     // The chooser of synthesis materials that lists the row, and its refusal of a hero whose skills would not fit.
-    void setSkillCountCheck(Node* chooser, std::function<std::optional<std::string>(const OM_HeroOfCity*)> check);
+    void setFullPopupHeroSynthesisSelectHero(Node* chooser,
+                                             std::function<std::optional<std::string>(const OM_HeroOfCity*)> check);
     // Shows the check mark while the hero is one of the two synthesis materials.
     void setCheckMarkVisible();
     // What "move.exec.hero" moves: the hero, by its id.
