@@ -24,6 +24,12 @@
 
 namespace {
 
+// A later command of the same form as an earlier one.
+constexpr Request renamed(Request request, std::string_view command) {
+    request.command = command;
+    return request;
+}
+
 // The answer of a query is ignored when it is not for the selected city, comes without a hero or finds no battle
 // prepared; the waiting replay is told so through the switch, or it would wait for ever.
 bool isForDispatchedHero(const Answer& answer) {
@@ -89,7 +95,6 @@ using SixthLandQuery = AttackQuery<BattleAnswerKind::SixthLand>;
 
 // --- Player cities ---
 
-// Also "attack.city.q2", which sends the same.
 class MsgAttackCityQ : public PlayerQuery {
 public:
     static constexpr Request request{
@@ -143,6 +148,12 @@ private:
     }
 };
 
+// Sends the same as the first.
+class MsgAttackCityQ2 final : public MsgAttackCityQ {
+public:
+    static constexpr Request request = renamed(MsgAttackCityQ::request, "attack.city.q2");
+};
+
 // Also "attack.city.q4". The target country's value comes back in "ps", to be kept on the loaded country.
 class MsgAttackCityQ3 final : public MsgAttackCityQ {
 public:
@@ -164,7 +175,7 @@ int fightDungeon(OM_ClientBattle& battle, std::string_view submit) {
     return 0;
 }
 
-// Also "attack.dungeon.e.q2" and "attack.dungeon.e.q3", which send the same and differ in their answers.
+// The later forms send the same and differ in their answers.
 class MsgAttackDungeonEQ : public DungeonEnterQuery {
 public:
     static constexpr Request request{.command = "attack.dungeon.e.q",
@@ -193,8 +204,17 @@ public:
     }
 };
 
-// The next level of the run: the hero fights on with what the last level left of its troops. Also
-// "attack.dungeon.n.q2", which sends the same.
+class MsgAttackDungeonEQ2 final : public MsgAttackDungeonEQ {
+public:
+    static constexpr Request request = renamed(MsgAttackDungeonEQ::request, "attack.dungeon.e.q2");
+};
+
+class MsgAttackDungeonEQ3 final : public MsgAttackDungeonEQ {
+public:
+    static constexpr Request request = renamed(MsgAttackDungeonEQ::request, "attack.dungeon.e.q3");
+};
+
+// The next level of the run: the hero fights on with what the last level left of its troops.
 class MsgAttackDungeonNQ : public DungeonNextQuery {
 public:
     static constexpr Request request{
@@ -236,6 +256,12 @@ private:
         for (const Row row : rows)
             g_pCompetitionDungeonHeader->checkExistAndAddNode(row);
     }
+};
+
+// Sends the same as the first.
+class MsgAttackDungeonNQ2 final : public MsgAttackDungeonNQ {
+public:
+    static constexpr Request request = renamed(MsgAttackDungeonNQ::request, "attack.dungeon.n.q2");
 };
 
 class MsgAttackDungeonNQ3 final : public MsgAttackDungeonNQ {
@@ -390,16 +416,11 @@ void addAttackQueryRoutes(Routes& routes) {
     // The first tutorial's battle is the server's, played on the spot.
     constexpr TutorialRule kTutorialBattle{
         .action = InTutorial::Answer, .answeredBy = "attack.city", .echoesFlags = true};
-    routes.add<MsgAttackCityQ>({.duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
-    routes.add<MsgAttackCityQ>(
-        {.command = "attack.city.q2", .duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
-    routes.add<MsgAttackCityQ3>({.duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
+    routes.add<MsgAttackCityQ, MsgAttackCityQ2, MsgAttackCityQ3>(
+        {.duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
     routes.add<MsgAttackCityQ3>(
         {.command = "attack.city.q4", .duringDungeon = DuringDungeon::Block, .tutorial = kTutorialBattle});
-    routes.add<MsgAttackDungeonEQ>({.duringDungeon = DuringDungeon::Block});
-    routes.add<MsgAttackDungeonEQ>({.command = "attack.dungeon.e.q2", .duringDungeon = DuringDungeon::Block});
-    routes.add<MsgAttackDungeonEQ>({.command = "attack.dungeon.e.q3", .duringDungeon = DuringDungeon::Block});
-    routes.add<MsgAttackDungeonNQ>({.command = "attack.dungeon.n.q2"});
-    routes.add<MsgAttackDungeonNQ, MsgAttackDungeonNQ3, MsgCityNewAttackQ, MsgCityNewAttackQ3, MsgAttackC6Q,
-               MsgAttackDungeonExit>();
+    routes.add<MsgAttackDungeonEQ, MsgAttackDungeonEQ2, MsgAttackDungeonEQ3>({.duringDungeon = DuringDungeon::Block});
+    routes.add<MsgAttackDungeonNQ, MsgAttackDungeonNQ2, MsgAttackDungeonNQ3, MsgCityNewAttackQ, MsgCityNewAttackQ3,
+               MsgAttackC6Q, MsgAttackDungeonExit>();
 }
