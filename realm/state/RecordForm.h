@@ -192,7 +192,7 @@ private:
 
     // Room for so many more bytes; the buffer grows by doubling, and only what was written counts.
     std::uint8_t* roomFor(std::size_t more) {
-        if (room_ - written_ < more) {
+        if (!bytes_ || room_ - written_ < more) {
             const std::size_t room = std::max(2 * room_, written_ + more + kFirstRoom);
             auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(room);
             std::copy_n(bytes_.get(), written_, grown.get());
