@@ -30,6 +30,7 @@ namespace {
 using Popup = UI_FullPopupHeroSynthesis;
 
 constexpr float kWideScreenLift = 4;
+constexpr float kCardsHalfHeight = 227;
 constexpr float kHelpWidth = 488;
 constexpr float kHelpIconColumn = 58;
 constexpr float kHelpRowGap = 66;
@@ -87,40 +88,30 @@ Popup* UI_FullPopupHeroSynthesis::initUI_FullPopupHeroSynthesis(Node*, MenuHandl
     Node* content = makeNode();
     const float width = listArea_.width;
     gaugeStartDelay_ = 0.5;
-    // The main menu's buttons stand over the lower edge of the list: the chance and the button keep above them.
-    const std::optional<float> menuCover = mainMenuCoverTop();
-    const float menuTop = menuCover ? toLocal({0, *menuCover}).y : listArea_.y;
-    const float underMenu = std::clamp(menuTop + kMargin * uiScale() - listArea_.y, 0.0f, listArea_.height / 4);
-    ratioNode_ = addHeroSynthesisSuccessRatioUI(content, 0, {0.5f, 0}, {width / 2, underMenu});
+    ratioNode_ = addHeroSynthesisSuccessRatioUI(content, 0, {0.5f, 0}, {width / 2, 0});
 
-    // The cards stand on the chance; where the list is too short for them they shrink together, so that the whole
-    // synthesis shows at once.
-    const float lift = gbIPad ? 0 : kWideScreenLift * uiScale();
-    const float below = underMenu + heightOf(ratioNode_.get()) + lift;
-    Node* cards = place(content, makeNode(), kAnchorBottomLeft, {0, below}, 1);
-    cardA_ = addMaterialHeroCard(heroA_.get(), 1, cards, kAnchorLeft, {});
-    cardB_ = addMaterialHeroCard(heroB_.get(), 0, cards, kAnchorRight, {});
-    cyborgCard_ = addCyborgHeroCard(cards, kAnchorCentre, {});
-    const float cardsHeight =
-        std::max({heightOf(cardA_.get()), heightOf(cardB_.get()), heightOf(cyborgCard_.get()), 1.0f});
-    const float room = listArea_.height - below - kMargin * uiScale();
-    const float fit = room > 0 && cardsHeight > room ? room / cardsHeight : 1.0f;
-    const float span = width / fit;
-    cards->setContentSize({span, cardsHeight});
-    cards->setScale(fit);
-    const float y = cardsHeight / 2;
-    cardA_->setPosition({kMargin * uiScale(), y});
-    cardB_->setPosition({span - kMargin * uiScale(), y});
-    cyborgCard_->setPosition({span / 2, y});
-    const float height = std::max(below + fit * cardsHeight + kMargin * uiScale(), listArea_.height);
+    // The three cards stand side by side on the chance; a list too short for them shows their lower end once.
+    const float s = uiScale();
+    const float below = heightOf(ratioNode_.get()) + (gbIPad ? 0 : kWideScreenLift * s);
+    const float y = below + kCardsHalfHeight * s;
+    cardA_ = addMaterialHeroCard(heroA_.get(), 1, content, kAnchorLeft, {kMargin * s, y});
+    cardB_ = addMaterialHeroCard(heroB_.get(), 0, content, kAnchorRight, {width - kMargin * s, y});
+    cyborgCard_ = addCyborgHeroCard(content, kAnchorCentre, {width / 2, y});
+    const float height = below + 2 * kCardsHalfHeight * s + kMargin * s;
     content->setContentSize({width, height});
 
-    scrollLayer_ = ExClippingScrollLayer::addList(this, content, listArea_);
+    // The main menu's buttons stand over the lower edge of the list: the cards scroll in what they leave of it.
+    Rect shown = listArea_;
+    if (const std::optional<float> menuCover = mainMenuCoverTop()) {
+        const float menuTop = std::clamp(toLocal({0, *menuCover}).y, listArea_.y, listArea_.top());
+        shown = {listArea_.x, menuTop, listArea_.width, listArea_.top() - menuTop};
+    }
+    scrollLayer_ = ExClippingScrollLayer::addList(this, content, shown);
     scrollLayer_->setZOrder(1);
     startPosition_ = bottomPosition_ = scrollLayer_->position();
     scrolledDown_ = false;
     // A content higher than the list shows its lower end once, so that the player knows there is more.
-    if (const float hidden = height - listArea_.height; hidden > 0) {
+    if (const float hidden = height - shown.height; hidden > 0) {
         bottomPosition_ = bottomPosition_ + Point{0, hidden};
         scrollLayer_->runAction(sequence(moveBy(0.5f, {0, hidden}), delay(1.0f), moveBy(0.2f, {0, -hidden})));
     } else {

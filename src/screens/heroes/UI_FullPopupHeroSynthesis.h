@@ -59,6 +59,8 @@ public:
     void finishFailResult(Node* sender);
 
     int getSkillLimit() const { return skillLimit_; }
+    Node* getCyborgHeroCard() const { return cyborgCard_.get(); }
+    Node* getSuccessRatioNode() const { return ratioNode_.get(); }
     int getOptionSlot(int slot) const { return optionSlots_[slot]; }
     void moveClippingRect(Point offset) override;
     void onCleanUp() override;

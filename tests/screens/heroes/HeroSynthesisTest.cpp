@@ -1,4 +1,6 @@
+#include "core/Globals.h"
 #include "core/Slots.h"
+#include "core/UiScale.h"
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
@@ -12,6 +14,7 @@
 #include "screens/shared/rows/UI_HeroUnitForTransfer.h"
 #include "tables/OM_BaseTable.h"
 #include "tests/support/Tables.h"
+#include "widgets/layout/Layout.h"
 #include "widgets/layout/NodeTree.h"
 
 #include <gmock/gmock.h>
@@ -102,6 +105,23 @@ TEST_F(HeroSynthesis, PartsMoveBetweenTheHeroesAndTheLastSkillGivesWayAtTheLimit
     popup->doSelectHeroOption(12, 1);
     popup->doSelectHeroOption(11, 1);
     EXPECT_THAT(slots(*popup), ElementsAre(-1, -1, -1, -1, -1));
+}
+
+// The cards' middle stands 227 points above the chance, whatever the list's height; the content ends 8 points above
+// the cards.
+TEST_F(HeroSynthesis, TheCardsStandAtTheirHeightOverTheChance) {
+    const UI_FullPopupHeroSynthesis* popup = openSynthesis();
+    ASSERT_TRUE(popup);
+    const Node* ratio = popup->getSuccessRatioNode();
+    const Node* card = popup->getCyborgHeroCard();
+    ASSERT_TRUE(ratio && card);
+    const float s = uiScale();
+    const float lift = gbIPad ? 0 : 4 * s;
+    const Rect chance = ratio->worldBox();
+    const Rect cards = card->worldBox();
+    EXPECT_NEAR(cards.y + cards.height / 2 - chance.y, heightOf(ratio) + lift + 227 * s, 0.01f);
+    EXPECT_NEAR(chance.y - ratio->parent()->worldBox().y, 0, 0.01f) << "the chance at the content's foot";
+    EXPECT_NEAR(heightOf(ratio->parent()), heightOf(ratio) + lift + (454 + 8) * s, 0.01f);
 }
 
 TEST_F(HeroSynthesis, AProhibitedPairIsRefusedOnlyWhenThePlayerChoosesIt) {

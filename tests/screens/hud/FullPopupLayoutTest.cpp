@@ -96,12 +96,13 @@ TEST_P(FullPopupLayout, ItsContentAndListsEndAboveTheMainMenu) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
-// The hero synthesis shows its cards, its chance and its button at once, and none of them behind the main menu.
-TEST_P(FullPopupLayout, TheHeroSynthesisFitsAboveTheMainMenu) {
+// The hero synthesis scrolls its cards, its chance and its button in the part of the list that the main menu leaves,
+// and shows its lower end once when it opens, so that the button is seen.
+TEST_P(FullPopupLayout, TheHeroSynthesisScrollsAboveTheMainMenu) {
     game.play("enter-city");
     const float menuTop = mainMenuTop();
     g_GameScene->showFullPopupHeroSynthesis(-1, -1);
-    game.wait(2);
+    game.wait(0.6);
     const auto* popup = dynamic_cast<const UI_FullPopupHeroSynthesis*>(hud().getUIFullPopup());
     ASSERT_NE(popup, nullptr);
 
@@ -111,7 +112,7 @@ TEST_P(FullPopupLayout, TheHeroSynthesisFitsAboveTheMainMenu) {
             list = found;
     ASSERT_NE(list, nullptr);
     const Rect window = list->getBoundaryRect();
-    EXPECT_LE(list->contentSize().height, window.height);
+    EXPECT_GE(list->parent()->toWorld(window.origin()).y, menuTop - 0.01f);
     const float windowTop = list->parent()->toWorld({0, window.top()}).y;
     int buttons = 0;
     for (const Node* node : list->descendants())
