@@ -137,13 +137,11 @@ void UI_AllianceInformationContents::setInfoView(bool create, OM_Alliance* allia
     };
 
     row(getStringForIPhone("tStringDescription"), alliance ? alliance->description : "", true);
-    if (ownMode && alliance && alliance->ownerId == own) {
-        const float descriptionTop = y - kRowGap;
-        UI_Button* edit = UI_Common::addNewButton(
-            list, "tStringEditDesc", ButtonLook::Small, kButtonWidth, {this, &Contents::selectorEdit},
-            kAnchorBottomRight, {width - 16, descriptionTop + kInset}, {.priority = TouchPriority::Default});
-        y = topOf(edit) + kRowGap;
-    }
+    // Beside the description it edits, in the room the rows leave for buttons.
+    if (ownMode && alliance && alliance->ownerId == own)
+        UI_Common::addNewButton(list, "tStringEditDesc", ButtonLook::Small, kButtonWidth,
+                                {this, &Contents::selectorEdit}, kAnchorTopRight, {width - 16, y - kRowGap + kInset},
+                                {.priority = TouchPriority::Default});
     addRowButton(list, "tButtonTextDetail", {this, &Contents::selectorMember},
                  row(getStringForIPhone("tStringMember"), formatText("%d", alliance ? alliance->memberCount : 0)));
 

@@ -376,6 +376,30 @@ TEST_F(AllianceScreens, TheInformationOffersItsButtonsByWhereItWasOpened) {
     }
 }
 
+// The edit button hangs beside the description, its top 8 points above the row's, and takes no room of the rows: the
+// members row starts 24 points above the description.
+TEST_F(AllianceScreens, TheEditButtonHangsBesideTheDescription) {
+    standAs(Master);
+    auto* popup = UI_FullPopupAllianceInformation::allocUI_FullPopupAllianceInformation(1, nullptr, {});
+    ASSERT_NE(popup, nullptr);
+    const auto labelOf = [&](std::string_view key) -> const Node* {
+        for (const Node* node : popup->descendants())
+            if (const auto* label = dynamic_cast<const TextLabel*>(node);
+                label && label->text() == getStringForIPhone(key))
+                return label;
+        return nullptr;
+    };
+    const Node* description = labelOf("tStringDescription");
+    const Node* members = labelOf("tStringMember");
+    const Node* edit = labelOf("tStringEditDesc");
+    while (edit && !dynamic_cast<const UI_Button*>(edit))
+        edit = edit->parent();
+    ASSERT_TRUE(description && members && edit);
+    const float descriptionTop = description->parent()->worldBox().top();
+    EXPECT_NEAR(edit->worldBox().top(), descriptionTop + 8, 0.01f);
+    EXPECT_NEAR(members->parent()->worldBox().y, descriptionTop + 24, 0.01f);
+}
+
 // As the realm cleans them, so that a name counted long enough here is not refused there.
 TEST_F(AllianceScreens, ANameLosesItsTabsWrittenLineBreaksAndEndSpacesBeforeItIsCounted) {
     EXPECT_EQ(UI_CreateAllianceContents::cleaned("\tAmber\\nOath \t"), "AmberOath");
