@@ -4,10 +4,14 @@
 
 ParticleLayer* ParticleLayer::particleWithFile(std::string_view file) {
     auto* emitter = make<ParticleLayer>();
-    if (!expect(emitter->initWithFile(file)))
-        return nullptr;
-    emitter->setRemoveWhenFinished(true);
-    return emitter;
+    return emitter->initWithFile(file) ? emitter : nullptr;
+}
+
+bool ParticleLayer::initWithFile(std::string_view file) {
+    if (!expect(ParticleSystem::initWithFile(file)))
+        return false;
+    setRemoveWhenFinished(true);
+    return true;
 }
 
 void ParticleLayer::setPosition(Point position) {

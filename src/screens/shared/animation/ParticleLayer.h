@@ -5,8 +5,10 @@
 
 class ParticleLayer : public ParticleSystem {
 public:
-    // Null when the file cannot be loaded.
+    // Null, and the assert box, when the file cannot be loaded.
     static ParticleLayer* particleWithFile(std::string_view file);
+    // Loads the file and has the emitter leave its parent once it has finished.
+    bool initWithFile(std::string_view file);
 
     void setPosition(Point position) override;
 };
