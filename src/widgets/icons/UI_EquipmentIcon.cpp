@@ -25,56 +25,81 @@ bool isTooHighFor(const OM_HeroOfCity* hero, int equipmentType) {
 
 UI_EquipmentIcon* UI_EquipmentIcon::allocUI_EquipmentIcon(OM_Equipment* equipment, const OM_HeroOfCity* levelHero,
                                                           std::string_view boxFrame) {
-    if (!equipment)
-        return allocUI_EquipmentIcon(EquipmentLook{}, levelHero, boxFrame);
-    const bool isSample = equipment->id == -1;
-    UI_EquipmentIcon* icon = allocUI_EquipmentIcon({.type = equipment->type,
-                                                    .step = equipment->step,
-                                                    .grade = equipment->grade,
-                                                    .identified = equipment->identified,
-                                                    .blessed = !isSample && equipment->blessing > 0},
-                                                   levelHero, boxFrame);
-    if (!isSample)
-        icon->equipment_ = equipment;
+    auto* icon = make<UI_EquipmentIcon>();
+    icon->initUI_EquipmentIcon(equipment, boxFrame, levelHero);
     return icon;
 }
 
 UI_EquipmentIcon* UI_EquipmentIcon::allocUI_EquipmentIcon(const EquipmentLook& look, const OM_HeroOfCity* levelHero,
                                                           std::string_view boxFrame) {
     auto* icon = make<UI_EquipmentIcon>();
-    if (!icon->addBox(boxFrame))
-        return icon;
-    if (look.type != -1)
-        icon->setEquipmentIcon(look, levelHero);
-    if (look.sold)
-        placeInside(icon, Sprite::fromFrame(kItemBoxSoldFrame), kAnchorBottom, {}, kContentZ);
+    icon->initUI_EquipmentIcon(look, boxFrame, levelHero);
     return icon;
 }
 
 UI_EquipmentIcon* UI_EquipmentIcon::allocUI_ItemIcon(IdOf<ItemId> item, int picture) {
     auto* icon = make<UI_EquipmentIcon>();
-    icon->itemId_ = item;
-    if (icon->addBox(kItemBoxFrame))
-        UI_EquipmentCommon::addItemIcon(icon, item, kAnchorCentre, icon->contentSize().centre(), 1, picture);
+    icon->initUI_ItemIcon(item, picture, kItemBoxFrame);
     return icon;
 }
 
 UI_EquipmentIcon* UI_EquipmentIcon::allocUI_TrapIcon(int trapItemId, int grade, int priority) {
     auto* icon = make<UI_EquipmentIcon>();
-    icon->trapItemId_ = trapItemId;
-    if (icon->addBox(kItemBoxFrame)) {
-        Sprite* trap = UI_EquipmentCommon::addTrapIcon(icon, grade, kAnchorCentre, icon->contentSize().centre());
-        UI_Common::addHelpButtonOnNode(trap, helpHandler(HelpTopic::Trap),
-                                       {.tag = kNoTag, .info = icon, .priority = priority});
-    }
+    icon->initUI_TrapIcon(trapItemId, grade, priority, kItemBoxFrame);
     return icon;
 }
 
 UI_EquipmentIcon* UI_EquipmentIcon::allocUI_BuffIcon(IdOf<BuffType> buff, bool grey) {
     auto* icon = make<UI_EquipmentIcon>();
-    if (!buff.is(BuffType::None) && !icon->addBox(formatText("buff type icon_%d_%d.png", buff.named(), grey ? 1 : 2)))
-        icon->setContentSize(kEmptyBuffSize);
+    icon->initUI_BuffIcon(buff, grey);
     return icon;
+}
+
+void UI_EquipmentIcon::initUI_EquipmentIcon(OM_Equipment* equipment, std::string_view boxFrame,
+                                            const OM_HeroOfCity* levelHero) {
+    if (!equipment) {
+        initUI_EquipmentIcon(EquipmentLook{}, boxFrame, levelHero);
+        return;
+    }
+    const bool isSample = equipment->id == -1;
+    initUI_EquipmentIcon({.type = equipment->type,
+                          .step = equipment->step,
+                          .grade = equipment->grade,
+                          .identified = equipment->identified,
+                          .blessed = !isSample && equipment->blessing > 0},
+                         boxFrame, levelHero);
+    if (!isSample)
+        equipment_ = equipment;
+}
+
+void UI_EquipmentIcon::initUI_EquipmentIcon(const EquipmentLook& look, std::string_view boxFrame,
+                                            const OM_HeroOfCity* levelHero) {
+    if (!addBox(boxFrame))
+        return;
+    if (look.type != -1)
+        setEquipmentIcon(look, levelHero);
+    if (look.sold)
+        placeInside(this, Sprite::fromFrame(kItemBoxSoldFrame), kAnchorBottom, {}, kContentZ);
+}
+
+void UI_EquipmentIcon::initUI_ItemIcon(IdOf<ItemId> item, int picture, std::string_view boxFrame) {
+    itemId_ = item;
+    if (addBox(boxFrame))
+        UI_EquipmentCommon::addItemIcon(this, item, kAnchorCentre, contentSize().centre(), 1, picture);
+}
+
+void UI_EquipmentIcon::initUI_TrapIcon(int trapItemId, int grade, int priority, std::string_view boxFrame) {
+    trapItemId_ = trapItemId;
+    if (addBox(boxFrame)) {
+        Sprite* trap = UI_EquipmentCommon::addTrapIcon(this, grade, kAnchorCentre, contentSize().centre());
+        UI_Common::addHelpButtonOnNode(trap, helpHandler(HelpTopic::Trap),
+                                       {.tag = kNoTag, .info = this, .priority = priority});
+    }
+}
+
+void UI_EquipmentIcon::initUI_BuffIcon(IdOf<BuffType> buff, bool grey) {
+    if (!buff.is(BuffType::None) && !addBox(formatText("buff type icon_%d_%d.png", buff.named(), grey ? 1 : 2)))
+        setContentSize(kEmptyBuffSize);
 }
 
 bool UI_EquipmentIcon::addBox(std::string_view boxFrame) {

@@ -48,6 +48,11 @@ public:
     void resetIntensifyLevel(int step);
 
 private:
+    void initUI_EquipmentIcon(OM_Equipment* equipment, std::string_view boxFrame, const OM_HeroOfCity* levelHero);
+    void initUI_EquipmentIcon(const EquipmentLook& look, std::string_view boxFrame, const OM_HeroOfCity* levelHero);
+    void initUI_ItemIcon(IdOf<ItemId> item, int picture, std::string_view boxFrame);
+    void initUI_TrapIcon(int trapItemId, int grade, int priority, std::string_view boxFrame);
+    void initUI_BuffIcon(IdOf<BuffType> buff, bool grey);
     bool addBox(std::string_view boxFrame);
     void setEquipmentIcon(const EquipmentLook& look, const OM_HeroOfCity* levelHero);
     void addStepBadge(int step);
