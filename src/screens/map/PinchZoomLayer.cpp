@@ -52,9 +52,18 @@ void PinchZoomLayer::initPinchZoomLayer(MapLayer* map, Point origin, Size window
     map->addChild(this, kZ);
 }
 
+// The area centred in a window-sized box, at the scale.
+Rect PinchZoomLayer::getContentRect(int areaSize, double scale) const {
+    const Size tile = map_->getTileSize();
+    const double width = std::trunc(tile.width * areaSize);
+    const double height = std::trunc(tile.height * areaSize);
+    return {(window_.width - width) * scale * 0.5, (window_.height - height) * scale * 0.5, width * scale,
+            height * scale};
+}
+
 void PinchZoomLayer::setAreaSize(int tiles) {
     const Size tile = map_->getTileSize();
-    const Size area{std::trunc(tile.width * tiles), std::trunc(tile.height * tiles)};
+    const Size area = getContentRect(tiles, 1.0).size();
 
     minScale_ = std::min(std::max(window_.height / area.height, widestMinScale_) + kMinScaleMargin, kHighestMinScale);
     maxScale_ = widestMaxScale_ > minScale_ ? widestMaxScale_ : minScale_ + kNarrowestZoomRange;

@@ -19,6 +19,7 @@ public:
     void setInputEnabled(bool enabled) { inputEnabled_ = enabled; }
     // Sets the frame and the zoom range for an area of that many tiles a side, and centres the view on it.
     void setAreaSize(int tiles);
+    Rect getContentRect(int areaSize, double scale) const;
     void setInitConfigForNewTutorial(bool fit);
     void scaleToFit();
 
