@@ -42,6 +42,10 @@ public:
 
     // What the request asked to have handed back.
     Row ps() const { return ps_; }
+    // The same three by the names the message classes read them with.
+    Row getBodyArray() const { return body(); }
+    const SFSObject* getBodyObject() const { return bodyObject(); }
+    Row getPSArray() const { return ps(); }
     MsgFlags flags() const;
     bool has(MsgFlags bits) const { return hasFlag(flags(), bits); }
     int switchId() const;
