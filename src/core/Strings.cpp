@@ -72,6 +72,20 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(kWhiteSpace) - first + 1));
 }
 
+std::string stringByTrimmingCharactersInSet(std::string_view text) {
+    std::string result;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\t')
+            continue;
+        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
+            ++at;
+            continue;
+        }
+        result += text[at];
+    }
+    return result;
+}
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty())
         return std::string(text);

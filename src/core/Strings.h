@@ -14,6 +14,8 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
 std::string join(std::span<const std::string> fields, std::string_view separator);
 // Without the white space at both ends.
 std::string trimmed(std::string_view text);
+// Without any tab and any backslash-n pair, wherever they stand; what the player types in a name is cleaned so.
+std::string stringByTrimmingCharactersInSet(std::string_view text);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 // These change ASCII letters only.
 std::string upperCased(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "core/Assert.h"
 #include "core/Format.h"
+#include "core/Strings.h"
 #include "core/Texts.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -30,16 +31,7 @@ constexpr int kNameTooShort = 46;
 } // namespace
 
 std::string UI_CreateAllianceContents::cleaned(std::string_view text) {
-    std::string result;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\t')
-            continue;
-        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
-            ++at;
-            continue;
-        }
-        result += text[at];
-    }
+    const std::string result = stringByTrimmingCharactersInSet(text);
     // The realm trims the same spaces, so that a name counted long enough here is long enough there.
     const std::size_t first = result.find_first_not_of(' ');
     if (first == std::string::npos)

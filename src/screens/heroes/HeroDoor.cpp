@@ -11,7 +11,6 @@
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "scene/Requests.h"
-#include "screens/heroes/UI_ChangePremiumHeroName.h"
 #include "screens/heroes/UI_FullPopupHeroSynthesis.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/heroes/UI_FullPopupRecruitHero.h"
@@ -397,10 +396,6 @@ void refreshHeroSynthesisFailResult() {
 
 std::string getHeroStatForBuildingType(IdOf<BuildingType> type, const OM_HeroOfCity& hero) {
     return UI_HeroListUnit::getHeroStatForBuildingType(type, hero);
-}
-
-std::string cleanedHeroName(std::string_view typed) {
-    return UI_ChangePremiumHeroName::cleanedName(typed);
 }
 
 Node* addBuffAniNode(Node* parent, Weak<UI_RemainTime>* timeOut, const OM_BuffOfCity* buff, Point anchor,

@@ -160,8 +160,6 @@ void refreshHeroSynthesisSuccessResult();
 void refreshHeroSynthesisFailResult();
 // The hero's stat that counts for the building's work, as a supervisor's row words it.
 std::string getHeroStatForBuildingType(IdOf<BuildingType> type, const OM_HeroOfCity& hero);
-// A hero's name as typed, cleaned as the game keeps it.
-std::string cleanedHeroName(std::string_view typed);
 // A buff's icon as the hero's status page draws it: with its countdown, or with its value only.
 Node* addBuffAniNode(Node* parent, Weak<UI_RemainTime>* timeOut, const OM_BuffOfCity* buff, Point anchor,
                      Point position, int z);

@@ -2,6 +2,7 @@
 
 #include "core/FontMetrics.h"
 #include "core/Format.h"
+#include "core/Strings.h"
 #include "core/Texts.h"
 #include "model/OM_Country.h"
 #include "model/OM_User.h"
@@ -39,20 +40,6 @@ UI_ChangePremiumHeroName* UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroNam
 UI_ChangePremiumHeroName* UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(OM_RecruitHeroOfCity* recruit,
                                                                                   int form) {
     return makeInit(&UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName, recruit, form);
-}
-
-std::string UI_ChangePremiumHeroName::cleanedName(std::string_view typed) {
-    std::string name;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (typed[i] == '\t')
-            continue;
-        if (typed[i] == '\\' && i + 1 < typed.size() && typed[i + 1] == 'n') {
-            ++i;
-            continue;
-        }
-        name += typed[i];
-    }
-    return name;
 }
 
 void UI_ChangePremiumHeroName::initUI_ChangePremiumHeroName(OM_RecruitHeroOfCity* recruit, int form) {
@@ -202,7 +189,7 @@ std::string UI_ChangePremiumHeroName::makeConfirmMessageForHirePremiumHero(const
 void UI_ChangePremiumHeroName::changedTextField() {
     if (!nameField_)
         return;
-    const std::string cleaned = cleanedName(nameField_->getInputString());
+    const std::string cleaned = stringByTrimmingCharactersInSet(nameField_->getInputString());
     const bool own = cleaned.empty();
     const std::string candidate = own ? recruitName_ : cleaned;
     if (candidate == heroName_)

@@ -36,9 +36,6 @@ public:
     void changedTextField();
     std::string makeConfirmMessageForHirePremiumHero(const std::string& name) const;
 
-    // A typed name as it is kept: without tabs and without the two characters of "\n".
-    static std::string cleanedName(std::string_view typed);
-
     void onCleanUp() override;
 
 private:

@@ -1,10 +1,10 @@
 #include "screens/shared/popups/UI_ChangeName.h"
 
 #include "core/Format.h"
+#include "core/Strings.h"
 #include "core/Texts.h"
 #include "host/HostCalls.h"
 #include "scene/CallIf.h"
-#include "screens/heroes/HeroDoor.h"
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/icons/IconOptions.h"
@@ -95,7 +95,7 @@ std::string UI_ChangeName::getValue() const {
     const std::string typed = field_ ? field_->getInputString() : std::string();
     // A hero's name is cleaned as the premium hero's is: spaces are part of it.
     if (kind_ == NameKind::Hero)
-        return cleanedHeroName(typed);
+        return stringByTrimmingCharactersInSet(typed);
     const auto first = typed.find_first_not_of(" \t");
     if (first == std::string::npos)
         return {};
