@@ -108,6 +108,62 @@ void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole) {
     }
 }
 
+// The fields of the records that a row's byte form is in, the outer ones first, for WireWriter and WireReader alike:
+// each field is the member that a record's fields() names and what Walker does with it.
+template <class Walker>
+class RowFields {
+public:
+    struct Field {
+        std::string_view name;
+        void* member = nullptr;
+        void (*walk)(Walker&, void*) = nullptr;
+    };
+
+    // A record's own fields, last on the list, and the order of their names.
+    struct Own {
+        std::size_t first = 0;
+        std::size_t size = 0;
+        const std::vector<std::size_t>* usual = nullptr;
+        std::vector<std::size_t> other;
+        const std::vector<std::size_t>& order() const { return usual ? *usual : other; }
+    };
+
+    // Takes in a record's fields, but for those that its row leaves out; walkOf(member) tells what Walker does with
+    // one. Every record of a kind lists the same fields, so their order is worked out once.
+    template <class T, class WalkOf>
+    Own take(T& value, const WalkOf& walkOf) {
+        Own own{.first = fields_.size()};
+        auto field = [&](std::string_view name, auto& member) {
+            if (!leftOut<T>(Form::Row, name))
+                fields_.push_back({name, &member, walkOf(member)});
+        };
+        value.fields(field);
+        const std::span<const Field> listed = std::span(fields_).subspan(own.first);
+        own.size = listed.size();
+        static const std::vector<std::size_t> order = byName(listed);
+        if (order.size() == own.size)
+            own.usual = &order;
+        else
+            own.other = byName(listed);
+        return own;
+    }
+
+    // A copy, since the fields of records inside may move the list.
+    Field at(const Own& own, std::size_t index) const { return fields_[own.first + index]; }
+    void drop(const Own& own) { fields_.resize(own.first); }
+
+private:
+    static std::vector<std::size_t> byName(std::span<const Field> fields) {
+        std::vector<std::size_t> order(fields.size());
+        for (std::size_t index = 0; index < order.size(); ++index)
+            order[index] = index;
+        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return fields[a].name < fields[b].name; });
+        return order;
+    }
+
+    std::vector<Field> fields_;
+};
+
 // The row's byte form, as toWire(value, Form::Row) would be written, written straight from the record: a kingdom's row
 // is written again at every command that changes it, and building its thousands of values first cost more than
 // writing them. A record's fields go in the byte order of their names, as the form keeps them.
@@ -148,46 +204,23 @@ public:
     std::span<const std::uint8_t> bytes() const { return {bytes_.get(), written_}; }
 
 private:
-    struct Field {
-        std::string_view name;
-        void* member = nullptr;
-        void (*write)(WireWriter&, void*) = nullptr;
-    };
-
     template <class Member>
     static void writeMember(WireWriter& writer, void* member) {
         writer.write(*static_cast<Member*>(member));
     }
 
-    // The order of a list of fields by name.
-    static std::vector<std::size_t> byName(std::span<const Field> fields) {
-        std::vector<std::size_t> order(fields.size());
-        for (std::size_t index = 0; index < order.size(); ++index)
-            order[index] = index;
-        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return fields[a].name < fields[b].name; });
-        return order;
-    }
-
     template <class T>
     void writeRecord(T& value) {
-        const std::size_t first = fields_.size();
-        auto field = [&](std::string_view name, auto& member) {
-            if (!leftOut<T>(Form::Row, name))
-                fields_.push_back({name, &member, &writeMember<std::remove_reference_t<decltype(member)>>});
-        };
-        value.fields(field);
-        const std::span<const Field> own = std::span(fields_).subspan(first);
+        const auto own =
+            fields_.take(value, [](auto& member) { return &writeMember<std::remove_reference_t<decltype(member)>>; });
         type(SFSDataType::Object);
-        count(own.size(), "a record");
-        // Every record of a kind lists the same fields, so their order is worked out once.
-        static const std::vector<std::size_t> order = byName(own);
-        const std::vector<std::size_t> other = order.size() == own.size() ? std::vector<std::size_t>() : byName(own);
-        for (const std::size_t index : other.empty() ? order : other) {
-            const Field taken = fields_[first + index]; // the fields of records inside may move the list
-            text(taken.name);
-            taken.write(*this, taken.member);
+        count(own.size, "a record");
+        for (const std::size_t index : own.order()) {
+            const auto field = fields_.at(own, index);
+            text(field.name);
+            field.walk(*this, field.member);
         }
-        fields_.resize(first);
+        fields_.drop(own);
     }
 
     // Room for so many more bytes; the buffer grows by doubling, and only what was written counts.
@@ -226,7 +259,7 @@ private:
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t room_ = 0;
     std::size_t written_ = 0;
-    std::vector<Field> fields_; // of the records being written, the outer ones first
+    RowFields<WireWriter> fields_; // of the records being written
 };
 
 // A row's byte form read straight into its record: a row is read back at every write, to see that it reads as the
@@ -305,24 +338,9 @@ private:
         }
     }
 
-    struct Field {
-        std::string_view name;
-        void* member = nullptr;
-        void (*read)(WireReader&, void*) = nullptr;
-    };
-
     template <class Member>
     static void readMember(WireReader& reader, void* member) {
         reader.read(*static_cast<Member*>(member));
-    }
-
-    // The order of a list of fields by name.
-    static std::vector<std::size_t> byName(std::span<const Field> fields) {
-        std::vector<std::size_t> order(fields.size());
-        for (std::size_t index = 0; index < order.size(); ++index)
-            order[index] = index;
-        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return fields[a].name < fields[b].name; });
-        return order;
     }
 
     // The fields in the order that WireWriter writes them, by name.
@@ -330,24 +348,17 @@ private:
     void readRecord(T& value) {
         if (!type(SFSDataType::Object))
             return;
-        const std::size_t first = fields_.size();
-        auto field = [&](std::string_view name, auto& member) {
-            if (!leftOut<T>(Form::Row, name))
-                fields_.push_back({name, &member, &readMember<std::remove_reference_t<decltype(member)>>});
-        };
-        value.fields(field);
-        const std::span<const Field> own = std::span(fields_).subspan(first);
-        if (count() != own.size())
+        const auto own =
+            fields_.take(value, [](auto& member) { return &readMember<std::remove_reference_t<decltype(member)>>; });
+        if (count() != own.size)
             return fail();
-        static const std::vector<std::size_t> order = byName(own);
-        const std::vector<std::size_t> other = order.size() == own.size() ? std::vector<std::size_t>() : byName(own);
-        for (const std::size_t index : other.empty() ? order : other) {
-            const Field taken = fields_[first + index]; // the fields of records inside may move the list
-            if (!whole_ || text() != taken.name)
+        for (const std::size_t index : own.order()) {
+            const auto field = fields_.at(own, index);
+            if (!whole_ || text() != field.name)
                 return fail();
-            taken.read(*this, taken.member);
+            field.walk(*this, field.member);
         }
-        fields_.resize(first);
+        fields_.drop(own);
     }
 
     // Past one value of any kind, as the form's reader would read it.
@@ -421,7 +432,7 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
     bool whole_ = true;
-    std::vector<Field> fields_; // of the records being read, the outer ones first
+    RowFields<WireReader> fields_; // of the records being read
 };
 
 // A fingerprint of what the row holds, made without writing it out: a changed record almost surely changes it, and one
