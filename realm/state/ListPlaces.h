@@ -57,12 +57,45 @@ public:
         return slot->second - gapsBefore(slot->second);
     }
 
+    // The record of the key in the list, or none. One that joined since the places were taken is placed then; where the
+    // list changed in a way that they were not told of (a refusal that gave records back, a change from outside),
+    // every record is placed again.
+    template <class List, class KeyOf>
+    const typename List::value_type* find(const List& list, const Key& key, const KeyOf& keyOf) {
+        if (const auto* record = placed(list, key, keyOf))
+            return record;
+        if (holds(key) || !catchUp(list, keyOf))
+            placeAll(list, keyOf);
+        return placed(list, key, keyOf);
+    }
+
     bool holds(const Key& key) const { return slots_.contains(key); }
     std::size_t size() const { return slots_.size(); }
     // How many times every record was placed anew, since these places were made.
     std::uint64_t placings() const { return placings_; }
 
 private:
+    template <class List, class KeyOf>
+    const typename List::value_type* placed(const List& list, const Key& key, const KeyOf& keyOf) const {
+        const std::optional<std::size_t> at = placeOf(key);
+        return at && *at < list.size() && keyOf(list[*at]) == key ? &list[*at] : nullptr;
+    }
+
+    // Whether these places still tell where every record lies, once those that joined since are taken in: records
+    // join at the end, and one that left gave up its place as it went. The last placed is where the places put it, so
+    // none before it came or went unnoted, and those after it are new.
+    template <class List, class KeyOf>
+    bool catchUp(const List& list, const KeyOf& keyOf) {
+        if (size() > list.size())
+            return false;
+        if (size() > 0 && placeOf(keyOf(list[size() - 1])) != size() - 1)
+            return false;
+        for (std::size_t at = size(); at < list.size(); ++at)
+            if (!append(keyOf(list[at])))
+                return false;
+        return true;
+    }
+
     std::size_t gapsBefore(std::size_t slot) const {
         return static_cast<std::size_t>(std::ranges::lower_bound(gaps_, slot) - gaps_.begin());
     }

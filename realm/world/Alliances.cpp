@@ -196,30 +196,12 @@ std::optional<KingdomIndex::Place> placeOf(const World& world, Id kingdomId) {
 
 namespace {
 
+Id idOf(const Alliance& alliance) {
+    return alliance.id;
+}
+
 void placeAlliances(const World& world) {
-    world.allianceIndex.places.placeAll(world.allianceBook.alliances, [](const Alliance& one) { return one.id; });
-}
-
-// Whether the places still tell where every alliance lies, once those founded since are taken in: alliances join the
-// list at its end, and one that ended gave up its place as it went (endAlliance). The last placed is where the places
-// put it, so none before it came or went unnoted, and those after it are new.
-bool placesHold(const World& world) {
-    ListPlaces<Id>& places = world.allianceIndex.places;
-    const auto& alliances = world.allianceBook.alliances;
-    if (places.size() > alliances.size())
-        return false;
-    if (places.size() > 0 && places.placeOf(alliances[places.size() - 1].id) != places.size() - 1)
-        return false;
-    for (std::size_t at = places.size(); at < alliances.size(); ++at)
-        if (!places.append(alliances[at].id))
-            return false;
-    return true;
-}
-
-const Alliance* placed(const World& world, Id allianceId) {
-    const auto& alliances = world.allianceBook.alliances;
-    const std::optional<std::size_t> at = world.allianceIndex.places.placeOf(allianceId);
-    return at && *at < alliances.size() && alliances[*at].id == allianceId ? &alliances[*at] : nullptr;
+    world.allianceIndex.places.placeAll(world.allianceBook.alliances, idOf);
 }
 
 void indexName(AllianceIndex& index, const Alliance& alliance) {
@@ -359,13 +341,7 @@ const Alliance* walkedAllianceOf(const World& world, Id kingdomId) {
 
 // Only read, so the store need not look at it.
 const Alliance* findAlliance(const World& world, Id allianceId) {
-    if (const Alliance* alliance = placed(world, allianceId))
-        return alliance;
-    // Founded since the places were taken, or not there at all; or the list changed in a way that they were not told
-    // of (a refusal that gave an alliance back, a change from outside), and every alliance is placed again.
-    if (world.allianceIndex.places.holds(allianceId) || !placesHold(world))
-        placeAlliances(world);
-    return placed(world, allianceId);
+    return world.allianceIndex.places.find(world.allianceBook.alliances, allianceId, idOf);
 }
 
 Alliance* findAlliance(World& world, Id allianceId) {
@@ -385,39 +361,9 @@ void endAlliance(World& world, Id allianceId) {
         world.reached.allianceRooms.push_back(allianceId);
 }
 
-namespace {
-
-// Whether the places still tell where every chat room lies, once those opened since are taken in: rooms open at the
-// end of the list, and one that went gave up its place as it went (dropAllianceRoom).
-bool roomPlacesHold(const World& world) {
-    ListPlaces<Id>& places = world.allianceIndex.roomPlaces;
-    const auto& rooms = world.chat.alliances;
-    if (places.size() > rooms.size())
-        return false;
-    if (places.size() > 0 && places.placeOf(rooms[places.size() - 1].owner) != places.size() - 1)
-        return false;
-    for (std::size_t at = places.size(); at < rooms.size(); ++at)
-        if (!places.append(rooms[at].owner))
-            return false;
-    return true;
-}
-
-const ChatRoom* placedRoom(const World& world, Id allianceId) {
-    const auto& rooms = world.chat.alliances;
-    const std::optional<std::size_t> at = world.allianceIndex.roomPlaces.placeOf(allianceId);
-    return at && *at < rooms.size() && rooms[*at].owner == allianceId ? &rooms[*at] : nullptr;
-}
-
-} // namespace
-
 const ChatRoom* allianceRoom(const World& world, Id allianceId) {
-    if (const ChatRoom* room = placedRoom(world, allianceId))
-        return room;
-    // Opened since the places were taken, or none at all; or the list changed in a way that they were not told of (a
-    // refusal that gave rooms back, a room set aside), and every room is placed again.
-    if (world.allianceIndex.roomPlaces.holds(allianceId) || !roomPlacesHold(world))
-        world.allianceIndex.roomPlaces.placeAll(world.chat.alliances, [](const ChatRoom& room) { return room.owner; });
-    return placedRoom(world, allianceId);
+    return world.allianceIndex.roomPlaces.find(world.chat.alliances, allianceId,
+                                               [](const ChatRoom& room) { return room.owner; });
 }
 
 ChatRoom* allianceRoom(World& world, Id allianceId) {
