@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -219,11 +220,16 @@ std::vector<const Kingdom*> kingdomsHolding(const World& world, int zone, std::s
 std::vector<PlayersLot> playersLots(const World& world, int zone, std::optional<int> offering) {
     std::vector<PlayersLot> held;
     const Rankings::KingdomRanking& ranking = rankedKingdoms(world, zone);
-    const auto offered = offering ? ranking.lotsOffering.find(*offering) : ranking.lotsOffering.end();
-    if (offering && offered == ranking.lotsOffering.end())
-        return held;
-    for (const auto& [place, sellerId] : offering ? offered->second : ranking.lots) {
-        const Kingdom* seller = findKingdom(world, sellerId);
+    const std::map<Rankings::LotPlace, Id>* lots = &ranking.lots;
+    if (offering) {
+        const auto offered = ranking.lotsOffering.find(*offering);
+        if (offered == ranking.lotsOffering.end())
+            return held;
+        lots = &offered->second;
+    }
+    for (const auto& lot : *lots) {
+        const Rankings::LotPlace& place = lot.first;
+        const Kingdom* seller = findKingdom(world, lot.second);
         if (!seller || place.city >= seller->cities.size())
             continue;
         const SaleSlots& sales = seller->cities[place.city].sales;
