@@ -98,6 +98,17 @@ inline void changeSettings(realm::Realm& realm, std::initializer_list<std::pair<
     realm.tables.put(content::Table::parse("B_Setting", settings));
 }
 
+// A kingdom with one city, of an account of its own named by its device, added at the end of the accounts as a new
+// account is; it takes the kingdom's id and the next for its city, as a new kingdom does.
+inline realm::Kingdom& addKingdom(realm::World& world, const std::string& device, int zone, std::string name,
+                                  int warMedals = 0) {
+    realm::Account& account = world.accounts.emplace_back(realm::Account{.name = device, .deviceDigest = device});
+    const realm::Id id = world.newId();
+    world.newId();
+    return account.kingdoms.emplace_back(realm::Kingdom{
+        .id = id, .zone = zone, .name = std::move(name), .cities = {{.id = id + 1}}, .warMedals = warMedals});
+}
+
 class Client {
 public:
     explicit Client(realm::Realm& realm, std::string device = "device-0123456789")

@@ -402,18 +402,12 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
         const int zone = ruler.kingdom().zone;
         if (size == Size::Many)
             for (int number = 0; number < kManyAccounts; ++number) {
-                const std::string name = "bench" + std::to_string(number);
-                Account& account = realm.world.accounts.emplace_back(Account{.name = name, .deviceDigest = name});
-                const Id id = realm.world.newId();
                 // Each above the ruler in the kingdoms' ranking.
-                account.kingdoms.push_back({.id = id,
-                                            .zone = zone,
-                                            .name = "Bare " + std::to_string(number),
-                                            .cities = {{.id = id + 1}},
-                                            .warMedals = 1});
-                realm.world.newId();
+                Kingdom& kingdom = addKingdom(realm.world, "bench" + std::to_string(number), zone,
+                                              "Bare " + std::to_string(number), 1);
+                const Id id = kingdom.id;
                 // Each puts up wood, which no page of food need look at.
-                account.kingdoms.back().cities.front().sales.resources.push_back(
+                kingdom.cities.front().sales.resources.push_back(
                     {.id = realm.world.newId(), .type = resource::Wood, .quantity = 100, .price = 1'000});
                 // Half of them found an alliance.
                 if (number % 2 == 0)
@@ -515,12 +509,9 @@ TEST(RealmIndexes, ASearchByPartOfANameFindsWhatALookAtEveryNameWould) {
     const int zone = searcher.kingdom().zone;
     const char* const firsts[] = {"Bare", "bARE", "Oak Hollow", "Tor", "\xc3\x89lan"};
     for (int number = 0; number < 300; ++number) {
-        const std::string name = "search" + std::to_string(number);
-        Account& account = realm.world.accounts.emplace_back(Account{.name = name, .deviceDigest = name});
-        const Id id = realm.world.newId();
-        const std::string kingdomName = std::string(firsts[number % 5]) + " " + std::to_string(number);
-        account.kingdoms.push_back({.id = id, .zone = zone, .name = kingdomName, .cities = {{.id = id + 1}}});
-        realm.world.newId();
+        const Id id = addKingdom(realm.world, "search" + std::to_string(number), zone,
+                                 std::string(firsts[number % 5]) + " " + std::to_string(number))
+                          .id;
         if (number % 3 == 0)
             realm.world.allianceBook.alliances.push_back(
                 Alliance{.id = realm.world.newId(),

@@ -55,17 +55,9 @@ TEST_F(RealmRankings, KingdomsRankByWarMedalsAndThePlayerLearnsItsPlace) {
 // wherever its war medals put it, and the first fifty in their order.
 TEST_F(RealmRankings, APlaceAmongThousandsIsTheOneThatCountingThemWouldGive) {
     const int zone = player.kingdom().zone;
-    for (int number = 0; number < 3'000; ++number) {
-        const std::string name = "ranked" + std::to_string(number);
-        Account& account = realm.world.accounts.emplace_back(Account{.name = name, .deviceDigest = name});
-        const Id id = realm.world.newId();
-        account.kingdoms.push_back({.id = id,
-                                    .zone = zone,
-                                    .name = "Ranked " + std::to_string(number),
-                                    .cities = {{.id = id + 1}},
-                                    .warMedals = number % 97 * 10});
-        realm.world.newId();
-    }
+    for (int number = 0; number < 3'000; ++number)
+        addKingdom(realm.world, "ranked" + std::to_string(number), zone, "Ranked " + std::to_string(number),
+                   number % 97 * 10);
     for (const int medals : {-1, 0, 5, 10, 480, 481, 960, 970, 1'000'000}) {
         SCOPED_TRACE(medals);
         player.kingdom().warMedals = medals;

@@ -184,6 +184,14 @@ realm::Bytes damaged(const fs::path& save, std::string_view inside) {
     return bytes;
 }
 
+// The player's own alliance, founded with the gold that founding costs; none should the realm refuse it.
+realm::Id foundOurOwn(realm::Realm& realm, Client& player) {
+    player.city().resources[realm::resource::Gold] = realm.tables.setting(108);
+    const Reply founded = player.send("guild.create", {Long(player.kingdomId), Utf("Our Own"), Utf("")});
+    EXPECT_EQ(founded.error(), 0);
+    return founded.error() == 0 ? founded.body().getRow(0).getLong(0) : realm::kNoAlliance;
+}
+
 TEST(Realm, ADamagedDatabaseIsSetAside) {
     const realm::Options options = realmOptions(freshSaveFile());
     for (const char* suffix : {".damaged-1", ".damaged-2"}) {
@@ -417,10 +425,8 @@ TEST(Realm, ADamagedWorldRowLeavesWhoLeftWaitingAndTheRivalsKnown) {
         realm::Realm before(options);
         Client player(before);
         player.logIn();
-        player.city().resources[realm::resource::Gold] = before.tables.setting(108);
-        const Reply founded = player.send("guild.create", {Long(player.kingdomId), Utf("Our Own"), Utf("")});
-        ASSERT_EQ(founded.error(), 0);
-        const realm::Id own = founded.body().getRow(0).getLong(0);
+        const realm::Id own = foundOurOwn(before, player);
+        ASSERT_NE(own, realm::kNoAlliance);
         ASSERT_EQ(player.send("guild.leave", {Long(player.kingdomId), Long(own)}).error(), 0);
         was = before.world;
     }
@@ -469,10 +475,8 @@ TEST(Realm, ADamagedWorldRowLeavesNoCompetitionWonBeforeIt) {
         realm::Realm before(options);
         Client player(before);
         player.logIn();
-        player.city().resources[realm::resource::Gold] = before.tables.setting(108);
-        const Reply founded = player.send("guild.create", {Long(player.kingdomId), Utf("Our Own"), Utf("")});
-        ASSERT_EQ(founded.error(), 0);
-        own = founded.body().getRow(0).getLong(0);
+        own = foundOurOwn(before, player);
+        ASSERT_NE(own, realm::kNoAlliance);
         ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(own)}).error(), 0);
         const realm::Competition& running = *realm::currentCompetition(before.world, now);
         ASSERT_EQ(running.id, 1);

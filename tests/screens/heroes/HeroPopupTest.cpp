@@ -51,6 +51,16 @@ protected:
     realm::Hero& realmHero() {
         return game.host().realm().world.accounts.front().kingdoms.front().cities.front().heroes.front();
     }
+    // The tavern's hiring page opened by taps, and the first hero it offers.
+    OM_RecruitHeroOfCity* firstOffer() {
+        game.play("tap-building 8\nuntil tButtonTextHire\ntap tButtonTextHire\nuntil tTitleText_Recruit_NormalHero");
+        return currentCity()->getRecruitHeroOfCity(0);
+    }
+    // The question that hiring the offer asks, in its plain form.
+    static UI_ChangePremiumHeroName* hireQuestion(OM_RecruitHeroOfCity* recruit) {
+        constexpr int kNormalForm = 0;
+        return UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(recruit, kNormalForm);
+    }
 
     HeadlessGame game;
 };
@@ -347,8 +357,7 @@ TEST_F(HeroPopup, TheTroopEditorsFormsOverNumbersAndWireRowsShowWhatTheTypedForm
 
 // An offer's row built from its values at once is the row that the creator builds, and keeps them for a refresh.
 TEST_F(HeroPopup, AnOffersRowBuiltFromItsValuesIsTheCreatorsRow) {
-    game.play("tap-building 8\nuntil tButtonTextHire\ntap tButtonTextHire\nuntil tTitleText_Recruit_NormalHero");
-    OM_RecruitHeroOfCity* recruit = currentCity()->getRecruitHeroOfCity(0);
+    OM_RecruitHeroOfCity* recruit = firstOffer();
     ASSERT_TRUE(recruit);
     const MenuHandler hire{g_GameScene, [] {}};
     UI_RecruitHeroUnit* made = UI_RecruitHeroUnit::allocUI_RecruitHeroUnit(recruit, 0, true, 380, g_GameScene, hire);
@@ -364,11 +373,9 @@ TEST_F(HeroPopup, AnOffersRowBuiltFromItsValuesIsTheCreatorsRow) {
 // A hire's confirmation whose text is shorter than the hero's card is as high as the card wants: the card, hung 30
 // under the top, ends no more than 14 below the dialog's bottom, above the Confirm button that the box puts there.
 TEST_F(HeroPopup, AShortHireDialogIsAsHighAsItsCardWants) {
-    game.play("tap-building 8\nuntil tButtonTextHire\ntap tButtonTextHire\nuntil tTitleText_Recruit_NormalHero");
-    OM_RecruitHeroOfCity* recruit = currentCity()->getRecruitHeroOfCity(0);
+    OM_RecruitHeroOfCity* recruit = firstOffer();
     ASSERT_TRUE(recruit);
-    constexpr int kNormalForm = 0;
-    UI_ChangePremiumHeroName* dialog = UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(recruit, kNormalForm);
+    UI_ChangePremiumHeroName* dialog = hireQuestion(recruit);
     const auto children = dialog->children();
     const auto card = std::ranges::find_if(children, [](Node* child) { return dynamic_cast<UI_HeroCardInfo*>(child); });
     ASSERT_NE(card, children.end());
@@ -379,11 +386,9 @@ TEST_F(HeroPopup, AShortHireDialogIsAsHighAsItsCardWants) {
 // The hire's question has room for three lines of the 22-point font as this device draws it, and the column goes on
 // 16 above that.
 TEST_F(HeroPopup, AHireQuestionHasRoomForThreeLinesOfItsFont) {
-    game.play("tap-building 8\nuntil tButtonTextHire\ntap tButtonTextHire\nuntil tTitleText_Recruit_NormalHero");
-    OM_RecruitHeroOfCity* recruit = currentCity()->getRecruitHeroOfCity(0);
+    OM_RecruitHeroOfCity* recruit = firstOffer();
     ASSERT_TRUE(recruit);
-    constexpr int kNormalForm = 0;
-    UI_ChangePremiumHeroName* dialog = UI_ChangePremiumHeroName::allocUI_ChangePremiumHeroName(recruit, kNormalForm);
+    UI_ChangePremiumHeroName* dialog = hireQuestion(recruit);
     const ExLabelTTF* question = nullptr;
     for (Node* child : dialog->children())
         for (Node* item : child->children())
