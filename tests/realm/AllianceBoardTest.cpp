@@ -34,14 +34,7 @@ protected:
         return player.send(command, body);
     }
     // A player's own alliance, led by the player.
-    Alliance& found() {
-        return realm.world.allianceBook.alliances.emplace_back(
-            Alliance{.id = realm.world.newId(),
-                     .zone = player.kingdom().zone,
-                     .name = "Amber Oath",
-                     .leader = player.kingdomId,
-                     .members = {{.kingdom = player.kingdomId, .manager = true}}});
-    }
+    Alliance& found() { return addAlliance(realm.world, player, "Amber Oath"); }
     Alliance& own() { return *allianceOf(realm.world, player.kingdomId); }
     Alliance& rivalAlliance() { return realm.world.allianceBook.alliances.front(); }
     std::vector<Id> applicantsOf(const Reply& reply) {
@@ -263,13 +256,7 @@ TEST(RealmSightings, ARulerIsLastSeenAtTheLastCommandAndARivalWhenItLastStirred)
     Client applicant{realm, "device-of-an-applicant-0042"};
     leader.logIn();
     applicant.logIn();
-    const Id alliance = realm.world.allianceBook.alliances
-                            .emplace_back(Alliance{.id = realm.world.newId(),
-                                                   .zone = leader.kingdom().zone,
-                                                   .name = "Amber Oath",
-                                                   .leader = leader.kingdomId,
-                                                   .members = {{.kingdom = leader.kingdomId, .manager = true}}})
-                            .id;
+    const Id alliance = addAlliance(realm.world, leader, "Amber Oath").id;
     const auto seenIn = [](const Rows& rows, Id kingdom, int column) {
         for (Row row : rows)
             if (row.getLong(0) == kingdom || row.getLong(1) == kingdom)

@@ -317,13 +317,7 @@ class RealmWaitingLists : public testing::Test {
 protected:
     explicit RealmWaitingLists(bool lookAtEverything = true) : realm{optionsAt(now, lookAtEverything)} {
         leader.logIn();
-        own = realm.world.allianceBook.alliances
-                  .emplace_back(Alliance{.id = realm.world.newId(),
-                                         .zone = leader.kingdom().zone,
-                                         .name = "Lantern Watch",
-                                         .leader = leader.kingdomId,
-                                         .members = {{.kingdom = leader.kingdomId, .manager = true}}})
-                  .id;
+        own = addAlliance(realm.world, leader, "Lantern Watch").id;
     }
     static Options optionsAt(const Time& now, bool lookAtEverything) {
         Options options = realmOptionsAt(now);
@@ -750,13 +744,7 @@ INSTANTIATE_TEST_SUITE_P(RealmWaitingLists, RealmTurnsAhead,
 // decides nothing of who is shown.
 TEST_F(RealmWholeTurns, HowOftenAListIsLookedAtDecidesNothingOfItsTurns) {
     Client& otherLeader = newRuler("device-of-another-leader-0001");
-    const Id other = realm.world.allianceBook.alliances
-                         .emplace_back(Alliance{.id = realm.world.newId(),
-                                                .zone = otherLeader.kingdom().zone,
-                                                .name = "Ember Gate",
-                                                .leader = otherLeader.kingdomId,
-                                                .members = {{.kingdom = otherLeader.kingdomId, .manager = true}}})
-                         .id;
+    const Id other = addAlliance(realm.world, otherLeader, "Ember Gate").id;
     // The same applicant of each list by its number.
     std::array<std::map<Id, int>, 2> numbers;
     int applied = 0;

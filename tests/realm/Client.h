@@ -172,3 +172,14 @@ private:
     realm::Realm& realm_;
     std::string device_;
 };
+
+// An alliance led by the client's kingdom, its only member and a manager, added at the end of the alliances as a new
+// one is.
+inline realm::Alliance& addAlliance(realm::World& world, Client& leader, std::string name) {
+    return world.allianceBook.alliances.emplace_back(
+        realm::Alliance{.id = world.newId(),
+                        .zone = leader.kingdom().zone,
+                        .name = std::move(name),
+                        .leader = leader.kingdomId,
+                        .members = {{.kingdom = leader.kingdomId, .manager = true}}});
+}

@@ -149,14 +149,7 @@ protected:
         return kingdomProgress(world.world, world.tables, first(), part, kingdom.id);
     }
 
-    Alliance& found() {
-        return world.world.allianceBook.alliances.emplace_back(
-            Alliance{.id = world.world.newId(),
-                     .zone = player.kingdom().zone,
-                     .name = "Amber Oath",
-                     .leader = player.kingdomId,
-                     .members = {{.kingdom = player.kingdomId, .manager = true}}});
-    }
+    Alliance& found() { return addAlliance(world.world, player, "Amber Oath"); }
 
     const Competition& first() { return world.world.competitions.competitions.front(); }
 
@@ -332,13 +325,7 @@ TEST_F(RealmCompetitions, AnAllianceThatEndsTakesItsEnemiesWithIt) {
     };
     Client other(world, "device-of-the-other-0042");
     other.logIn();
-    const Id living = world.world.allianceBook.alliances
-                          .emplace_back(Alliance{.id = world.world.newId(),
-                                                 .zone = other.kingdom().zone,
-                                                 .name = "Amber Oath",
-                                                 .leader = other.kingdomId,
-                                                 .members = {{.kingdom = other.kingdomId, .manager = true}}})
-                          .id;
+    const Id living = addAlliance(world.world, other, "Amber Oath").id;
     ASSERT_EQ(setEnemies(other, living).error(), 0);
 
     for (char n = 'A'; n < 'A' + 6; ++n) {
