@@ -105,7 +105,7 @@ bool TiledMap::initWithDescription(const MapDescription& map, float layerScale) 
     for (const TileLayerDescription& description : map.layers) {
         if (!description.visible)
             continue;
-        TileLayer* layer = TileLayer::create(description, map.tilesetForLayer(description), map.tileSize);
+        TileLayer* layer = parseLayer(map, description);
         if (!layer)
             return false;
         layer->setScale(layerScale);
@@ -116,6 +116,10 @@ bool TiledMap::initWithDescription(const MapDescription& map, float layerScale) 
     }
     setContentSize(largest);
     return true;
+}
+
+TileLayer* TiledMap::parseLayer(const MapDescription& map, const TileLayerDescription& layer) {
+    return TileLayer::create(layer, map.tilesetForLayer(layer), map.tileSize);
 }
 
 TileLayer* TiledMap::layerNamed(std::string_view name) const {

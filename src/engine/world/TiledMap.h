@@ -63,6 +63,9 @@ public:
     TileLayer* layerNamed(std::string_view name) const;
 
 private:
+    // A layer with the tileset that its tiles name.
+    static TileLayer* parseLayer(const MapDescription& map, const TileLayerDescription& layer);
+
     Size mapSize_;
     Size tileSize_;
 };
