@@ -40,7 +40,7 @@ void addAt(Node* parent, Node* child, Point centre) {
 }
 
 TextLabel* makeText(std::string_view text, float width) {
-    return make<TextLabel>(text, kFontSize, Size{width, 0}, TextAlign::Centre);
+    return make<TextLabel>(text, kFontSize, Size{width, 0}, TextAlignment::Centre);
 }
 
 void addButton(Node* panel, std::string_view caption, Point centre, const MenuHandler& handler) {

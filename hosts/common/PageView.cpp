@@ -150,7 +150,7 @@ void PageView::present() {
 void PageView::showMessage(const std::string& text) {
     clear();
     page_.reset();
-    auto* label = make<TextLabel>(text, kMessageSize, Size{frame_.width - 2 * kMargin, 0}, TextAlign::Centre);
+    auto* label = make<TextLabel>(text, kMessageSize, Size{frame_.width - 2 * kMargin, 0}, TextAlignment::Centre);
     label->setColor({kInk.r, kInk.g, kInk.b});
     label->setAnchor({0.5f, 0.5f});
     label->setPosition(frame_.size().centre());

@@ -11,8 +11,8 @@
 namespace {
 
 // The share of the spare room that goes before the text.
-float leadingShare(TextAlign align) {
-    return align == TextAlign::Left ? 0 : align == TextAlign::Centre ? 0.5f : 1;
+float leadingShare(TextAlignment align) {
+    return align == TextAlignment::Left ? 0 : align == TextAlignment::Centre ? 0.5f : 1;
 }
 
 float leadingShare(VerticalAlign align) {
@@ -33,7 +33,7 @@ Size measureText(std::string_view text, float fontSize, float wrapWidth) {
     return TextLayout(text, fontSize, wrapWidth).size();
 }
 
-TextLabel::TextLabel(std::string_view text, float fontSize, Size box, TextAlign align)
+TextLabel::TextLabel(std::string_view text, float fontSize, Size box, TextAlignment align)
     : text_(text), fontSize_(fontSize), box_(box), align_(align) {
     layOut();
 }
@@ -57,7 +57,7 @@ void TextLabel::setTextBox(Size box) {
     layOut();
 }
 
-void TextLabel::setAlignment(TextAlign align) {
+void TextLabel::setAlignment(TextAlignment align) {
     align_ = align;
     quadsPixelsPerPoint_ = 0;
 }

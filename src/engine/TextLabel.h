@@ -8,7 +8,7 @@
 struct TextLayout;
 struct GlyphQuad;
 
-enum class TextAlign { Left, Centre, Right };
+enum class TextAlignment { Left, Centre, Right };
 enum class VerticalAlign { Top, Centre, Bottom };
 
 class TextLabel : public Sprite {
@@ -16,7 +16,7 @@ public:
     // A box width of 0 does not wrap, and a height of 0 takes the text's; otherwise the box is the content size,
     // and lines that do not fit into it are left out. "\n" always starts a line. An empty text is 0 wide, one line
     // high.
-    TextLabel(std::string_view text, float fontSize, Size box = {}, TextAlign align = TextAlign::Left);
+    TextLabel(std::string_view text, float fontSize, Size box = {}, TextAlignment align = TextAlignment::Left);
     ~TextLabel() override;
 
     const std::string& text() const { return text_; }
@@ -25,8 +25,8 @@ public:
     void setFontSize(float size);
     Size textBox() const { return box_; }
     void setTextBox(Size box);
-    TextAlign alignment() const { return align_; }
-    void setAlignment(TextAlign align);
+    TextAlignment alignment() const { return align_; }
+    void setAlignment(TextAlignment align);
     // Within a box that has a height; Top to begin with.
     void setVerticalAlignment(VerticalAlign align);
     int lineCount() const;
@@ -43,7 +43,7 @@ private:
     std::string text_;
     float fontSize_;
     Size box_;
-    TextAlign align_;
+    TextAlignment align_;
     VerticalAlign verticalAlign_ = VerticalAlign::Top;
 
     std::unique_ptr<TextLayout> layout_;

@@ -45,8 +45,9 @@ TEST_F(RenderTest, TextIsAlignedAndCutToItsBox) {
     label->setAnchor(kAnchorBottomLeft);
     label->setPosition({0, 50});
     const float halfLetter = measureText("H", 20).width / 2;
-    for (const auto& [align, centre] :
-         {std::pair{TextAlign::Left, halfLetter}, {TextAlign::Centre, 50.f}, {TextAlign::Right, 100 - halfLetter}}) {
+    for (const auto& [align, centre] : {std::pair{TextAlignment::Left, halfLetter},
+                                        {TextAlignment::Centre, 50.f},
+                                        {TextAlignment::Right, 100 - halfLetter}}) {
         label->setAlignment(align);
         draw();
         EXPECT_NEAR(inkBox().centre().x, centre, 1.5);

@@ -84,12 +84,12 @@ TEST_F(DialogTest, AnAlertHandsBackItsTagAndInformation) {
 }
 
 TEST_F(DialogTest, AnyMessageLeavesTheButtonWithinReach) {
-    const std::pair<std::string, TextAlign> cases[] = {
-        {"", TextAlign::Centre},
-        {"One line", TextAlign::Centre},
-        {"Broken \xff\xe2\x82", TextAlign::Centre},
-        {"Two\nlines", TextAlign::Left},
-        {std::string(5000, 'w'), TextAlign::Left},
+    const std::pair<std::string, TextAlignment> cases[] = {
+        {"", TextAlignment::Centre},
+        {"One line", TextAlignment::Centre},
+        {"Broken \xff\xe2\x82", TextAlignment::Centre},
+        {"Two\nlines", TextAlignment::Left},
+        {std::string(5000, 'w'), TextAlignment::Left},
     };
     for (const auto& [text, alignment] : cases) {
         showAlert(text, AlertButtons::close(note("closed")));

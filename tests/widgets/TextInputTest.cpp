@@ -54,13 +54,13 @@ TEST_F(TextInputTest, TheFirstTextMakesTheTrackedNode) {
 
 // The keyboard layer makes its node at once, over its whole area; a password is kept as typed and shown as stars.
 TEST_F(TextInputTest, TheKeyboardLayerTracksANodeOverItsArea) {
-    auto* layer = make<TextFieldTTFDefault>(kArea, 20, TextAlign::Left);
+    auto* layer = make<TextFieldTTFDefault>(kArea, 20, TextAlignment::Left);
     ASSERT_NE(layer->trackedNode(), nullptr);
     EXPECT_EQ(layer->trackedNode()->parent(), layer);
     EXPECT_EQ(layer->trackedNode()->contentSize(), kArea);
     EXPECT_EQ(layer->getCurrentText(), "");
 
-    auto* input = TextInput::createTextInput(kArea, 20, TextAlign::Left);
+    auto* input = TextInput::createTextInput(kArea, 20, TextAlignment::Left);
     input->setPasswordMode(true);
     input->setText("abcd");
     EXPECT_EQ(input->getText(), "abcd");
@@ -75,9 +75,9 @@ TEST_F(TextInputTest, TheKeyboardLayerTracksANodeOverItsArea) {
 // A keyboard layer given to an input takes the place of the one it had, with the input's area; the input's text and
 // touches are then the new layer's.
 TEST_F(TextInputTest, AnInputTakesTheKeyboardLayerItIsGiven) {
-    auto* input = TextInput::createTextInput(kArea, 20, TextAlign::Left);
+    auto* input = TextInput::createTextInput(kArea, 20, TextAlignment::Left);
     input->setText("old");
-    const Ref<TextFieldTTFDefault> other = make<TextFieldTTFDefault>(Size{50, 10}, 20, TextAlign::Centre);
+    const Ref<TextFieldTTFDefault> other = make<TextFieldTTFDefault>(Size{50, 10}, 20, TextAlignment::Centre);
     other->setCurrentText("new");
     input->addKeyboardNotificationLayer(other.get());
 

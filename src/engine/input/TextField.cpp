@@ -11,7 +11,7 @@ constexpr Color3B kPlaceholderColor{127, 127, 127};
 
 } // namespace
 
-TextField::TextField(std::string_view placeholder, float fontSize, Size box, TextAlign align)
+TextField::TextField(std::string_view placeholder, float fontSize, Size box, TextAlignment align)
     : TextLabel(placeholder, fontSize, box, align), placeholder_(placeholder) {}
 
 void TextField::setValue(std::string_view value) {

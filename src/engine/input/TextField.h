@@ -44,7 +44,7 @@ public:
 // A label that shows a placeholder while it is empty, and stars when it is secure.
 class TextField : public TextLabel {
 public:
-    TextField(std::string_view placeholder, float fontSize, Size box = {}, TextAlign align = TextAlign::Left);
+    TextField(std::string_view placeholder, float fontSize, Size box = {}, TextAlignment align = TextAlignment::Left);
 
     const std::string& value() const { return value_; }
     void setValue(std::string_view value);

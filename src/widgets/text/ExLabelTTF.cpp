@@ -10,14 +10,14 @@ namespace {
 constexpr Size kDigitCell{12, 18};
 constexpr char kFirstAtlasCharacter = '+';
 
-TextAlign toTextAlign(Align align, int lineCount) {
+TextAlignment toTextAlign(Align align, int lineCount) {
     switch (align) {
-    case Align::Left: return TextAlign::Left;
-    case Align::Centre: return TextAlign::Centre;
-    case Align::Right: return TextAlign::Right;
+    case Align::Left: return TextAlignment::Left;
+    case Align::Centre: return TextAlignment::Centre;
+    case Align::Right: return TextAlignment::Right;
     case Align::Auto: break;
     }
-    return lineCount > 1 ? TextAlign::Left : TextAlign::Centre;
+    return lineCount > 1 ? TextAlignment::Left : TextAlignment::Centre;
 }
 
 } // namespace

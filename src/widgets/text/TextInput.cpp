@@ -91,7 +91,7 @@ void KeyboardNotificationLayer::onExit() {
 
 // --- The keyboard layer ---
 
-TextFieldTTFDefault::TextFieldTTFDefault(Size area, float fontSize, TextAlign align)
+TextFieldTTFDefault::TextFieldTTFDefault(Size area, float fontSize, TextAlignment align)
     : KeyboardNotificationLayer(area), fontSize_(fontSize), align_(align) {
     initData();
 }
@@ -199,11 +199,11 @@ void TextFieldTTFDefault::reflashTextField(TextField*) {
 
 // --- The input ---
 
-TextInput* TextInput::createTextInput(Size area, float fontSize, TextAlign align) {
+TextInput* TextInput::createTextInput(Size area, float fontSize, TextAlignment align) {
     return make<TextInput>(area, fontSize, align);
 }
 
-TextInput::TextInput(Size area, float fontSize, TextAlign align) {
+TextInput::TextInput(Size area, float fontSize, TextAlignment align) {
     Layer::setContentSize(area);
     addKeyboardNotificationLayer(make<TextFieldTTFDefault>(area, fontSize, align));
 }

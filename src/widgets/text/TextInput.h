@@ -59,7 +59,7 @@ private:
 // Final, since its constructor makes the text node through initData, which a derived class could not override there.
 class TextFieldTTFDefault final : public KeyboardNotificationLayer, public TextFieldDelegate {
 public:
-    TextFieldTTFDefault(Size area, float fontSize, TextAlign align);
+    TextFieldTTFDefault(Size area, float fontSize, TextAlignment align);
 
     void initData() override;
     void setMultiLine(bool multiLine);
@@ -78,14 +78,14 @@ private:
     TextEditorRequest editorRequest(const UI_TextField& field) const;
 
     float fontSize_ = 0;
-    TextAlign align_ = TextAlign::Left;
+    TextAlignment align_ = TextAlignment::Left;
     bool multiLine_ = false;
 };
 
 class TextInput : public Layer {
 public:
-    static TextInput* createTextInput(Size area, float fontSize, TextAlign align);
-    TextInput(Size area, float fontSize, TextAlign align);
+    static TextInput* createTextInput(Size area, float fontSize, TextAlignment align);
+    TextInput(Size area, float fontSize, TextAlignment align);
 
     // Empty without a keyboard layer.
     std::string getText() const;

@@ -62,8 +62,8 @@ void UI_TextField::setTextFieldWithString(std::string_view text, Rect area, int 
     ExLabelTTF* label = makeLabel("", {.size = options.fontSize, .colour = kBlack});
     place(this, label, kAnchorLeft, {kTextInset, area.height / 2});
     labelWanted_ = false;
-    setUp(InputMode::Text, TextInput::createTextInput(area.size(), options.fontSize, TextAlign::Left), label, maxLength,
-          options.keyboardOffset);
+    setUp(InputMode::Text, TextInput::createTextInput(area.size(), options.fontSize, TextAlignment::Left), label,
+          maxLength, options.keyboardOffset);
     setTextFieldText(text);
     onEnd_ = std::move(onEnd);
 }
@@ -77,7 +77,7 @@ void UI_TextField::setTextFieldWithNumber(int value, Rect area, int maxLength, M
                                        .align = Align::Centre});
     place(this, label, kAnchorCentre, area.size().centre() + Point(kTextInset, 2));
     labelWanted_ = options.showDefaultLabel;
-    setUp(InputMode::Number, TextInput::createTextInput(area.size(), kNumberFontSize, TextAlign::Centre), label,
+    setUp(InputMode::Number, TextInput::createTextInput(area.size(), kNumberFontSize, TextAlignment::Centre), label,
           maxLength, options.keyboardOffset);
     setTextFieldText(std::to_string(value));
     lastValue_ = value;

@@ -285,12 +285,12 @@ TEST_F(MailScreens, ALogOfNoFightShowsItsResultAtTheMarginBetweenTheCentredEnds)
     const float width = std::floor(view->contentSize().width);
     constexpr float kMargin = 8;
     EXPECT_EQ(result->position().x, kMargin);
-    EXPECT_EQ(result->alignment(), TextAlign::Left);
+    EXPECT_EQ(result->alignment(), TextAlignment::Left);
     EXPECT_EQ(result->contentSize().width, width - 2 * kMargin);
     for (const TextLabel* centred : {start, end}) {
         SCOPED_TRACE(centred->text());
         EXPECT_EQ(centred->position().x, kMargin);
-        EXPECT_EQ(centred->alignment(), TextAlign::Centre);
+        EXPECT_EQ(centred->alignment(), TextAlignment::Centre);
         EXPECT_EQ(centred->contentSize().width, width);
     }
     g_GameScene->hideFullPopupMailDetail();
@@ -370,7 +370,7 @@ TEST_P(MailDetailLayout, AWithheldBattlesNoticeReachesFromTheIndentToThePagesEdg
     ASSERT_TRUE(view && notice);
     constexpr float kIndent = 40;
     EXPECT_EQ(notice->position().x, kIndent);
-    EXPECT_EQ(notice->alignment(), TextAlign::Left);
+    EXPECT_EQ(notice->alignment(), TextAlignment::Left);
     EXPECT_EQ(notice->contentSize().width, std::floor(view->contentSize().width) - kIndent);
     g_GameScene->hideFullPopupMailDetail();
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
