@@ -2,13 +2,13 @@
 
 #include "realm/Log.h"
 #include "realm/net/Connection.h"
+#include "realm/net/Pace.h"
 #include "realm/net/WebServer.h"
 
 #include <asio/io_context.hpp>
 #include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 #include <asio/thread_pool.hpp>
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -51,39 +51,6 @@ constexpr std::size_t kMostRunsForOneRequest = 8;
 unsigned fighterCount() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 2U, 8U);
 }
-
-// How long the players of the last while waited for their answers, from a request's last byte to its answer's.
-class Pace {
-public:
-    void note(std::string_view command, std::chrono::steady_clock::duration took) {
-        times_.push_back(took);
-        if (took > slowest_) {
-            slowest_ = took;
-            slowestCommand_ = command;
-        }
-    }
-
-    // A line for the log, and the figures begin again; none when nothing was asked.
-    std::optional<std::string> takeLine() {
-        if (times_.empty())
-            return std::nullopt;
-        const auto percentile = times_.begin() + static_cast<std::ptrdiff_t>(times_.size() * 99 / 100);
-        std::ranges::nth_element(times_, percentile);
-        const auto ms = [](std::chrono::steady_clock::duration took) {
-            return std::chrono::duration<double, std::milli>(took).count();
-        };
-        std::string line = fmt::format("{} commands answered, the 99th percentile in {:.2f} ms, the slowest in {:.2f} "
-                                       "ms ({:.80})",
-                                       times_.size(), ms(*percentile), ms(slowest_), slowestCommand_);
-        *this = {};
-        return line;
-    }
-
-private:
-    std::vector<std::chrono::steady_clock::duration> times_;
-    std::chrono::steady_clock::duration slowest_{};
-    std::string slowestCommand_;
-};
 
 } // namespace
 
