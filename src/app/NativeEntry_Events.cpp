@@ -3,6 +3,7 @@
 
 #include "app/AppDoor.h"
 #include "app/GameApplication.h"
+#include "app/PNClient.h"
 #include "host/Deployment.h"
 #include "model/OM_User.h"
 #include "tables/OM_BaseTable.h"
@@ -13,6 +14,15 @@ template <class... Params>
 void forward(void (GameApplication::*event)(Params...), std::type_identity_t<Params>... args) {
     if (isLaunched())
         (application().*event)(args...);
+}
+
+// A report goes to the client of its server, if there is one yet.
+void report(void (PNClient::*handler)(int, std::string_view) const, int code, std::string_view message,
+            ServerKind server) {
+    const PNClient* client = server == ServerKind::Entry ? static_cast<const PNClient*>(g_EntryClient.get())
+                                                         : static_cast<const PNClient*>(g_GameClient.get());
+    if (client)
+        (client->*handler)(code, message);
 }
 
 } // namespace
@@ -69,11 +79,21 @@ void nativeOnLeaveServer(int code, std::string_view, ServerKind server) {
     forward(&GameApplication::onLeaveServer, code, server);
 }
 
-// The game takes no notice of these four reports: a real loss arrives as a leave event.
-void nativeOnError(int, std::string_view, ServerKind) {}
-void nativeOnWarning(int, std::string_view, ServerKind) {}
-void nativeOnInformation(int, std::string_view, ServerKind) {}
-void nativeOnException(int, std::string_view, ServerKind) {}
+void nativeOnError(int code, std::string_view message, ServerKind server) {
+    report(&PNClient::onError, code, message, server);
+}
+
+void nativeOnWarning(int code, std::string_view message, ServerKind server) {
+    report(&PNClient::onWarning, code, message, server);
+}
+
+void nativeOnInformation(int code, std::string_view message, ServerKind server) {
+    report(&PNClient::onInformation, code, message, server);
+}
+
+void nativeOnException(int code, std::string_view message, ServerKind server) {
+    report(&PNClient::onException, code, message, server);
+}
 
 void nativeOnExtensionResponse(std::string_view command, ByteView data, ServerKind) {
     forward(&GameApplication::onExtensionResponse, command, data);

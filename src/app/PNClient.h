@@ -5,6 +5,7 @@
 #include "host/HostTypes.h"
 
 #include <memory>
+#include <string_view>
 
 class SFSObject;
 
@@ -14,6 +15,11 @@ public:
     void Disconnect() const;
     // A lost connection is learnt only from the host's leave event.
     bool HasServerConnection() const { return true; }
+    // The host's reports, of which the game takes no notice: a real loss arrives as a leave event.
+    void onError(int, std::string_view) const {}
+    void onWarning(int, std::string_view) const {}
+    void onInformation(int, std::string_view) const {}
+    void onException(int, std::string_view) const {}
 
 protected:
     explicit PNClient(ServerKind server) : server_(server) {}
