@@ -1,5 +1,7 @@
 #include "realm/rules/TypedText.h"
 
+#include "wire/TypedNames.h"
+
 namespace realm {
 
 namespace {
@@ -16,17 +18,7 @@ std::string trimmedBlanks(std::string_view text) {
 }
 
 std::string cleanedText(std::string_view text) {
-    std::string result;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\t')
-            continue;
-        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
-            ++at;
-            continue;
-        }
-        result += text[at];
-    }
-    return trimmedBlanks(result);
+    return trimmedBlanks(withoutTabsAndLineEscapes(text));
 }
 
 bool isPlainText(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "engine/text/Strings.h"
 #include "host/HostTypes.h"
+#include "wire/TypedNames.h"
 
 #include <algorithm>
 #include <array>
@@ -73,17 +74,7 @@ std::string trimmed(std::string_view text) {
 }
 
 std::string stringByTrimmingCharactersInSet(std::string_view text) {
-    std::string result;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\t')
-            continue;
-        if (text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n') {
-            ++at;
-            continue;
-        }
-        result += text[at];
-    }
-    return result;
+    return withoutTabsAndLineEscapes(text);
 }
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
