@@ -91,6 +91,9 @@ public:
     void prepareSoldierAttackWithMagicUnitForLast(int kind, int count, const ActionCallback& done);
     void doAnimationForMagicUnitForLast();
     void addMagicMarkForLast(int kind);
+    void doAnimationForMagicMarkForLast();
+    void mergeTwoLineForLast(float duration);
+    void hideTroopUnit();
     void endMagicAttackForLast();
     void cleanMagicAttack();
     void showDefenseTowerHighlight(int rgb);
@@ -125,6 +128,8 @@ private:
     int pictureNumber_ = 1;
     int stepCounter_ = 0;
     int magicKind_ = 0;
+    int markStep_ = 0;
+    int markKind_ = 0;
     int countAfterMagic_ = 0;
     int buffFrameIndex_ = -1;
     Weak<Node> contentLayer_;

@@ -11,6 +11,7 @@
 #include "widgets/UI_Common.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -24,6 +25,7 @@ constexpr int kMagicLastTag = 606;
 constexpr int kResearchIcons = 5;
 constexpr int kResearchIconColumn = 5;
 constexpr int kMagicOpeningSteps = 6;
+constexpr int kMagicMarkSteps = 6;
 
 } // namespace
 
@@ -382,16 +384,58 @@ std::string UI_BattleTroopUnit::getSilhouetteResourceFileName(int kind) const {
 }
 
 void UI_BattleTroopUnit::addMagicMarkForLast(int kind) {
-    Node* content = contentLayer_.get();
-    if (!content || soldierType_ == kEmpty)
+    markStep_ = 0;
+    markKind_ = kind;
+    if (Node* content = contentLayer_.get())
+        content->runAction(repeatForever(
+            sequence(delay(replayStep()), call(this, &UI_BattleTroopUnit::doAnimationForMagicMarkForLast))));
+}
+
+// The mark swings in from a tilt, overshoots a little and settles; it stays on the card until the attack ends.
+void UI_BattleTroopUnit::doAnimationForMagicMarkForLast() {
+    struct Pose {
+        float scale;
+        float rotation;
+    };
+    static constexpr std::array<Pose, kMagicMarkSteps> kPoses{
+        {{0.5f, -50}, {0.8f, -10}, {0.9f, 5}, {0.9f, -3}, {0.9f, 1}, {0.9f, 0}}};
+    if (g_bStopReplay)
         return;
-    content->removeChildByTag(kMagicMarkTag);
-    if (Sprite* mark = Sprite::fromFrame(getSilhouetteResourceFileName(kind), IfMissing::StayQuiet)) {
-        mark->setTag(kMagicMarkTag);
-        mark->setFlippedX(!alignment_);
-        place(content, mark, kAnchorCentre, content->contentSize().centre(), 4);
-        mark->runAction(sequence(fadeIn(replayStep()), delay(2 * replayStep()), fadeOut(replayStep())));
+    ++markStep_;
+    Node* content = contentLayer_.get();
+    if (markStep_ > kMagicMarkSteps || !content)
+        return;
+    auto* mark = content->childByTag<Sprite>(kMagicMarkTag);
+    if (markStep_ == 1 && !mark)
+        if ((mark = Sprite::fromFrame(getSilhouetteResourceFileName(markKind_), IfMissing::StayQuiet))) {
+            mark->setFlippedX(!alignment_);
+            mark->setTag(kMagicMarkTag);
+            place(content, mark, kAnchorCentre, content->contentSize().centre(), 3);
+        }
+    if (mark) {
+        mark->setScale(kPoses[markStep_ - 1].scale);
+        mark->setRotation(kPoses[markStep_ - 1].rotation);
     }
+    if (markStep_ == kMagicMarkSteps)
+        content->stopAllActions();
+}
+
+// One of two merging lines flashes white.
+void UI_BattleTroopUnit::mergeTwoLineForLast(float duration) {
+    Node* content = contentLayer_.get();
+    if (g_bStopReplay || !content)
+        return;
+    if (Sprite* white = Sprite::fromFrame(getFrameWhiteResourceFileName(), IfMissing::StayQuiet)) {
+        white->setFlippedX(!alignment_);
+        white->setTag(kMagicWhiteFrameTag);
+        white->setOpacity(0);
+        place(content, white, kAnchorCentre, content->contentSize().centre(), 3);
+        white->runAction(fadeIn(duration));
+    }
+}
+
+void UI_BattleTroopUnit::hideTroopUnit() {
+    setVisible(false);
 }
 
 void UI_BattleTroopUnit::endMagicAttackForLast() {

@@ -43,16 +43,19 @@ UI_BattleTroopsInfo::allocUI_LastBattleTroopsInfoWithHealTroopHeader(const OM_Ba
 }
 
 void UI_BattleTroopsInfo::initUI_LastBattleTroopsInfo(const OM_HeroOfCity* hero, bool dataReplay, bool alignment) {
+    sideFlag_ = alignment;
     setupForLast(hero, dataReplay, alignment);
 }
 
 void UI_BattleTroopsInfo::initUI_LastBattleTroopsInfoWithBattleHero(const OM_BattleHero* hero, bool dataReplay,
                                                                     bool alignment) {
+    sideFlag_ = alignment;
     setupWithBattleHeroForLast(hero, dataReplay, alignment);
 }
 
 void UI_BattleTroopsInfo::initUI_LastBattleTroopsInfoWithHealTroopHeader(const OM_BattleTroopHeader* header,
                                                                          bool dataReplay) {
+    sideFlag_ = true;
     setupWithHealTroopHeaderForLast(header, dataReplay);
 }
 
@@ -261,22 +264,32 @@ void UI_BattleTroopsInfo::doAnimationBuffEffectFailForLast(int slot) {
     unit->runAction(sequence(delay(4 * replayStep()), call(unit, &UI_BattleTroopUnit::stopAnimationBuffEffectForLast)));
 }
 
-// A magic unit draws two lines together for one blow: both slide toward each other and back.
+// A magic unit draws two lines into one blow: both flash white, and the second slides onto the first, just short of
+// its centre toward the other side, and is hidden there until the attack ends.
 void UI_BattleTroopsInfo::mergeTwoLineForLast(int slotA, int slotB, const ActionCallback& done) {
+    const float d = replayStep();
     UI_BattleTroopUnit* a = unitAt(slotA);
     UI_BattleTroopUnit* b = unitAt(slotB);
     if (!a || !b) {
         done();
         return;
     }
-    const float dy = (b->position().y - a->position().y) / 4;
-    a->runAction(sequence(moveBy(replayStep(), {0, dy}), delay(replayStep())));
-    b->runAction(sequence(moveBy(replayStep(), {0, -dy}), delay(replayStep()), call(done)));
+    a->mergeTwoLineForLast(d);
+    b->mergeTwoLineForLast(d);
+    savedPosition_ = b->position();
+    const float side = sideFlag_ ? 1.0f : -1.0f;
+    const Point target = toLocal(a->getSlotCenterPosition() + Point{20 * uiScale() * side, 0});
+    b->runAction(sequence(moveTo(d, target), call(done)));
+    b->runAction(sequence(delay(d), call(b, &UI_BattleTroopUnit::hideTroopUnit)));
 }
 
 void UI_BattleTroopsInfo::endAllMagicAttackForLast(int slotA, int slotB) {
     // Either line may be missing in a log from elsewhere: each is checked on its own.
-    for (int slot : {slotA, slotB})
+    if (UI_BattleTroopUnit* b = unitAt(slotB)) {
+        b->setVisible(true);
+        b->runAction(moveTo(replayStep(), savedPosition_));
+    }
+    for (int slot : {slotB, slotA})
         if (UI_BattleTroopUnit* unit = unitAt(slot))
             unit->endMagicAttackForLast();
 }

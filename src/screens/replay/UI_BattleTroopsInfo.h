@@ -84,4 +84,8 @@ private:
     void passOnOrGoOn(int slot, void (UI_BattleTroopUnit::*step)(const ActionCallback&), const ActionCallback& done);
 
     std::array<Weak<UI_BattleTroopUnit>, kReplayLines> units_{};
+    // Set on the attacker's side, whose lines are left-aligned.
+    bool sideFlag_ = false;
+    // Where the second line of a merge stood before it slid onto the first.
+    Point savedPosition_;
 };

@@ -3,6 +3,7 @@
 // goes on after each, and how long the filled defender panel waits before the first entry.
 #include "core/Format.h"
 #include "core/Globals.h"
+#include "core/UiScale.h"
 #include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/heroes/OM_HeroSkill.h"
@@ -11,6 +12,7 @@
 #include "model/reports/OM_BattleTroop.h"
 #include "model/reports/OM_Report.h"
 #include "scene/GameScene.h"
+#include "screens/replay/UI_BattleTroopUnit.h"
 #include "screens/replay/UI_BattleTroopsInfo.h"
 #include "screens/replay/UI_BattleUnitInfo.h"
 #include "screens/shared/battles/ReplayTiming.h"
@@ -246,6 +248,71 @@ TEST_P(SidePanelTiming, ARebirthOverWireNumbersRaisesTheLinesOfTheTypedList) {
     EXPECT_THAT(counts(*raised), ElementsAre(1, 30, 1, 30));
     EXPECT_NEAR(after([&](const ActionCallback& done) { raised->startSoldierRebirthForLast(nullptr, raised, done); }),
                 0, kSlack);
+}
+
+// The mark on a line: its scale and rotation, "-" while none shows.
+std::string markPose(const UI_BattleTroopUnit& unit) {
+    for (const Node* node : unit.descendants())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+            sprite && sprite->pictureName().starts_with("silhouette_new_3_"))
+            return formatText("%.1f@%.0f%s", sprite->scale(), sprite->rotation(), sprite->isFlippedX() ? "<" : "");
+    return "-";
+}
+
+TEST_P(SidePanelTiming, AMagicMarkSwingsInOverSixTicksAndStays) {
+    UI_BattleDefenderInfo* panel = UI_BattleDefenderInfo::allocUI_LastBattleDefenderInfo(&report, false, true, -1);
+    g_GameScene->addChild(panel, 50);
+    const UI_BattleTroopUnit& unit = *panel->troopsInfo()->unitAt(1);
+    panel->troopsInfo()->addMagicMarkForLast(3, 1);
+    const bool never = false;
+    const std::vector<Seen> seen = record([&] { return markPose(unit); }, never, base(10));
+    std::vector<std::string> poses;
+    for (const Seen& each : seen)
+        poses.push_back(each.state);
+    // Mirrored on the defender's side; the last pose is held once the ticks end.
+    EXPECT_THAT(poses, ElementsAre("-", "0.5@-50<", "0.8@-10<", "0.9@5<", "0.9@-3<", "0.9@1<", "0.9@0<"));
+    for (std::size_t tick = 1; tick < seen.size(); ++tick)
+        EXPECT_NEAR(seen[tick].time, base(static_cast<double>(tick)), slackOf(static_cast<int>(tick))) << tick;
+}
+
+TEST_P(SidePanelTiming, AMergeSlidesTheSecondLineOntoTheFirstAndHidesItTillTheAttackEnds) {
+    UI_BattleDefenderInfo* panel = UI_BattleDefenderInfo::allocUI_LastBattleDefenderInfo(&report, false, true, -1);
+    g_GameScene->addChild(panel, 50);
+    UI_BattleTroopsInfo& troops = *panel->troopsInfo();
+    UI_BattleTroopUnit& a = *troops.unitAt(0);
+    UI_BattleTroopUnit& b = *troops.unitAt(2);
+    const Point home = b.position();
+    const auto white = [](const UI_BattleTroopUnit& unit) {
+        for (const Node* node : unit.descendants())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->pictureName().starts_with("frame_MagicMS_white_new_"))
+                return static_cast<int>(sprite->opacity());
+        return -1;
+    };
+    const double took = after([&](const ActionCallback& done) { troops.mergeTwoLineForLast(0, 2, done); });
+    EXPECT_NEAR(took, base(), slackOf(1));
+    game.wait(kFrame);
+    EXPECT_FALSE(b.isVisible());
+    EXPECT_TRUE(a.isVisible());
+    // On the defender's side the second line stops short of the first's centre toward the attacker.
+    const Point target = troops.toLocal(a.getSlotCenterPosition() + Point{-20 * uiScale(), 0});
+    EXPECT_NEAR(b.position().x, target.x, 0.5);
+    EXPECT_NEAR(b.position().y, target.y, 0.5);
+    EXPECT_EQ(white(a), 255);
+    EXPECT_EQ(white(b), 255);
+
+    troops.endAllMagicAttackForLast(0, 2);
+    game.wait(base() + kSlack);
+    EXPECT_TRUE(b.isVisible());
+    EXPECT_NEAR(b.position().x, home.x, 0.5);
+    EXPECT_NEAR(b.position().y, home.y, 0.5);
+    EXPECT_EQ(white(a), -1);
+    EXPECT_EQ(white(b), -1);
+
+    bool called = false;
+    troops.mergeTwoLineForLast(0, 7, ActionCallback::untargeted([&] { called = true; }));
+    EXPECT_TRUE(called) << "a slot off the lines goes on at once";
+    EXPECT_TRUE(b.isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, SidePanelTiming, testing::Values(1.0, 4.0));
