@@ -403,26 +403,35 @@ void UI_BattleUnitInfo::doAnimationFreezingStep() {
     }
 }
 
-// The magic unit opens and then the line that it serves strikes; without the unit the strike follows at once.
-void UI_BattleUnitInfo::prepareSoldierAttackWithMagicUnitForLast(bool, int kind, int line, int magicSlot, int value,
+// The struck lines are marked, the magic unit opens, its two lines merge, and then the blow is struck; without the
+// unit the blow follows at once.
+void UI_BattleUnitInfo::prepareSoldierAttackWithMagicUnitForLast(bool, int mark, int lineA, int lineB, int value,
                                                                  const ActionCallback& done) {
     UI_BattleTroopUnit* unit = isAttackerSide() ? fifthUnit_.get() : magicUnit_.get();
-    mergeLines_ = {line, magicSlot};
+    magicPending_ = done;
+    mergeLines_ = {lineA, lineB};
+    if (mark != -1)
+        doAnimationMagicMarkOnSoldierForLast(mark, lineA, lineB);
     if (!unit) {
-        done();
+        const ActionCallback pending = std::exchange(magicPending_, {});
+        pending();
         return;
     }
-    unit->prepareSoldierAttackWithMagicUnitForLast(kind, value, done);
+    unit->prepareSoldierAttackWithMagicUnitForLast(isAttackerSide() ? 1 : 2, value,
+                                                   ActionCallback(this, &UI_BattleUnitInfo::mergeTwoLineForLast));
 }
 
-void UI_BattleUnitInfo::mergeTwoLineForLast(const ActionCallback& done) {
+void UI_BattleUnitInfo::mergeTwoLineForLast() {
+    const ActionCallback pending = std::exchange(magicPending_, {});
     if (UI_BattleTroopsInfo* troops = troopsInfo_.get())
-        troops->mergeTwoLineForLast(mergeLines_[0], mergeLines_[1], done);
+        troops->mergeTwoLineForLast(mergeLines_[0], mergeLines_[1], pending);
     else
-        done();
+        pending();
 }
 
 void UI_BattleUnitInfo::prepareRebirthWithMagicUnitForLast(bool, int value, const ActionCallback& done) {
+    magicPending_ = {};
+    mergeLines_ = {-1, -1};
     UI_BattleTroopUnit* unit = isAttackerSide() ? fifthUnit_.get() : magicUnit_.get();
     if (!unit) {
         done();

@@ -84,9 +84,9 @@ public:
     void showDefenseCursorStep2();
     void doAnimationApplyFreezingSkillToTroops(int frozenLine, bool attackerActs, const ActionCallback& done);
     void doAnimationFreezingStep();
-    void prepareSoldierAttackWithMagicUnitForLast(bool attackerSide, int kind, int line, int magicSlot, int value,
+    void prepareSoldierAttackWithMagicUnitForLast(bool attackerSide, int mark, int lineA, int lineB, int value,
                                                   const ActionCallback& done);
-    void mergeTwoLineForLast(const ActionCallback& done);
+    void mergeTwoLineForLast();
     void prepareRebirthWithMagicUnitForLast(bool attackerSide, int value, const ActionCallback& done);
     void addBuffAniNodeWithBuffType(int buffType, int value, const ActionCallback& done);
     int buffCount() const { return buffCount_; }
@@ -118,6 +118,8 @@ protected:
     std::array<Weak<Node>, 4> buffIcons_;
     int buffCount_ = 0;
     ActionCallback pending_;
+    // Made once the magic unit has opened and its two lines have merged.
+    ActionCallback magicPending_;
     ActionCallback freezingDone_;
 };
 
