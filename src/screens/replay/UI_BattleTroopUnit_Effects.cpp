@@ -406,12 +406,14 @@ void UI_BattleTroopUnit::doAnimationForMagicMarkForLast() {
     if (markStep_ > kMagicMarkSteps || !content)
         return;
     auto* mark = content->childByTag<Sprite>(kMagicMarkTag);
-    if (markStep_ == 1 && !mark)
-        if ((mark = Sprite::fromFrame(getSilhouetteResourceFileName(markKind_), IfMissing::StayQuiet))) {
+    if (markStep_ == 1 && !mark) {
+        mark = Sprite::fromFrame(getSilhouetteResourceFileName(markKind_), IfMissing::StayQuiet);
+        if (mark) {
             mark->setFlippedX(!alignment_);
             mark->setTag(kMagicMarkTag);
             place(content, mark, kAnchorCentre, content->contentSize().centre(), 3);
         }
+    }
     if (mark) {
         mark->setScale(kPoses[markStep_ - 1].scale);
         mark->setRotation(kPoses[markStep_ - 1].rotation);
