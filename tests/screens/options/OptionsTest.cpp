@@ -9,6 +9,9 @@
 #include "model/local/AccountRecords.h"
 #include "scene/GameScene.h"
 #include "screens/options/OptionMode.h"
+#include "screens/options/pages/UI_OptionUnitGoogleService.h"
+#include "screens/options/pages/UI_OptionUnitLanguage.h"
+#include "screens/options/pages/UI_OptionUnitSocial.h"
 #include "screens/options/pages/UI_OptionUnitWorld.h"
 #include "screens/shared/popups/UI_ConfirmInputPopup.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
@@ -134,6 +137,27 @@ TEST_F(Options, TheWorldListOfTheOptionsClosesWithoutStartingAgain) {
     game.play("tap-picture ui_varyPop_closeBtn \n wait 1 \n expect-no tTitleWorldListPopup");
     EXPECT_TRUE(g_GameScene);
     EXPECT_EQ(timesSent("login.entry.j"), entries);
+}
+
+// A page of one button ends that far above it: the world and language pages leave 16 points under the button, the
+// sign-in pages 8, and every page 8 more at its top.
+TEST_F(Options, TheOneButtonPagesLeaveTheirOwnRoomUnderTheButton) {
+    openInGame();
+    const std::pair<Node*, float> pages[] = {
+        {UI_OptionUnitLanguage::allocUI_OptionUnitLanguage("Language", false, OptionMode::FromKingdom), 16},
+        {UI_OptionUnitWorld::allocUI_OptionUnitWorld("World", false), 16},
+        {UI_OptionUnitSocial::allocUI_OptionUnitSocial("Facebook", false), 8},
+        {UI_OptionUnitGoogleService::allocUI_OptionUnitGoogleService("Games", false), 8},
+    };
+    for (const auto& [page, below] : pages) {
+        const UI_Button* button = nullptr;
+        for (Node* node : page->descendants())
+            if (auto* found = dynamic_cast<UI_Button*>(node))
+                button = found;
+        ASSERT_NE(button, nullptr);
+        EXPECT_FLOAT_EQ(button->position().y, 0);
+        EXPECT_FLOAT_EQ(page->contentSize().height, button->contentSize().height + below + 8) << below;
+    }
 }
 
 TEST_F(Options, BeforeTheTablesAreThereTheLanguageChangesOnTheDevice) {

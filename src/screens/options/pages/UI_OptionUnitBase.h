@@ -18,6 +18,8 @@ protected:
     static constexpr float kControlColumn = 260;
     static constexpr float kRightEdge = kPageWidth - 12;
     static constexpr float kSpacing = 8;
+    // The world and language pages leave more room under their one button.
+    static constexpr float kSpacingBelowButton = 16;
 
     void initUI_OptionUnitBase(bool withDivider);
     // Ends the page: the title goes on the level of its top row.

@@ -19,7 +19,7 @@ void UI_OptionUnitLanguage::initUI_OptionUnitLanguage(std::string_view title, bo
         addPageButton("tButtonTextChangeLanguage", {this, &UI_OptionUnitLanguage::selectorChangeLanguage});
     UI_Common::addLabel(this, getLanguageTypeString(callIf(g_User, &OM_User::getLanguageType)), kAnchorLeft,
                         {kSubLabelColumn, middleOf(button)}, {.size = 22});
-    cursor_ += heightOf(button) + kSpacing;
+    cursor_ += heightOf(button) + kSpacingBelowButton;
     finishPage(title, button);
 }
 

@@ -38,7 +38,7 @@ void UI_OptionUnitWorld::initUI_OptionUnitWorld(std::string_view title, bool wit
         append("  ▶  ", kWhite);
         append(isOnFenmoor() ? "Tessily" : "Fenmoor", kOtherWorldColour);
     }
-    cursor_ += heightOf(button) + kSpacing;
+    cursor_ += heightOf(button) + kSpacingBelowButton;
     finishPage(title, button);
 }
 
