@@ -207,6 +207,33 @@ std::span<const Commands> commandFamilies() {
     return families;
 }
 
+int NewAccountsByAddress::count(std::string_view address, Time now) {
+    forgetPassed(now);
+    const auto counted = counts_.find(address);
+    return counted == counts_.end() || now - counted->second.since >= kSpan ? 0 : counted->second.count;
+}
+
+void NewAccountsByAddress::add(std::string_view address, Time now) {
+    forgetPassed(now);
+    const auto [counted, first] = counts_.try_emplace(std::string(address));
+    Counted& own = counted->second;
+    if (first || now - own.since >= kSpan) {
+        own = {now, 0};
+        bySince_.emplace_back(now, address);
+    }
+    ++own.count;
+}
+
+// An address whose span began again (behind a clock set back) is forgotten at its later start, not its first.
+void NewAccountsByAddress::forgetPassed(Time now) {
+    while (!bySince_.empty() && now - bySince_.front().first >= kSpan) {
+        const auto& [since, address] = bySince_.front();
+        if (const auto counted = counts_.find(address); counted != counts_.end() && counted->second.since == since)
+            counts_.erase(counted);
+        bySince_.pop_front();
+    }
+}
+
 Realm::Realm(Options given)
     : options(std::move(given)), drawKey(options.drawKey ? DrawKey::fromSetting(*options.drawKey) : DrawKey::random()),
       tables(tablesOf(options.tablesFolder)),

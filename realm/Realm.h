@@ -11,10 +11,14 @@
 #include "realm/state/World.h"
 
 #include <chrono>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace realm {
@@ -126,6 +130,29 @@ struct NewAccountPace {
     int waiting = 0;
 };
 
+// How many new accounts each address of its own opened within the hour that began with its first. An address whose
+// hour has passed bounds nothing and is forgotten, the oldest first, as the next request comes: the book holds no more
+// addresses than opened an account within the hour, whatever number of them asks, and forgetting costs each request
+// no more than what it forgets.
+class NewAccountsByAddress {
+public:
+    static constexpr Time kSpan = kHour;
+
+    int count(std::string_view address, Time now);
+    void add(std::string_view address, Time now);
+    std::size_t size() const { return counts_.size(); }
+
+private:
+    struct Counted {
+        Time since = 0;
+        int count = 0;
+    };
+    void forgetPassed(Time now);
+
+    std::map<std::string, Counted, std::less<>> counts_;
+    std::deque<std::pair<Time, std::string>> bySince_; // each span's start, in the order they began
+};
+
 // What a chat token stands for: the kingdom that signed in to a zone. A zone login hands out a new one, which ends the
 // earlier one; like credential keys they are not saved.
 struct ChatTicket {
@@ -196,9 +223,8 @@ public:
     Tables tables;
     World world;
     KeyBook<Pass> passes; // credential keys
-    // The accounts that each address of its own opened within the hour, by the hour they started counting; and the
-    // pace of all.
-    std::map<std::string, std::pair<Time, int>, std::less<>> newAccounts;
+    // The accounts that each address of its own opened within its hour, and the pace of all.
+    NewAccountsByAddress newAccounts;
     NewAccountPace newAccountPace;
     BattleCounts battles;
     RecentRuns recentRuns;

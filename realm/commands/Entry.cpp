@@ -84,20 +84,14 @@ void countNewAccount(const Call& call) {
     if (address.empty())
         return; // the game's own realm, which serves one player
     require(call.session.account.empty() && call.realm.options.newAccountsPerMinute > 0);
-    std::pair<Time, int>* ownAddress = nullptr;
-    if (!isLoopback(address)) {
-        ownAddress = &call.realm.newAccounts[address];
-        auto& [since, count] = *ownAddress;
-        if (call.now - since >= kHour)
-            std::tie(since, count) = std::pair{call.now, 0};
-        require(count < kNewAccountsPerHour);
-    }
+    const bool ownAddress = !isLoopback(address);
+    require(!ownAddress || call.realm.newAccounts.count(address, call.now) < kNewAccountsPerHour);
     if (!takeTurn(call)) {
         call.session.waitsForTurn = true;
         throw Refusal{kGeneralError};
     }
     if (ownAddress)
-        ++ownAddress->second;
+        call.realm.newAccounts.add(address, call.now);
 }
 
 // An account is signed in by its name, so no two may ever share one, whatever ids a world went on from.

@@ -147,6 +147,30 @@ TEST_F(RealmGrowth, AnAddressOpensSoManyAccountsAnHourAndTheRealmSoManyAMinute) 
         << "a connection opens one account";
 }
 
+// Each address of its own that asks is counted for an hour; a flood of them, opening accounts or refused for the
+// realm's pace, is remembered only while it bounds something.
+TEST_F(RealmGrowth, AnAddressIsForgottenOnceItsHourHasPassed) {
+    constexpr int kAddresses = 300;
+    constexpr int kPerMinute = 100;
+    realm.options.newAccountsPerMinute = kPerMinute;
+    const auto newAccount = [&](int number) {
+        Session session{.address = "2001:db8::" + std::to_string(number)};
+        Client client(realm, "device-of-a-flood-" + std::to_string(number));
+        const SFSObject request{{"body", client.entryBody("undef", 8)}};
+        return Reply{SFSObject::newFromBinaryData(realm.answer(session, "new.entry.j", request.toBinary().bytes()))};
+    };
+    int opened = 0;
+    for (int number = 0; number < kAddresses; ++number)
+        opened += newAccount(number).error() == 0 ? 1 : 0;
+    EXPECT_EQ(opened, kPerMinute);
+    now += 1800;
+    EXPECT_EQ(newAccount(kAddresses).error(), 0);
+    EXPECT_EQ(realm.newAccounts.size(), kPerMinute + 1U) << "those that opened one, within their hour";
+    now += 1800;
+    EXPECT_EQ(newAccount(kAddresses + 1).error(), 0);
+    EXPECT_EQ(realm.newAccounts.size(), 2U) << "the hour of the first has passed";
+}
+
 // A world whose last id fell behind its accounts once named a new device like an old account, which it then ruled.
 TEST_F(RealmGrowth, ANewAccountNeverTakesAnExistingName) {
     const int jewels = writer.kingdom().jewels;
