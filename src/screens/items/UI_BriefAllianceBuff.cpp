@@ -138,7 +138,7 @@ Size UI_BriefAllianceBuff::addStrip(bool changed, int shownGrade, int currentGra
     const Size size{std::max(x - kMargin, 0.0f), kMargin + lineHeight + iconHeight};
     strip->setContentSize(size);
     place(this, strip, kAnchorBottom, {kWidth / 2, kMargin});
-    return {size.width, size.height + kMargin};
+    return size;
 }
 
 void UI_BriefAllianceBuff::addHeader(float y, float left) {

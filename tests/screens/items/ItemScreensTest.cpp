@@ -7,6 +7,7 @@
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
 #include "model/market/OM_IAP.h"
+#include "screens/items/UI_BriefAllianceBuff.h"
 #include "screens/items/UI_BuyJewel.h"
 #include "screens/items/UI_ConfirmRewardPopup.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
@@ -124,6 +125,22 @@ TEST_F(ItemScreens, TheRewardBoxHoldsItsListUnderATitleAsTallAsItsLine) {
         const float list = std::clamp(50.0f * static_cast<float>(rewards), 150.0f, 350.0f);
         EXPECT_FLOAT_EQ(tallest - ribbon, list + 40 + static_cast<float>(g_nFontHeight_24) + 20 + 56) << rewards;
     }
+}
+
+TEST_F(ItemScreens, TheAllianceHeaderStandsAMarginAboveTheBuffStrip) {
+    const UI_BriefAllianceBuff* band = UI_BriefAllianceBuff::allocUI_BriefAllianceBuff(false, -1, -1);
+    const Node* strip = nullptr;
+    const TextLabel* header = nullptr;
+    for (Node* node : band->descendants()) {
+        if (node->tag() == 3000)
+            strip = node->parent();
+        if (const auto* label = dynamic_cast<const TextLabel*>(node); label && label->text() == "Alliance:")
+            header = label;
+    }
+    ASSERT_NE(strip, nullptr);
+    ASSERT_NE(header, nullptr);
+    EXPECT_FLOAT_EQ(bottomOf(header) - topOf(strip), 8);
+    EXPECT_FLOAT_EQ(band->contentHeight(), bottomOf(header) + header->contentHeight() + 8);
 }
 
 } // namespace
