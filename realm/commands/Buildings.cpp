@@ -178,10 +178,18 @@ SFSDataWrapper move(const Call& call) {
     return bodyOf(buildingRow(place(call, buildingAt(call, 2))));
 }
 
+// What the building held goes with it, as the game warns: the soldiers in its slots, the hero who trains in it, and
+// its supervisors are dismissed. Left behind, they would hold a hero and the city's room for good.
 SFSDataWrapper demolish(const Call& call) {
+    City& city = call.city();
     const Building building = buildingAt(call, 2);
-    require(building.type != building::Castle && castleLetsGo(call.tables, call.city()), kNotAllowed);
-    std::erase(call.city().buildings, building);
+    require(building.type != building::Castle && castleLetsGo(call.tables, city), kNotAllowed);
+    std::erase(city.buildings, building);
+    std::erase_if(city.factorySlots, [&](const FactorySlot& slot) { return slot.building == building.id; });
+    std::erase_if(city.trainings, [&](const Training& training) { return training.buildingId == building.id; });
+    for (Hero& hero : city.heroes)
+        if (hero.managedBuilding == building.id)
+            hero.managedBuilding = -1;
     return bodyOf();
 }
 

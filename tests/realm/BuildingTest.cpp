@@ -444,3 +444,30 @@ TEST_F(RealmBuildings, ABuildingAtWorkIsNotUpgraded) {
 }
 
 } // namespace
+
+// Left behind, a demolished building's supervisor and the hero training in it could never be let go, sent to train
+// or set to supervise again, and its soldiers in training would hold the city's room for good.
+TEST_F(RealmBuildings, WhatADemolishedBuildingHeldGoesWithIt) {
+    constexpr int kTimeDungeon = 96;
+    City& city = player.city();
+    const int barracks = first(building::Barrack).id;
+    const int dungeon = city.nextBuildingId++;
+    city.buildings.push_back({.id = dungeon, .type = kTimeDungeon, .level = 1, .x = 40, .y = 40});
+    city.heroes.resize(2, city.heroes.front());
+    city.heroes[1].id = world.world.newId();
+    const Id supervisor = city.heroes[0].id;
+    const Id trainee = city.heroes[1].id;
+    city.heroes[0].managedBuilding = barracks;
+    city.factorySlots.push_back(
+        {.building = barracks, .soldierType = 1, .count = 500, .jobStart = now, .jobEnd = now + 600});
+    city.trainings.push_back({.buildingId = dungeon, .heroId = trainee, .hours = 1, .start = now, .end = now + 3600});
+    const Supply before = supplyUsed(world.tables, city);
+
+    ASSERT_EQ(player.sendForCity("bldg.destruct", {Int(barracks)}).error(), 0);
+    ASSERT_EQ(player.sendForCity("bldg.destruct", {Int(dungeon)}).error(), 0);
+    EXPECT_TRUE(player.city().factorySlots.empty());
+    EXPECT_TRUE(player.city().trainings.empty());
+    EXPECT_LT(supplyUsed(world.tables, player.city()).humans, before.humans);
+    for (const Id hero : {supervisor, trainee})
+        EXPECT_EQ(player.sendForCity("hero.fire", {Long(hero)}).error(), 0) << hero;
+}
