@@ -60,6 +60,15 @@ void requireRoomForAnother(const Call& call, int type) {
     const int limit = rulesFor(call, type)["limit"];
     require(limit == kNoLimit || std::ranges::count(buildings, type, &Building::type) < limit, kNotAllowed);
 
+    // The two defense towers rule each other out: a city holds the one it raised first.
+    const auto isTower = [](int someType) {
+        return someType == building::TowerOfDoom || someType == building::TowerOfLight;
+    };
+    require(!isTower(type) ||
+                std::ranges::none_of(buildings,
+                                     [&](const Building& other) { return isTower(other.type) && other.type != type; }),
+            kNotAllowed);
+
     const auto counts = [&](int someType) {
         return kindOf(call, someType) == kOrdinary || kindOf(call, someType) == kFixed;
     };

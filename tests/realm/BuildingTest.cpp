@@ -471,3 +471,18 @@ TEST_F(RealmBuildings, WhatADemolishedBuildingHeldGoesWithIt) {
     for (const Id hero : {supervisor, trainee})
         EXPECT_EQ(player.sendForCity("hero.fire", {Long(hero)}).error(), 0) << hero;
 }
+
+TEST_F(RealmBuildings, ACityRaisesOneDefenseTowerOfTheTwo) {
+    for (int& amount : player.city().resources | std::views::values)
+        amount = 10'000'000;
+    first(building::Castle).level = 10;
+    for (const auto& [standing, raised] : {std::pair{building::TowerOfDoom, building::TowerOfLight},
+                                           std::pair{building::TowerOfLight, building::TowerOfDoom}}) {
+        player.city().buildings.push_back({.id = 950, .type = standing, .level = 1, .x = 40, .y = 40});
+        const World before = world.world;
+        EXPECT_EQ(construct(raised, kFreeTile, kFreeTile).error(), 2) << raised;
+        EXPECT_TRUE(world.world == before) << raised;
+        std::erase_if(player.city().buildings, [](const Building& building) { return building.id == 950; });
+    }
+    EXPECT_EQ(construct(building::TowerOfLight, kFreeTile, kFreeTile).error(), 0);
+}
