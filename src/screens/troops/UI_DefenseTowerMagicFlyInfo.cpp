@@ -26,6 +26,8 @@ using Info = UI_DefenseTowerMagicFlyInfo;
 constexpr float kGaugeWidth = 300;
 constexpr float kGap = 8;
 constexpr float kBoxScale = 0.7f;
+constexpr float kIconScale = 0.5f;
+constexpr uint8_t kNone = 255;
 
 } // namespace
 
@@ -35,8 +37,8 @@ Info* UI_DefenseTowerMagicFlyInfo::allocUI_DefenseTowerMagicFlyInfo(int building
 }
 
 std::string UI_DefenseTowerMagicFlyInfo::getFlyName(uint8_t soldierType) {
-    return soldierType == 255 ? getStringForIPhone_DBFirst("tST_20140916_004")
-                              : baseTable().getSoldierTypeText(soldierType);
+    return soldierType == kNone ? getStringForIPhone_DBFirst("tST_20140916_004")
+                                : baseTable().getSoldierTypeText(soldierType);
 }
 
 void UI_DefenseTowerMagicFlyInfo::initUI_DefenseTowerMagicFlyInfo(int buildingType, UI_SetMagicFlyContents* contents,
@@ -46,7 +48,7 @@ void UI_DefenseTowerMagicFlyInfo::initUI_DefenseTowerMagicFlyInfo(int buildingTy
     buildingId_ = buildingId;
     level_ = level;
     const OM_City* city = currentCity();
-    type_ = city ? static_cast<uint8_t>(city->magicFlyerType) : 255;
+    type_ = city ? static_cast<uint8_t>(city->magicFlyerType) : kNone;
     count_ = city ? city->magicFlyerCount : 0;
     capacity_ = city ? city->getMagicFlyCapa() : 0;
     maxCapacity_ = baseTable().getMaxMagicFlyCapa();
@@ -62,17 +64,22 @@ void UI_DefenseTowerMagicFlyInfo::initUI_DefenseTowerMagicFlyInfo(int buildingTy
         fillScale_ = fill->scaleX();
         fill_ = fill;
     }
+    // The gauge's box is two points narrower than the gauge, which the capacity keeps to.
     capacityLabel_ = UI_Common::addNumberWithString(gauge, formatText("/%d", capacity_), kAnchorRight,
-                                                    {widthOf(gauge) - kGap, heightOf(gauge) / 2});
+                                                    {(widthOf(gauge) + kGaugeWidth) / 2 - kGap, heightOf(gauge) / 2});
     countLabel_ =
         UI_Common::addNumberWithValue(gauge, count_, kAnchorRight, {leftOf(capacityLabel_), heightOf(gauge) / 2});
 
     float y = std::max(heightOf(gauge) + 2 * kGap, row);
     icon_ = UI_Common::addSoldierIconWithHelp(this, type_, kAnchorBottomLeft, {x0 - kGaugeWidth / 2, y}, {},
                                               TouchPriority::Default, true);
+    icon_->setScaleWithRepositionHelp(kIconScale);
     nameLabel_ = UI_Common::addLabel(this, getFlyName(type_), kAnchorLeft,
                                      {rightOf(icon_) + kGap, y + heightOf(icon_) / 2}, {.size = 18});
-    y = std::max(topOf(icon_), topOf(nameLabel_)) + kGap;
+    y = std::max(topOf(icon_), topOf(nameLabel_));
+    if (const UI_Button* help = icon_->getHelpButton())
+        y = std::max(y, topOf(help));
+    y += kGap;
 
     upgradeButton_ = UI_Common::addButton(this, "ui_apply_Btn", {this, &Info::selectorUpgradeFlyMaxCapa},
                                           kAnchorBottomRight, {x0 + kGaugeWidth / 2, y});
@@ -103,8 +110,12 @@ void UI_DefenseTowerMagicFlyInfo::refreshCount(int count, uint8_t soldierType) {
         type_ = soldierType;
         if (nameLabel_)
             nameLabel_->setText(getFlyName(soldierType));
-        if (icon_)
+        if (icon_) {
             icon_->refresh(soldierType);
+            // The help comes and goes with the face: none posted has nothing to explain.
+            if (UI_Button* help = icon_->getHelpButton())
+                help->setVisible(soldierType != kNone);
+        }
     }
     if (countLabel_)
         countLabel_->setText(formatText("%d", count));

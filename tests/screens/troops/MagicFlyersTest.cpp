@@ -6,10 +6,14 @@
 #include "model/OM_City.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
+#include "screens/hud/UILayer.h"
+#include "screens/troops/UI_DefenseTowerMagicFlyInfo.h"
 #include "screens/troops/UI_FullPopupManageMagicFly.h"
 #include "screens/troops/UI_UpgradeMaxFlyContent.h"
 #include "tests/support/Tables.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
+#include "widgets/icons/UI_SoldierIcon.h"
+#include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
 
@@ -131,6 +135,28 @@ TEST_F(PostingMagicFlyers, PostsAsManyAsTheTowerHoldsAndTakesThemBackHome) {
     EXPECT_EQ(realmCity().soldiers.at(kStormSprite), 30);
     EXPECT_EQ(currentCity()->magicFlyerCount, 0);
     EXPECT_EQ(currentCity()->getStandingSoldierCount(kStormSprite), 30);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The tower's pane shows the chosen type's face at half size, and its help as soon as a type is chosen, though the
+// city had none posted when the popup opened.
+TEST_F(PostingMagicFlyers, TheTowersPaneShowsTheChosenFaceSmallWithItsHelp) {
+    g_GameScene->requestCityInfoMagicFly(MsgFlags::Busy);
+    game.play("until-sent def.magic.info\nwait 1");
+    const Node* popup = g_GameScene->getuiLayer()->getUIFullPopup();
+    ASSERT_NE(popup, nullptr);
+    const UI_SoldierIcon* face = nullptr;
+    for (const Node* node : popup->descendants())
+        if (const auto* icon = dynamic_cast<const UI_SoldierIcon*>(node);
+            icon && dynamic_cast<const UI_DefenseTowerMagicFlyInfo*>(icon->parent()))
+            face = icon;
+    ASSERT_NE(face, nullptr);
+    EXPECT_FLOAT_EQ(face->scale(), 0.5f);
+    ASSERT_NE(face->getHelpButton(), nullptr);
+    EXPECT_FALSE(face->getHelpButton()->isVisible()) << "none posted";
+
+    game.play("tap-picture \"61_soldier face.png\"\nwait 0.5");
+    EXPECT_TRUE(face->getHelpButton()->isVisible());
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
