@@ -25,6 +25,7 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/ButtonInfo.h"
 #include "widgets/menus/UI_Button.h"
+#include "widgets/sprites/Gauge.h"
 #include "widgets/text/ExLabelTTF.h"
 
 using namespace report_rows;
@@ -201,11 +202,9 @@ Node* Pane::addHeroLevelNExpForNewReport(Node* parent, const OM_BattleHero* hero
         const Sprite* back = addSprite(gauge, "ui_Full_hero_EXP_gaugeback.png", kAnchorBottomLeft, {});
         if (back) {
             gauge->setContentSize(back->contentSize());
-            if (Sprite* fill = addSprite(gauge, "ui_Full_hero_EXP_gauge.png", kAnchorLeft,
-                                         {(widthOf(back) - 0) / 2, heightOf(back) / 2})) {
-                fill->setPosition({(widthOf(back) - widthOf(fill)) / 2, heightOf(back) / 2});
-                const double ratio = std::min(1.0, static_cast<double>(own->experience) / needed);
-                fill->setScaleX(static_cast<float>(ratio));
+            if (Gauge* fill = Gauge::create("ui_Full_hero_EXP_gauge.png")) {
+                place(gauge, fill, kAnchorLeft, {(widthOf(back) - fill->fullWidth()) / 2, heightOf(back) / 2});
+                fill->setProgress(own->experience, needed);
             }
             Node* digits = place(gauge, makeNumber(formatText("%d/%d", own->experience, needed)), kAnchorRight,
                                  {widthOf(back) - kGap, heightOf(back) / 2 - 2}, 1);
