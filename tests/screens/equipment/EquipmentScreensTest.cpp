@@ -112,6 +112,14 @@ TEST_F(EquipmentScreens, AMagicStoneWithoutSlotRowsCannotBeExpandedEvenWithNoSlo
     EXPECT_FALSE(stone->getExpandButton()->isEnabled());
 }
 
+// The expand button stands the gauge box's width and a gap from the widget's left, a little over the gauge's end.
+TEST_F(EquipmentScreens, AMagicStonesExpandButtonMeetsTheGaugesEnd) {
+    const UI_Button* expand = UI_OwnedMagicStone::allocUI_OwnedMagicStone(987)->getExpandButton();
+    ASSERT_TRUE(expand);
+    EXPECT_FLOAT_EQ(leftOf(expand), 150 + 8);
+    EXPECT_FLOAT_EQ(expand->position().y, 25);
+}
+
 TEST_F(EquipmentScreens, ABonusWhoseTextHasNotComeIsLeftOut) {
     OM_Equipment* sword = pieceOfType(100);
     ASSERT_TRUE(sword && sword->bonuses);

@@ -38,9 +38,10 @@ void UI_OwnedMagicStone::initUI_OwnedMagicStone(int stoneItemId) {
         bar->setScaleX(0);
     countLabel_ = UI_Common::addNumberWithString(this, "0/0", kAnchorRight, {kGaugeX + kGaugeWidth - kGap, kMiddle});
 
+    // Measured from the widget's left: the button overlaps the gauge's rounded end a little, as the frame its start.
     expandButton_ = UI_Common::addButton(
         this, "ui_apply_Btn", {this, [](Node* sender) { ::showExpandMagicStone(sender); }}, kAnchorLeft,
-        {kGaugeX + widthOf(box) + kGap, kMiddle}, {.tag = stoneItemId, .priority = TouchPriority::Dialog});
+        {widthOf(box) + kGap, kMiddle}, {.tag = stoneItemId, .priority = TouchPriority::Dialog});
     Sprite* frame = addSprite(this, "bg_gagetype.png", kAnchorLeft, {0, kMiddle}, 1);
     if (frame)
         UI_EquipmentCommon::addItemIcon(frame, stoneItemId, kAnchorCentre, frame->contentSize().at(kAnchorCentre),
