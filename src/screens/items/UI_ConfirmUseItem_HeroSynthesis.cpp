@@ -1,4 +1,5 @@
 // The use-item confirmation of a hero synthesis: a card of the merged hero above the items that the merge costs.
+#include "core/FontMetrics.h"
 #include "core/Texts.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "screens/heroes/HeroDoor.h"
@@ -24,7 +25,6 @@ constexpr float kTitleHeight = 6 + 48;
 constexpr float kBottomMargin = 26;
 constexpr float kListCap = 216;
 constexpr float kLongListCap = 240;
-constexpr float kSkillLineHeight = 24;
 constexpr float kStatValueOffset = 100;
 constexpr float kStatColumn = 114;
 constexpr Color3B kSkillGreen{0, 255, 0};
@@ -121,6 +121,8 @@ Node* UI_ConfirmUseItem::makeSynthesisCard() const {
     const float columnWidth = kCardWidth - (portraitWidth + kGap);
 
     Node* column = makeNode();
+    // Each skill has one line of the 18-point text, shrunk to the column where it is longer.
+    const auto skillLine = static_cast<float>(g_nFontHeight_18);
     float y = 0;
     for (const int entry : {4, 3, 2}) {
         const OM_HeroOfCity* owner = heroOf(entry);
@@ -130,8 +132,8 @@ Node* UI_ConfirmUseItem::makeSynthesisCard() const {
         const SkillDesc desc = UI_Common::getSkillDescWithSkill(*skill, owner->info, true);
         UI_Common::addLabel(
             column, desc.text, kAnchorBottomLeft, {0, y},
-            {.size = 18, .colour = kSkillGreen, .width = columnWidth, .height = kSkillLineHeight, .shrinkToFit = true});
-        y += kSkillLineHeight;
+            {.size = 18, .colour = kSkillGreen, .width = columnWidth, .height = skillLine, .shrinkToFit = true});
+        y += skillLine;
     }
     const OM_HeroOfCity* kept = heroOf(Kept);
     if (synthesisChoice_[Kept] != -1) {

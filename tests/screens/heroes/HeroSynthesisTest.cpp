@@ -1,3 +1,4 @@
+#include "core/FontMetrics.h"
 #include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/UiScale.h"
@@ -207,6 +208,22 @@ TEST_F(HeroSynthesis, TooFewSkillsBetweenTheTwoAreRefused) {
     setTSlotValue(TSlot::SynthesisMaterialSlot, 1);
     EXPECT_TRUE(chooser->checkSkillCount(bare)) << "one skill between them";
     EXPECT_FALSE(chooser->checkSkillCount(currentCity()->getHeroOfCity(kFirst)));
+}
+
+// The merged hero's card gives each carried skill one line of the 18-point text, the first skill on top.
+TEST_F(HeroSynthesis, TheMergeCardGivesEachCarriedSkillAnEighteenPointLine) {
+    std::array<int, 5> choice{0, -1, 2, 3, 4};
+    const auto* popup = UI_ConfirmUseItem::allocUI_ConfirmUseItemForHeroSynthesis(
+        "", 0, {}, {}, currentCity()->getHeroOfCity(kFirst), currentCity()->getHeroOfCity(kSecond), choice.data());
+    std::vector<float> feet;
+    for (const Node* node : popup->descendants())
+        if (const auto* label = dynamic_cast<const TextLabel*>(node); label && label->color() == Color3B{0, 255, 0})
+            feet.push_back(label->worldBox().y);
+    ASSERT_EQ(feet.size(), 3u);
+    std::ranges::sort(feet, std::greater<>());
+    const float line = static_cast<float>(g_nFontHeight_18) * gfMultiply;
+    EXPECT_NEAR(feet[0] - feet[1], line, 0.5f);
+    EXPECT_NEAR(feet[1] - feet[2], line, 0.5f);
 }
 
 // Side × 10 + part again; the third skill may be left out, the looks and the first two skills may not.
