@@ -42,10 +42,15 @@ const OM_C6Dungeon* dungeonOf(int id) {
     return g_Country ? g_Country->getC6Dungeon(id) : nullptr;
 }
 
-// Shows the lower share of a gauge, as much as the value fills it.
+// Shows the lower share of a gauge's picture, as much as the value fills it: the top is cut off, not squeezed.
 void fill(Sprite* gauge, double percent) {
-    if (gauge)
-        gauge->setScaleY(static_cast<float>(std::clamp(percent, 0.0, 100.0) / 100));
+    if (!gauge)
+        return;
+    Rect shown = gauge->textureRect();
+    const float cut = shown.height * static_cast<float>(1 - std::clamp(percent, 0.0, 100.0) / 100);
+    shown.y += cut;
+    shown.height -= cut;
+    gauge->setTextureRect(shown);
 }
 
 } // namespace
