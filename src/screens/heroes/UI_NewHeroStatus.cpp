@@ -21,6 +21,7 @@
 #include "tables/Settings.h"
 #include "widgets/UI_Common.h"
 #include "widgets/sprites/ExSprite_ForZZZAni.h"
+#include "widgets/sprites/Gauge.h"
 #include "widgets/time/UI_RemainTime.h"
 
 #include <algorithm>
@@ -152,10 +153,12 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
     const float stepperX = rowsRight + kStepperGap;
     float boxRight = rowsRight;
     if (!visiting) {
-        minus_ = UI_Common::addButton(column, "ui_Full_hero_stetBtn_dec", {this, &Status::selectorMinus}, kAnchorBottom,
-                                      {stepperX, magicMiddle - 1.5f * rowSize.height});
-        plus_ = UI_Common::addButton(column, "ui_Full_hero_stetBtn_inc", {this, &Status::selectorPlus}, kAnchorTop,
-                                     {stepperX, magicMiddle + 1.5f * rowSize.height});
+        // The number between its two buttons, which stand a row and a half apart.
+        const float gap = 1.5f * rowSize.height;
+        minus_ = UI_Common::addButton(column, "ui_Full_hero_stetBtn_dec", {this, &Status::selectorMinus}, kAnchorTop,
+                                      {stepperX, magicMiddle - gap / 2});
+        plus_ = UI_Common::addButton(column, "ui_Full_hero_stetBtn_inc", {this, &Status::selectorPlus}, kAnchorBottom,
+                                     {stepperX, magicMiddle + gap / 2});
         Sprite* box = addSprite(column, kNumberBox, kAnchorCentre, {stepperX, magicMiddle}, 1);
         if (box)
             box->setScaleX(kNumberBoxScaleX);
@@ -195,8 +198,10 @@ void UI_NewHeroStatus::setStatusPage(OM_HeroOfCity* hero) {
             needed = 1;
         const double ratio = std::min(static_cast<double>(hero->experience) / needed, 1.0);
         Sprite* back = addSprite(column, "ui_Full_hero_EXP_gaugeback.png", kAnchorBottomLeft, {0, expY}, 1);
-        if (Sprite* gauge = addSprite(column, "ui_Full_hero_EXP_gauge.png", kAnchorBottomLeft, {0, expY}, 2))
-            gauge->setScaleX(static_cast<float>(ratio));
+        if (Gauge* gauge = Gauge::create("ui_Full_hero_EXP_gauge.png")) {
+            place(column, gauge, kAnchorLeft, {0, expY + heightOf(gauge) / 2}, 2);
+            gauge->setFraction(ratio);
+        }
         const float middle = expY + heightOf(back) / 2;
         UI_Common::addLabel(column, "EXP", kAnchorLeft, {6, middle}, {.size = 16})->setZOrder(3);
         auto* numbers = UI_Common::addLabel(

@@ -236,6 +236,62 @@ TEST_F(HeroPopup, TheStatHelpHangsOnTheAttackRowAndTheOtherButtonsCoverNoStat) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+const Sprite* pictureOn(const Node& page, std::string_view name) {
+    for (const Node* node : page.descendants())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->pictureName() == name)
+            return sprite;
+    return nullptr;
+}
+
+// The stepper's number sits on the MAG row, between its two buttons a row and a half apart.
+TEST_F(HeroPopup, TheStatStepperHasItsButtonsARowAndAHalfApart) {
+    auto* status = UI_NewHeroStatus::allocUI_NewHeroStatus(&hero(), 500, 500);
+    g_GameScene->addChild(status);
+    std::vector<Rect> rows;
+    for (const Node* node : status->descendants())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+            sprite && sprite->pictureName() == "ui_Full_hero_stetBack.png")
+            rows.push_back(sprite->worldBox());
+    ASSERT_EQ(rows.size(), 5u);
+    std::ranges::sort(rows, {}, &Rect::y);
+    const Rect magic = rows[2];
+    Rect plus, minus;
+    for (const UI_Button* button : buttonsOf(*status)) {
+        const auto* face = dynamic_cast<const Sprite*>(button->getMenuItemSprite()->normalImage());
+        if (face && face->pictureName().starts_with("ui_Full_hero_stetBtn_inc"))
+            plus = button->worldBox();
+        if (face && face->pictureName().starts_with("ui_Full_hero_stetBtn_dec"))
+            minus = button->worldBox();
+    }
+    const Sprite* number = pictureOn(*status, "ui_Full_black_resource_small.png");
+    ASSERT_TRUE(number);
+    ASSERT_GT(plus.width, 0);
+    ASSERT_GT(minus.width, 0);
+    const Rect box = number->worldBox();
+    EXPECT_NEAR(plus.centre().x, box.centre().x, 0.5f);
+    EXPECT_NEAR(minus.centre().x, box.centre().x, 0.5f);
+    EXPECT_NEAR(box.centre().y, magic.centre().y, 0.5f);
+    EXPECT_NEAR(plus.y - minus.top(), 1.5f * magic.height, 0.5f);
+    status->removeFromParent();
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The experience gauge shows the left share of its picture, cut at the ratio, not squeezed to it.
+TEST_F(HeroPopup, TheExperienceGaugeIsCutAtTheHerosShareOfHisLevel) {
+    const int needed = baseTable().getLevelUpExp(hero().getLevel());
+    ASSERT_GT(needed, 3);
+    hero().experience = needed / 4;
+    auto* status = UI_NewHeroStatus::allocUI_NewHeroStatus(&hero(), 500, 500);
+    const Sprite* gauge = pictureOn(*status, "ui_Full_hero_EXP_gauge.png");
+    const Sprite* whole = Sprite::fromFrame("ui_Full_hero_EXP_gauge.png");
+    ASSERT_TRUE(gauge && whole);
+    EXPECT_FLOAT_EQ(gauge->scaleX(), 1);
+    EXPECT_NEAR(gauge->textureRect().width,
+                whole->textureRect().width * static_cast<float>(needed / 4) / static_cast<float>(needed), 0.01f);
+    EXPECT_FLOAT_EQ(gauge->textureRect().height, whole->textureRect().height);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 // The black box keeps the skill icons' band under the stats whether the hero has skills or not, in the first tutorial
 // too: the card's stat rows, 80 for the skills and 4 x 6.
 TEST_F(HeroPopup, AHeroCardKeepsTheSkillBandForAHeroWithoutSkills) {
