@@ -349,11 +349,14 @@ Node* UI_FullPopupHeroSynthesis::addHeroSynthesisSuccessRatioUI(Node* parent, in
             gaugeValue_ = startValue;
             gaugeStep_ = gaugeTarget_ < kCoarseStepFrom ? 1 : gaugeTarget_ / kGaugeSteps;
             callIf(gauge_, &Gauge::setFraction, gaugeValue_ / 100.0);
+            // The caption and the chance stand inside the ends of the gauge, which the back frames.
             const float middle = margin + heightOf(back) / 2;
+            const float gaugeLeft = gauge_ ? leftOf(gauge_.get()) : 0;
             UI_Common::addLabel(node, getStringForIPhone_DBFirst("tST_20141211_017"), kAnchorLeft,
-                                {kMargin * s, middle - 2 * s}, {.size = kGaugeLabelSize * s});
+                                {gaugeLeft + kMargin * s, middle - 2 * s}, {.size = kGaugeLabelSize * s});
             Node* percent = UI_Common::addNumberWithValueWithPercentageUnit(
-                node, gaugeTarget_, kAnchorRight, {widthOf(back) - kMargin * s, middle - 2 * s}, kWhite, 0.9f);
+                node, gaugeTarget_, kAnchorRight, {gaugeLeft + gaugeFullWidth_ - kMargin * s, middle - 2 * s}, kWhite,
+                0.9f);
             if (percent)
                 percent->runAction(sequence(delay(0.2f), blink(0.8f, 3)));
             if (gauge_)

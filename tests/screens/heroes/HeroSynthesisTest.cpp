@@ -17,6 +17,8 @@
 #include "tests/support/Tables.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/layout/NodeTree.h"
+#include "widgets/menus/UI_Button.h"
+#include "widgets/sprites/Gauge.h"
 
 #include <gmock/gmock.h>
 
@@ -123,6 +125,37 @@ TEST_F(HeroSynthesis, TheCardsStandAtTheirHeightOverTheChance) {
     EXPECT_NEAR(cards.y + cards.height / 2 - chance.y, heightOf(ratio) + lift + 227 * s, 0.01f);
     EXPECT_NEAR(chance.y - ratio->parent()->worldBox().y, 0, 0.01f) << "the chance at the content's foot";
     EXPECT_NEAR(heightOf(ratio->parent()), heightOf(ratio) + lift + (454 + 8) * s, 0.01f);
+}
+
+// The caption and the chance keep a margin inside the two ends of the gauge, not of its back.
+TEST_F(HeroSynthesis, TheChanceAndItsCaptionStandInsideTheGaugesEnds) {
+    const UI_FullPopupHeroSynthesis* popup = openSynthesis();
+    ASSERT_TRUE(popup);
+    const Node* ratio = popup->getSuccessRatioNode();
+    ASSERT_TRUE(ratio);
+    const Gauge* gauge = nullptr;
+    for (Node* node : ratio->descendants())
+        if (auto* found = dynamic_cast<const Gauge*>(node))
+            gauge = found;
+    ASSERT_TRUE(gauge);
+    const Node* back = gauge->parent();
+    ASSERT_EQ(leftOf(back), 0) << "the back's ends are the node's";
+    const Node* caption = nullptr;
+    const Node* percent = nullptr;
+    for (const Node* child : ratio->children()) {
+        if (child == back || dynamic_cast<const UI_Button*>(child))
+            continue;
+        if (const auto* label = dynamic_cast<const TextLabel*>(child); label && label->text() == "Chance")
+            caption = child;
+        else
+            percent = child;
+    }
+    ASSERT_TRUE(caption && percent);
+    const float s = uiScale();
+    const float left = leftOf(gauge);
+    ASSERT_GT(left, 0) << "the gauge is narrower than its back";
+    EXPECT_NEAR(leftOf(caption), left + 8 * s, 0.01f);
+    EXPECT_NEAR(rightOf(percent), left + gauge->fullWidth() - 8 * s, 0.01f);
 }
 
 TEST_F(HeroSynthesis, AProhibitedPairIsRefusedOnlyWhenThePlayerChoosesIt) {
