@@ -26,7 +26,8 @@ SFSMsgHeader getHeader(const SFSObject& envelope) {
 
 Answer::Answer(std::string_view command, const SFSObject& envelope, const MessageClass& handler)
     : command_(command), handler_(handler), header_(getHeader(envelope)), body_(envelope.getSFSArray("body")),
-      bodyObject_(envelope.getSFSObject("body")), ps_(envelope.getSFSArray("ps")) {}
+      bodyObject_(envelope.getSFSObject("body")), ps_(envelope.getSFSArray("ps")),
+      psObject_(envelope.getSFSObject("ps")) {}
 
 MsgFlags Answer::flags() const {
     return static_cast<MsgFlags>(ps_.getInt(PSCol::Flags));

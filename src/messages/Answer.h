@@ -46,6 +46,8 @@ public:
     Row getBodyArray() const { return body(); }
     const SFSObject* getBodyObject() const { return bodyObject(); }
     Row getPSArray() const { return ps(); }
+    // No request of ours sends its "ps" as an object, so this is null unless an answer is malformed.
+    const SFSObject* getPSObject() const { return psObject_; }
     MsgFlags flags() const;
     bool has(MsgFlags bits) const { return hasFlag(flags(), bits); }
     int switchId() const;
@@ -75,4 +77,5 @@ private:
     Row body_;
     const SFSObject* bodyObject_ = nullptr;
     Row ps_;
+    const SFSObject* psObject_ = nullptr;
 };

@@ -14,13 +14,17 @@ SFSDataWrapper converted(const SFSDataWrapper& value, FieldType type) {
     case FieldType::Int: return Int(value.toLong());
     case FieldType::Long: return Long(value.toLong());
     case FieldType::Text: return Utf(value.text());
-    case FieldType::List: return nested && !nested->empty() ? value : Null();
+    case FieldType::List: return listOrNull(nested);
     case FieldType::AsDeclared: break;
     }
     return value;
 }
 
 } // namespace
+
+SFSDataWrapper listOrNull(const SFSArray* rows) {
+    return rows && !rows->empty() ? SFSDataWrapper(*rows) : Null();
+}
 
 int indexOfField(std::span<const Field> fields, std::string_view name) {
     const auto found = std::ranges::find(fields, name, &Field::name);

@@ -35,5 +35,8 @@ private:
 // The elements that every "ps" starts with.
 enum class PSCol { Flags, Switch, Timer, FirstEcho };
 
+// A nested array as a body carries it: NULL when it is missing or empty.
+SFSDataWrapper listOrNull(const SFSArray* rows);
+
 // The position of the named field; a name that is not there is a broken expectation, and gives -1.
 int indexOfField(std::span<const Field> fields, std::string_view name);

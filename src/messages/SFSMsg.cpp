@@ -58,6 +58,12 @@ void setEmergencyCancelMsgSwitch(const Answer& answer) {
     moveSwitch(answer.flags(), answer.switchId(), MsgSwitchStatus::EmergencyCancel);
 }
 
+// A request that the server answers without "ps" is done with its timer and switch as soon as it leaves.
+void toSFSArrayForPS_NIL(MsgFlags flags, int switchId, int timer) {
+    setMsgTimerIDFree(timer);
+    moveSwitch(flags, switchId, MsgSwitchStatus::Finished);
+}
+
 // False when the answer ends here.
 bool doHeaderAction(const Answer& answer) {
     const SFSMsgHeader& header = answer.header();
@@ -143,8 +149,7 @@ SFSObject MessageClass::getSendObject(const SFSArray& parameters, MsgFlags flags
     SFSObject envelope;
     envelope.put("body", makeBody(message));
     if (request.noPS) {
-        setMsgTimerIDFree(timer);
-        moveSwitch(flags, switchId, MsgSwitchStatus::Finished);
+        toSFSArrayForPS_NIL(flags, switchId, timer);
     } else {
         envelope.put("ps", message.toSFSArrayForPS(timer));
     }

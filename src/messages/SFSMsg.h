@@ -10,6 +10,9 @@
 #include "messages/Outgoing.h"
 #include "scene/Alerts.h"
 
+// The name the message classes know the request flags by.
+using SFSMsgFlags = MsgFlags;
+
 class SFSMsg {
 public:
     // Runs once the parameters are read, before the envelope is built.
@@ -27,6 +30,9 @@ public:
     // What the server would answer, for the commands that the first tutorial plays by itself.
     static std::optional<SFSArray> makeResponseBody(const Outgoing& /*asked*/) { return std::nullopt; }
     static SFSArray makeResponsePS(const Outgoing& message);
+
+    // Appends rows to a body as its lists go.
+    static void myAddSFSArray(SFSArray& target, const SFSArray* rows) { target.add(listOrNull(rows)); }
 
 protected:
     // A local "ps" that ends after the first `echoed` of its extras.
