@@ -38,8 +38,8 @@ TEST(ThreatGauge, TheHelpButtonLeavesBothNumbersClear) {
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
-// After a battle the change rises over the bar; a battle that left the threat where it was has no change to show.
-TEST(ThreatGauge, OnlyAChangedThreatRisesOverTheBar) {
+// After a battle the change rises over the bar, signed when the threat fell; one that left it where it was shows 0.
+TEST(ThreatGauge, TheChangeOfTheThreatRisesOverTheBar) {
     HeadlessGame game;
     game.play("enter-city");
     struct Case {
@@ -47,7 +47,7 @@ TEST(ThreatGauge, OnlyAChangedThreatRisesOverTheBar) {
         int after;
         std::vector<std::string> risen;
     };
-    for (const Case& battle : {Case{100, 100, {}}, Case{100, 80, {"+20"}}, Case{40, 55, {"-15"}}}) {
+    for (const Case& battle : {Case{100, 100, {"0"}}, Case{100, 80, {"+20"}}, Case{40, 55, {"-15"}}}) {
         SCOPED_TRACE(battle.before);
         for (const bool sixthLand : {false, true}) {
             Node* gauge = place(g_CurrentScene, makeNode(), kAnchorBottomLeft, {});

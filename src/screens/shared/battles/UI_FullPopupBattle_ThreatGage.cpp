@@ -107,9 +107,6 @@ void animateChange(Node* parent, const Bar& bar, int step, int threat) {
     bar.green->runAction(scaleTo(kChangeSeconds, scaleOf(bar.green, kFullThreat - threat), 1));
     bar.red->runAction(scaleTo(kChangeSeconds, scaleOf(bar.red, threat), 1));
     const int change = step - threat;
-    if (change == 0)
-        return; // a battle that moved nothing: no flash, and no "0" rising over the bar
-
     const float middle = bar.green->position().y - heightOf(bar.green) / 2;
     if (Sprite* flash = addSprite(parent, "ui_NewTTR_Gage_white.png", kAnchorLeft, {lo, middle}, 2)) {
         flash->setScaleX(span / std::max(1.0f, flash->contentSize().width));
