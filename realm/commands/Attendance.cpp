@@ -1,10 +1,12 @@
 // The attendance chart: each day of the month on which a kingdom comes by is stamped, and the stamp's reward is
 // claimed once, or once an arrow for a day of bonus arrows.
 #include "realm/Call.h"
+#include "realm/rules/Draws.h"
 #include "realm/rules/Rewards.h"
 #include "realm/rules/Rows.h"
 
 #include <ctime>
+#include <optional>
 
 namespace realm {
 
@@ -14,6 +16,7 @@ namespace {
 enum ArrowKind { kFirstArrow = 4, kLastArrow = 7 };
 constexpr int kNextMonth = 100; // the keys of the next month's days
 constexpr int kNothing = -1;    // an arrow that hit no prize
+constexpr int kHighestRoll = 10'000;
 
 struct Date {
     int year = 0;
@@ -52,25 +55,51 @@ SFSArray dayRows(const Call& call) {
     return rows;
 }
 
+// Today's row of the chart, by the stamps of the month; none once the chart has no row for them.
+content::Record todaysRow(const Call& call, const Attendance& attendance) {
+    return call.tables["R_AttendanceReward"].find({{"day", attendance.stamps}});
+}
+
+bool isArrowDay(const content::Record& day) {
+    return day && day["rewardKind"] >= kFirstArrow && day["rewardKind"] <= kLastArrow;
+}
+
+// What each arrow of the day strikes is the realm's draw, about the kingdom, the day and the arrow, so that no claim
+// chooses its prize and no visit draws again. From 1 to the highest roll, as the target's sectors share them.
+int rollOf(const Call& call, const Kingdom& kingdom, Date today, int arrow) {
+    const std::uint64_t drawn = call.realm.drawKey.draw(DrawKind::Arrow, kingdom.id, today.dayKey(), arrow);
+    return static_cast<int>(drawn % kHighestRoll) + 1;
+}
+
+// The rolls of today's arrows, one an arrow, which the game's target shows as its own draw; none on another day.
+SFSArray rollRows(const Call& call, const Kingdom& kingdom, Date today) {
+    SFSArray rolls;
+    const content::Record day = todaysRow(call, kingdom.attendance);
+    if (isArrowDay(day))
+        for (int arrow = 0; arrow < day["amount"]; ++arrow)
+            rolls.add(Int(rollOf(call, kingdom, today, arrow)));
+    return rolls;
+}
+
 // Parameters: the kingdom. The value packs the stamps before this month's own (none here) and the month's stamps.
 SFSDataWrapper attendanceInfo(const Call& call) {
     Kingdom& kingdom = call.namedKingdom();
     const Date today = dateOf(call.now);
     stampToday(kingdom.attendance, today);
     return bodyOf(Int(kingdom.attendance.stamps), Int(today.year), Int(today.month), Int(today.day),
-                  Int(kingdom.attendance.claims), dayRows(call));
+                  Int(kingdom.attendance.claims), dayRows(call), rollRows(call, kingdom, today));
 }
 
-// A bonus arrow wins one of its target's prizes; the client shows where it struck, so the realm accepts any prize of
-// the target, at most as much as the target holds.
-bool isPrizeOfTarget(const Call& call, int set, int kind, int id, int amount) {
+// The prize of the target's sector whose range holds the roll: the first in the table's order, as the game finds it.
+std::optional<content::Record> prizeOf(const Call& call, int set, int roll) {
     for (const content::Record& prize : call.tables["B_RewardSelection"].records({{"group", set}}))
-        if (prize["rewardKind"] == kind && prize["rewardId"] == id && amount <= prize["amount"])
-            return true;
-    return false;
+        if (prize["rollLow"] <= roll && roll <= prize["rollHigh"])
+            return prize;
+    return std::nullopt;
 }
 
-// Parameters: the kingdom, the city that receives it, the chart's year, month and day, and the reward claimed.
+// Parameters: the kingdom, the city that receives it, the chart's year, month and day, and the reward claimed, which
+// must be the day's own or the prize that the arrow struck.
 SFSDataWrapper attendanceReward(const Call& call) {
     Kingdom& kingdom = call.namedKingdom();
     City& city = call.city();
@@ -79,23 +108,26 @@ SFSDataWrapper attendanceReward(const Call& call) {
     require(attendance.lastDay == today.dayKey());
     require(call.params.getInt(2) == today.year && call.params.getInt(3) == today.month &&
             call.params.getInt(4) == today.day);
-    const content::Record day = call.tables["R_AttendanceReward"].find({{"day", attendance.stamps}});
+    const content::Record day = todaysRow(call, attendance);
     require(static_cast<bool>(day));
 
-    const int kind = call.params.getInt(5);
-    const int id = call.params.getInt(6);
-    const int amount = call.params.getInt(7);
-    require(amount >= 0);
-    if (day["rewardKind"] >= kFirstArrow && day["rewardKind"] <= kLastArrow) {
+    const Reward claimed{call.params.getInt(5), call.params.getInt(6), call.params.getInt(7)};
+    if (isArrowDay(day)) {
         require(attendance.claims < day["amount"]);
-        if (kind != kNothing) {
-            require(isPrizeOfTarget(call, day["rewardKind"] - kFirstArrow, kind, id, amount));
-            require(credit(kingdom, city, {kind, id, amount}));
+        const std::optional<content::Record> prize =
+            prizeOf(call, day["rewardKind"] - kFirstArrow, rollOf(call, kingdom, today, attendance.claims));
+        if (prize) {
+            require(claimed.kind == (*prize)["rewardKind"] && claimed.id == (*prize)["rewardId"] &&
+                    claimed.amount == (*prize)["amount"]);
+            require(credit(kingdom, city, claimed));
+        } else {
+            require(claimed.kind == kNothing);
         }
     } else {
         require(attendance.claims == 0);
-        require(kind == day["rewardKind"] && id == day["rewardId"] && amount <= day["amount"]);
-        require(credit(kingdom, city, {kind, id, amount}));
+        require(claimed.kind == day["rewardKind"] && claimed.id == day["rewardId"] && claimed.amount >= 0 &&
+                claimed.amount <= day["amount"]);
+        require(credit(kingdom, city, claimed));
     }
     attendance.claims += 1;
     return bodyOf(refreshRow(call.realm.world, kingdom), itemRows(kingdom), resourceRows(city), soldierRows(city));

@@ -1,7 +1,7 @@
 // The draws that a player must not foresee (a battle's seed, a merge, a stay, the raids while away, a piece's chances,
-// the rivals' answers and who of them applies, the heroes offered for hire): a keyed hash of what each is about, so
-// that what an answer shows of one draw tells nothing of the key or of any other draw, and no request can be timed to
-// one.
+// the rivals' answers and who of them applies, the heroes offered for hire, a bonus arrow's prize): a keyed hash of
+// what each is about, so that what an answer shows of one draw tells nothing of the key or of any other draw, and no
+// request can be timed to one.
 #pragma once
 
 #include <array>
@@ -26,6 +26,7 @@ enum class DrawKind : std::uint8_t {
     RivalsInvitation,  // the rivals' alliance that invites a ruler who stands alone
     Offers,            // a city's heroes for hire, free each hour or paid for
     PremiumOffers,     // a kingdom's heroes for jewels
+    Arrow,             // the prize that a bonus arrow of the attendance chart strikes
 };
 
 // Libsodium's keyed hash of the message into all of `out`, which must be of a length that libsodium documents; throws

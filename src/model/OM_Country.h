@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class OM_AchievementHeader;
 class OM_Alliance;
@@ -330,6 +331,10 @@ public:
     void setAttendInfo(int value, int rewardCount, Rows rewardRows);
     void setAttendDate(int year, int month, int day) { attendanceDate = {year, month, day}; }
     void addAttendanceRewardCount() { ++attendanceRewardCount; }
+    // What the server drew for each of today's bonus arrows, in their order.
+    void setAttendanceRolls(Row rolls);
+    // The roll of the next arrow to shoot; 0 when the server drew none for it.
+    int attendanceRoll() const;
     int attendanceStampBase() const { return attendanceValue % 10000 / 100; }
     int attendanceStampCount() const { return attendanceValue % 100; }
     int attendanceDay() const { return attendanceStampBase() + attendanceStampCount(); }
@@ -341,6 +346,7 @@ public:
     ChosenReward chosenAttendanceReward;
     int attendanceValue = 0;       // stamp base and stamp count, packed
     int attendanceRewardCount = 0; // claimed today
+    std::vector<int> attendanceRolls;
 
     // ---- Heroes and research
 

@@ -221,6 +221,8 @@ public:
     Row getAttendanceRewardInfo(int group, int day) const;
     RowList getAttendanceAllRewardInfo(int group) const;
     Row getRandomChoiceAttendanceRewardInfo(int group) const;
+    // The row whose range holds a roll of 1 to 10000, the first in the table's order; none when no range does.
+    Row getAttendanceRewardInfoForRoll(int group, int roll) const;
     int getBaseUserGradePremiumPoint(int userGrade) const;
 
     // Heroes and skills

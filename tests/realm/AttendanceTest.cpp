@@ -1,6 +1,8 @@
 #include "realm/Call.h"
 #include "tests/realm/Client.h"
 
+#include <optional>
+
 namespace {
 
 using namespace realm;
@@ -77,31 +79,63 @@ TEST(RealmAttendance, APlainDayIsClaimedOnceAsTheChartHasIt) {
     EXPECT_EQ(chart.info().body().getInt(4), 1);
 }
 
-TEST(RealmAttendance, AnArrowWinsOnlyAPrizeOfItsTargetOncePerArrow) {
+// The prize that the roll of the day's arrow strikes on the bronze target, as the game finds it.
+std::optional<content::Record> bronzePrize(const Realm& world, int roll) {
+    for (const content::Record& prize : world.tables["B_RewardSelection"].records({{"group", 0}}))
+        if (prize["rollLow"] <= roll && roll <= prize["rollHigh"])
+            return prize;
+    return std::nullopt;
+}
+
+TEST(RealmAttendance, AnArrowWinsThePrizeTheRealmDrewForItAndNoOther) {
     Chart chart;
     chart.info();
     chart.now += kDay;
     const Reply answer = chart.info();
     const Row today = answer.body();
     ASSERT_EQ(Chart::dayRow(today, 2).getInt(1), kBronzeArrow);
-    const int gold = chart.player.city().resources[0];
+    ASSERT_EQ(today.getRow(6).size(), 1) << "the day gives one arrow";
+    const int roll = today.getRow(6).getInt(0);
+    EXPECT_EQ(chart.info().body().getRow(6).getInt(0), roll) << "a second visit draws nothing new";
+    const std::optional<content::Record> prize = bronzePrize(chart.world, roll);
+    ASSERT_TRUE(prize) << roll;
+    const content::Record& drawn = *prize;
 
-    EXPECT_EQ(chart.claim(kJewels, 10, 1000, 3).error(), kGeneralError) << "no such prize on the bronze target";
-    EXPECT_EQ(chart.claim(kResource, 0, 1001, 3).error(), kGeneralError) << "more than the sector holds";
-    ASSERT_EQ(chart.claim(kResource, 0, 1000, 3).error(), 0);
-    EXPECT_EQ(chart.player.city().resources[0], gold + 1000);
-    EXPECT_EQ(chart.claim(kResource, 0, 1000, 3).error(), kGeneralError) << "the day gives one arrow";
+    const World before = chart.world.world;
+    for (const content::Record& other : chart.world.tables["B_RewardSelection"].records({{"group", 0}}))
+        if (other["sector"] != drawn["sector"]) {
+            EXPECT_EQ(chart.claim(other["rewardKind"], other["rewardId"], other["amount"], 3).error(), kGeneralError)
+                << "sector " << other["sector"];
+            EXPECT_TRUE(chart.world.world == before);
+        }
+    EXPECT_EQ(chart.claim(drawn["rewardKind"], drawn["rewardId"], drawn["amount"] + 1, 3).error(), kGeneralError);
+    EXPECT_EQ(chart.claim(-1, -1, 0, 3).error(), kGeneralError) << "a miss where the arrow struck";
+    ASSERT_EQ(chart.claim(drawn["rewardKind"], drawn["rewardId"], drawn["amount"], 3).error(), 0);
+    EXPECT_EQ(chart.claim(drawn["rewardKind"], drawn["rewardId"], drawn["amount"], 3).error(), kGeneralError)
+        << "the day gives one arrow";
+    EXPECT_TRUE(chart.info().body().getRow(6).size() == 1) << "the day's rolls stay as they were drawn";
 }
 
 TEST(RealmAttendance, AnArrowThatMissesUsesTheArrowAndWinsNothing) {
     Chart chart;
+    // A target whose one prize holds only the highest roll, which no draw of these reaches.
+    chart.world.tables.put(content::Table::parse(
+        "B_RewardSelection",
+        "group:int\tsector:int\trewardKind:int\trewardId:int\tamount:int\trollLow:int\trollHigh:int\n"
+        "0\t0\t3\t10\t10\t10000\t10000\n"));
     chart.info();
     chart.now += kDay;
-    chart.info();
+    ASSERT_NE(chart.info().body().getRow(6).getInt(0), 10'000);
+    EXPECT_EQ(chart.claim(kJewels, 10, 10, 3).error(), kGeneralError) << "a prize the arrow missed";
     const World before = chart.world.world;
     ASSERT_EQ(chart.claim(-1, -1, 0, 3).error(), 0);
     EXPECT_EQ(chart.player.kingdom().jewels, before.accounts.front().kingdoms.front().jewels);
-    EXPECT_EQ(chart.claim(kResource, 0, 1000, 3).error(), kGeneralError);
+    EXPECT_EQ(chart.claim(-1, -1, 0, 3).error(), kGeneralError) << "the day gives one arrow";
+}
+
+TEST(RealmAttendance, APlainDayShowsNoRolls) {
+    Chart chart;
+    EXPECT_EQ(chart.info().body().getRow(6).size(), 0);
 }
 
 TEST(RealmPresents, ANewKingdomsStatueHoldsTheRivalsBoxesEachOpenedOnce) {

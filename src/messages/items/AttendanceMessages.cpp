@@ -22,7 +22,7 @@ void closeChart() {
 class MsgAttendInfo final : public SFSMsgArray {
 public:
     static constexpr Request request{.command = "attend.info", .body = {Long("country")}};
-    enum Body { Value, Year, Month, Day, RewardCount, Rewards };
+    enum Body { Value, Year, Month, Day, RewardCount, Rewards, ArrowRolls };
 
     static int doBodyAction(const Answer& answer) {
         const Row body = answer.body();
@@ -31,6 +31,7 @@ public:
         const int day = body.getInt(Day);
         g_Country->setAttendDate(year, month, day);
         g_Country->setAttendInfo(body.getInt(Value), body.getCount(RewardCount), answer.rows(Rewards));
+        g_Country->setAttendanceRolls(answer.row(ArrowRolls));
 
         // Asked on every answer: it notes the first date that the player ever played.
         const bool firstPlayDate = g_User && g_User->isFirstPlayDate(year, month, day);

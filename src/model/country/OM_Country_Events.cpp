@@ -39,6 +39,17 @@ void OM_Country::setAttendInfo(int value, int rewardCount, Rows rewardRows) {
     ensure(attendanceRewards).setData(rewardRows);
 }
 
+void OM_Country::setAttendanceRolls(Row rolls) {
+    attendanceRolls.clear();
+    for (int arrow = 0; arrow < rolls.size(); ++arrow)
+        attendanceRolls.push_back(rolls.getInt(arrow));
+}
+
+int OM_Country::attendanceRoll() const {
+    const auto arrow = static_cast<std::size_t>(attendanceRewardCount);
+    return attendanceRewardCount >= 0 && arrow < attendanceRolls.size() ? attendanceRolls[arrow] : 0;
+}
+
 bool OM_Country::isRemainAttendanceReward() const {
     if (attendanceDay() <= 0 || !attendanceRewards)
         return false;

@@ -41,7 +41,8 @@ UI_SpinTargetNode* UI_SpinTargetNode::allocUI_SpinTargetNode(int set, bool helpM
     return makeInit(&UI_SpinTargetNode::initUI_SpinTargetNode, set, helpMode);
 }
 
-// The prize is drawn here, before the shot; a draw that hits no sector claims nothing rather than an earlier prize.
+// The prize is drawn here, before the shot: the server's draw for the arrow, which is what it pays, or the game's own
+// where the server drew none. A draw that hits no sector claims nothing rather than an earlier prize.
 void UI_SpinTargetNode::initUI_SpinTargetNode(int set, bool helpMode) {
     set_ = set;
     stopped_ = false;
@@ -51,7 +52,9 @@ void UI_SpinTargetNode::initUI_SpinTargetNode(int set, bool helpMode) {
     centre_ = contentSize().centre();
 
     const RowList rows = baseTable().getAttendanceAllRewardInfo(set);
-    const Row drawn = baseTable().getRandomChoiceAttendanceRewardInfo(set);
+    const int roll = g_Country ? g_Country->attendanceRoll() : 0;
+    const Row drawn = roll > 0 ? baseTable().getAttendanceRewardInfoForRoll(set, roll)
+                               : baseTable().getRandomChoiceAttendanceRewardInfo(set);
     drawnSector_ = drawn ? drawn.getInt(RewardSelectionCol::Day) : -1;
     if (g_Country)
         g_Country->chosenAttendanceReward = {};

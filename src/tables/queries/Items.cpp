@@ -126,9 +126,12 @@ RowList OM_BaseTable::getAttendanceAllRewardInfo(int group) const {
 }
 
 Row OM_BaseTable::getRandomChoiceAttendanceRewardInfo(int group) const {
+    return getAttendanceRewardInfoForRoll(group, nextRandom() % kHighestRoll + 1);
+}
+
+Row OM_BaseTable::getAttendanceRewardInfoForRoll(int group, int roll) const {
     if (!holds(Table::BaseRewardSelection))
         return {};
-    const int roll = nextRandom() % kHighestRoll + 1;
     return at(Table::BaseRewardSelection).first([&](Row row) {
         return row.getInt(RewardSelectionCol::Group) == group && inBand(row, RewardSelectionCol::RollLow, roll);
     });

@@ -1,4 +1,5 @@
 // The attendance chart given stamp counts that the realm never sends, and the bonus target given no prizes.
+#include "core/Random.h"
 #include "engine/Director.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
@@ -55,6 +56,29 @@ TEST_F(AttendanceChart, ADrawThatHitsNoPrizeClaimsNothingRatherThanAnEarlierRewa
     EXPECT_EQ(kind, -1);
     EXPECT_EQ(id, -1);
     EXPECT_EQ(quantity, 0);
+}
+
+// The target strikes what the server drew for the arrow about to be shot, and draws its own only without it.
+TEST_F(AttendanceChart, TheTargetStrikesTheServersDrawForTheNextArrow) {
+    constexpr int kBronze = 0;
+    installTable(Table::BaseRewardSelection, {{kBronze, 0, 0, 0, 1000, 1, 5000}, {kBronze, 1, 3, 10, 20, 5001, 10000}});
+    UI_Common::loadPlist("newUI_attendance_ArrowSet_0.json");
+    const ScopedRandomSource random([] { return 9; }); // the game's own roll: 10, the first sector
+    const struct {
+        SFSArray rolls;
+        int claimed;
+        int sector;
+    } cases[] = {
+        {SFSArray{Int(7000)}, 0, 1}, {SFSArray{Int(7000), Int(200)}, 1, 0}, {SFSArray{Int(200), Int(7000)}, 1, 1},
+        {SFSArray{}, 0, 0},          {SFSArray{Int(7000)}, 1, 0},
+    };
+    for (const auto& each : cases) {
+        g_Country->setAttendanceRolls(each.rolls);
+        g_Country->attendanceRewardCount = each.claimed;
+        const auto* target = UI_SpinTargetNode::allocUI_SpinTargetNode(kBronze, false);
+        EXPECT_EQ(target->drawnSector(), each.sector) << each.rolls.size() << " " << each.claimed;
+        EXPECT_EQ(g_Country->chosenAttendanceReward.kind, each.sector == 1 ? 3 : 0);
+    }
 }
 
 } // namespace
