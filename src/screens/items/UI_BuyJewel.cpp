@@ -206,7 +206,7 @@ void UI_BuyJewelUnit::initUI_BuyJewelUnit(bool lowest, const OM_IAP& product) {
                                                       {this, &UI_BuyJewelUnit::selectorBuy},
                                                       {.textKey = "tButtonTextBuy", .tag = product.productId}));
 
-    const float height = bottom.y + std::max(infoHeight, heightOf(buy)) + 2 * kMargin;
+    const float height = bottom.y + std::max(infoHeight, heightOf(buy)) + kMargin;
     setContentSize({kListWidth, height});
     place(this, info, kAnchorTopLeft, {kMargin, height - kMargin});
     place(this, buy, kAnchorTopRight, {kListWidth - kMargin, height - kMargin});

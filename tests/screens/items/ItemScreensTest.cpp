@@ -111,6 +111,19 @@ TEST_F(ItemScreens, AJewelEventBonusIsAShareOfTheJewelsAndNeedsSome) {
     EXPECT_THAT(banners(33), testing::Contains("100")) << "no overflow";
 }
 
+// A package's row is as tall as its taller part and a margin above it: both parts hang 8 below its top.
+TEST_F(ItemScreens, AJewelPackagesRowIsItsTallerPartAndOneMarginHigh) {
+    ASSERT_TRUE(g_Country->products && !g_Country->products->empty());
+    const UI_BuyJewelUnit* row = UI_BuyJewelUnit::allocUI_BuyJewelUnit(true, *g_Country->products->begin());
+    ASSERT_EQ(row->children().size(), 2u) << "the package and its price, without a divider";
+    float tallest = 0;
+    for (const Node* part : row->children()) {
+        tallest = std::max(tallest, part->contentHeight());
+        EXPECT_FLOAT_EQ(topOf(part), row->contentHeight() - 8);
+    }
+    EXPECT_FLOAT_EQ(row->contentHeight(), tallest + 8);
+}
+
 TEST_F(ItemScreens, TheRewardBoxHoldsItsListUnderATitleAsTallAsItsLine) {
     // What every titled box adds above its own height for the ribbon of its title.
     const float ribbon = UI_Common::addBoxWithTitle(makeNode(), "Rewards", 100, std::nullopt)->contentHeight() - 100;
