@@ -188,8 +188,9 @@ void UI_TroopsLineOfHero::addRemoveBtnSoldierFromTroopLine(int line, SoldierType
     Node* box = boxOf(line);
     if (!box)
         return;
-    UI_Button* button = UI_Common::addButton(box, "ui_troop_remove_Btn", remove_, anchor, position,
-                                             {.tag = line, .priority = TouchPriority::Default});
+    // It takes its touch before the line it stands on, which opens the line's soldiers.
+    UI_Button* button = UI_Common::addButton(box, "Icon_box_Troop_subtractBtn", remove_, anchor, position,
+                                             {.tag = line, .priority = TouchPriority::PopupButton});
     removeButtons_[line] = button;
     refreshRemoveBtn(line, type);
 }

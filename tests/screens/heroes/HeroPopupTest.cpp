@@ -26,6 +26,7 @@
 #include "tables/RowList.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/menus/ExMenu.h"
 #include "widgets/menus/ExMenuItemSprite.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
@@ -409,6 +410,31 @@ TEST_F(HeroPopup, TheTroopEditorsFormsOverNumbersAndWireRowsShowWhatTheTypedForm
     numberedPane->resetSoldierIcon(&troop, uint8_t{2}, uint8_t{0});
     EXPECT_EQ(shownBy(*numberedPane), shownBy(*typedPane));
     page->removeFromParent();
+}
+
+// In the troop editor a line that holds soldiers has its minus button, which takes touches before the list's rows;
+// a line without soldiers has none to press.
+TEST_F(HeroPopup, AnEditedLineWithSoldiersHasItsMinusButton) {
+    TroopCopies copies = makeTroopCopies(&hero());
+    for (auto& copy : copies) {
+        copy->soldierType = SoldierType::None;
+        copy->count = 0;
+    }
+    copies[0]->soldierType = kMilitia;
+    copies[0]->count = 4;
+    const auto* lines = UI_TroopsLineOfHero::allocUI_TroopsLineOfHero(&hero(), 500, 300, &copies, 0, nullptr, {},
+                                                                      MenuHandler{g_GameScene, [] {}});
+    std::vector<const UI_Button*> shown;
+    for (const Node* node : lines->descendants())
+        if (const auto* button = dynamic_cast<const UI_Button*>(node); button && button->isVisible())
+            for (const Node* part : button->descendants())
+                if (const auto* sprite = dynamic_cast<const Sprite*>(part);
+                    sprite && sprite->pictureName() == "Icon_box_Troop_subtractBtn.png")
+                    shown.push_back(button);
+    ASSERT_EQ(shown.size(), 1u) << "the first line's alone";
+    for (const Node* part : shown.front()->descendants())
+        if (const auto* menu = dynamic_cast<const ExMenu*>(part))
+            EXPECT_EQ(menu->touchPriority(), TouchPriority::PopupButton);
 }
 
 // An offer's row built from its values at once is the row that the creator builds, and keeps them for a refresh.
