@@ -15,16 +15,17 @@ namespace {
 constexpr std::string_view kCommonTable = "Common";
 constexpr std::string_view kScriptTable = "Script"; // the same in every language
 
-std::map<std::string, PropertyList> tablesByPath;
-const GlobalReset reset(tablesByPath);
+// Every text table read this run, by its path: a table file is read at most once.
+std::map<std::string, PropertyList> plistDic;
+const GlobalReset reset(plistDic);
 
 MissingTextHook missingTextHook;
 
 const PropertyList* findTable(const std::string& path) {
-    if (const auto cached = tablesByPath.find(path); cached != tablesByPath.end())
+    if (const auto cached = plistDic.find(path); cached != plistDic.end())
         return &cached->second;
     auto table = resourceExists(path) ? PropertyList::fromFile(path) : std::nullopt;
-    return table ? &tablesByPath.emplace(path, std::move(*table)).first->second : nullptr;
+    return table ? &plistDic.emplace(path, std::move(*table)).first->second : nullptr;
 }
 
 } // namespace
