@@ -76,10 +76,16 @@ void UI_EquipmentOfHero::setPage(OM_HeroOfCity* hero) {
     };
 
     const bool rental = hero && rentalHeroId() == hero->id;
-    const int collection = hero && !rental ? hero->resetCurrentEquipCollection(false) : -1;
-    if (hero && !rental)
+    int frameIndex = -1;
+    if (rental) {
+        // The rented pieces show the collection that the set reaches, not what the hero's own would make.
+        if (const OM_EquipmentRental* lent = g_Country->equipmentRental.get(); lent && lent->heroLevel >= 1)
+            frameIndex = g_Country->getEquipCollectionFrameIndexForEquipExperience(lent->heroLevel);
+    } else if (hero) {
+        const int collection = hero->resetCurrentEquipCollection(false);
         hero->setCurrentEquipCollection(collection);
-    const int frameIndex = collection >= 0 ? OM_HeroOfCity::getCurrentEquipCollectionFrameIndex(collection) : -1;
+        frameIndex = collection >= 0 ? OM_HeroOfCity::getCurrentEquipCollectionFrameIndex(collection) : -1;
+    }
     for (int category = kCategories - 1; category >= 0; --category) {
         const Point at = places[category];
         const Point centre = at + Point{slot.width / 2, slot.height / 2};
