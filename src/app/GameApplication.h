@@ -79,6 +79,8 @@ public:
     void registMissUNotification();
     void removeNotificationWhenGoBack();
     void applicationDeviceToken(std::string_view token);
+    // The game plays on without push messages.
+    void applicationDeviceTokenError(std::string_view) {}
     void refreshCityInfoOnPush();
 
     // Chat page replies (GameApplication_Chat.cpp)

@@ -149,8 +149,9 @@ void nativeApplicationDeviceToken(std::string_view token) {
     forward(&GameApplication::applicationDeviceToken, token);
 }
 
-// The game plays on without push messages.
-void nativeApplicationDeviceTokenError(std::string_view) {}
+void nativeApplicationDeviceTokenError(std::string_view error) {
+    forward(&GameApplication::applicationDeviceTokenError, error);
+}
 
 void nativeOnReceivePushMessage(std::string_view) {
     forward(&GameApplication::refreshCityInfoOnPush);
