@@ -129,7 +129,7 @@ void RootViewController::onExtensionResponse(std::string_view command, ByteView 
         return;
     }
     // Damaged bytes decode as an empty object, which must not pass for a success.
-    const SFSObject envelope = SFSObject::newFromBinaryData(bytes);
+    const SFSObject envelope = SFSObject::newFromBinaryData2(bytes);
     if (!envelope.at("r_cd").isNumber()) {
         logText("Dropped an answer to %s that has no result code", command);
         // The login waits on each of its answers, most of them unwatched: it starts again instead of waiting for good.

@@ -23,6 +23,8 @@ public:
     // Any bytes decode; what is damaged or missing comes out as NULL, 0 or empty.
     static SFSObject newFromBinaryData(const NSData& data);
     static SFSObject newFromBinaryData(std::span<const std::uint8_t> bytes);
+    // A server's answer decodes as any bytes do: each nested container is made once, in the answer's own block.
+    static SFSObject newFromBinaryData2(std::span<const std::uint8_t> bytes) { return newFromBinaryData(bytes); }
     // Throws WireOverflow where a text, list or record is longer than the form carries.
     NSData toBinary() const;
     // A readable form for logs and test failures.

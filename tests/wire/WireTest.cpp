@@ -38,6 +38,7 @@ TEST(BinaryForm, WritesAndReadsTheByteLayout) {
     for (const auto& [object, bytes] : objects) {
         EXPECT_EQ(object.getHexDump(), bytes);
         EXPECT_EQ(SFSObject::newFromBinaryData(hex(bytes)), object) << bytes;
+        EXPECT_EQ(SFSObject::newFromBinaryData2(hex(bytes).bytes()), object) << bytes;
     }
 
     const std::pair<SFSArray, const char*> arrays[]{
