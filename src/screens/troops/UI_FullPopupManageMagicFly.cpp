@@ -12,6 +12,7 @@
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/menus/CountControl.h"
 #include "widgets/menus/ExSlider.h"
+#include "widgets/menus/UI_Button.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
 namespace {
@@ -88,14 +89,25 @@ void UI_SetMagicFlySoldierUnit::initUI_SetMagicFlySoldierUnit(UI_SetMagicFlyCont
         bottom = topOf(control);
     }
     const int count = OM_City::getStandingSoldierCount_ForSetTroop(type_, *pool_);
-    UI_SoldierIcon* icon = UI_Common::addSoldierIcon(this, type_, kAnchorTopLeft, {kGap, 0}, {.count = count});
+    // The chosen type's face explains it.
+    UI_SoldierIcon* icon = selected
+                               ? UI_Common::addSoldierIconWithHelp(this, type_, kAnchorTopLeft, {kGap, 0},
+                                                                   {.count = count}, TouchPriority::Default)
+                               : UI_Common::addSoldierIcon(this, type_, kAnchorTopLeft, {kGap, 0}, {.count = count});
     icon->setScale(kUnitIconScale);
     const float height = std::max(kUnitSize.height, bottom + heightOf(icon) + 2 * kGap);
     setContentSize({kUnitSize.width, height});
     icon->setPosition({kGap, height - kGap});
     icon_ = icon;
-    UI_Common::addLabel(this, baseTable().getSoldierTypeText(type_), kAnchorTopLeft,
-                        {rightOf(icon) + kGap, height - kGap}, {.size = 18});
+    float nameX = rightOf(icon) + kGap;
+    // The help stands beside the face, level with its top, and the name beyond it.
+    if (UI_Button* help = icon->getHelpButton()) {
+        const Size size = help->scaledSize();
+        help->setPosition({rightOf(icon) + kGap / 2 + size.width / 2, topOf(icon) - size.height / 2});
+        nameX = rightOf(help) + kGap / 2;
+    }
+    UI_Common::addLabel(this, baseTable().getSoldierTypeText(type_), kAnchorTopLeft, {nameX, height - kGap},
+                        {.size = 18});
     UI_Common::addTapArea(this, onSelect, {.tag = type_}, -1);
     if (selected)
         setInitCount(control_->count());

@@ -157,6 +157,15 @@ TEST_F(PostingMagicFlyers, TheTowersPaneShowsTheChosenFaceSmallWithItsHelp) {
 
     game.play("tap-picture \"61_soldier face.png\"\nwait 0.5");
     EXPECT_TRUE(face->getHelpButton()->isVisible());
+    // The chosen unit of the list explains its face too.
+    const UI_SoldierIcon* unitFace = nullptr;
+    for (const Node* node : popup->descendants())
+        if (const auto* icon = dynamic_cast<const UI_SoldierIcon*>(node);
+            icon && dynamic_cast<const UI_SetMagicFlySoldierUnit*>(icon->parent()))
+            unitFace = icon;
+    ASSERT_NE(unitFace, nullptr);
+    ASSERT_NE(unitFace->getHelpButton(), nullptr);
+    EXPECT_TRUE(unitFace->getHelpButton()->isVisible());
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
