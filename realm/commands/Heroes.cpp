@@ -4,6 +4,7 @@
 #include "realm/rules/Draws.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/Rows.h"
+#include "realm/state/Soldiers.h"
 
 namespace realm {
 
@@ -44,8 +45,11 @@ bool trains(const City& city, const Hero& hero) {
 }
 
 // A hero who leaves the kingdom, let go or sold, takes what he wears with him, and the rented set that he wore goes
-// back, as the game has it.
+// back, as the game has it. The soldiers of his lines are the city's, and go home.
 void letGo(Kingdom& kingdom, City& city, Id heroId) {
+    if (const Hero* hero = findBy(city.heroes, &Hero::id, heroId))
+        for (const TroopLine& line : hero->troops)
+            addSoldiers(city, line.soldierType, line.count);
     removeHero(city, heroId);
     std::erase_if(city.equipment, [&](const Piece& piece) { return piece.wearer == heroId; });
     if (kingdom.rental.heroId == heroId)

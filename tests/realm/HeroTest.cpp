@@ -489,6 +489,22 @@ TEST(RealmHeroes, AHeroWhoLeavesTakesWhatHeWears) {
     }
 }
 
+// The soldiers on a leaving hero's lines are the city's: they go home rather than with him.
+TEST(RealmHeroes, AHeroWhoLeavesSendsHisSoldiersHome) {
+    for (const std::string_view command : {"hero.fire", "hero.exec.sell"}) {
+        Fixture game;
+        ASSERT_EQ(game.buyPremium(game.premiumOffer(0).index, "").error(), 0);
+        Hero& hero = game.player.city().heroes.back();
+        hero.troops = {{.line = 0, .soldierType = 1, .count = 40}, {.line = 2, .soldierType = 2, .count = 7}};
+        const int first = game.player.city().soldiers[1];
+        const int second = game.player.city().soldiers[2];
+
+        ASSERT_EQ(game.player.sendForCity(command, {Long(hero.id), Int(0)}).error(), 0) << command;
+        EXPECT_EQ(game.player.city().soldiers[1], first + 40) << command;
+        EXPECT_EQ(game.player.city().soldiers[2], second + 7) << command;
+    }
+}
+
 // Nor does the game let a hero go while he trains in a time dungeon; a request that would is refused, and his stay
 // still has its hero.
 TEST(RealmHeroes, AHeroInATimeDungeonCannotLeave) {
