@@ -13,6 +13,7 @@
 #include "realm/rules/Settings.h"
 #include "realm/state/Counts.h"
 #include "realm/state/Post.h"
+#include "realm/state/Soldiers.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 
@@ -365,11 +366,22 @@ SFSDataWrapper dungeonHeal(const Call& call) {
     require(wounded && wounded->count > 0, kNobodyToHeal);
 
     kingdom.jewels -= cost;
+    // They take their place on the line again while it holds their kind and the hero's command has room for them;
+    // a line given to others since, or filled again, sends them home.
+    const std::vector<TroopLine> before = hero.troops;
     TroopLine* line = findBy(hero.troops, &TroopLine::line, wounded->line);
     if (!line)
         line = &hero.troops.emplace_back(TroopLine{.line = wounded->line, .soldierType = wounded->soldierType});
-    line->count = static_cast<int>(
-        std::min<std::int64_t>(std::int64_t{line->count} + std::exchange(wounded->count, 0), INT32_MAX));
+    else if (line->count <= 0)
+        *line = TroopLine{.line = wounded->line, .soldierType = wounded->soldierType};
+    if (line->soldierType == wounded->soldierType) {
+        line->count = static_cast<int>(std::min<std::int64_t>(std::int64_t{line->count} + wounded->count, INT32_MAX));
+        if (leadershipOf(call.tables, hero) > commandWith(call.tables, hero, piecesOf(city, hero.id)))
+            hero.troops = before;
+    }
+    if (hero.troops == before)
+        addSoldiers(city, wounded->soldierType, wounded->count);
+    wounded->count = 0;
 
     SFSArray rows;
     for (const TroopLine& each : hero.troops) {

@@ -21,7 +21,6 @@ enum ExtendError { kNoItem = 1, kShortOfJewels = 2, kNotAnExtension = 3 };
 
 constexpr int kRentalSetting = 160;
 constexpr int kExtensionGroup = 6;
-constexpr int kLines = 5;
 
 int levelOf(const Tables& tables, const Piece& piece) {
     return tables["B_EquipmentType"].find(piece.type)["level"];
@@ -32,14 +31,6 @@ const Piece* wornIn(const Tables& tables, const City& city, Id heroId, int categ
         if (piece.wearer == heroId && categoryOf(tables, piece.type) == category)
             return &piece;
     return nullptr;
-}
-
-std::int64_t leadershipOf(const Tables& tables, const Hero& hero) {
-    std::int64_t used = 0;
-    for (const TroopLine& line : hero.troops)
-        if (line.line < kLines && line.count > 0)
-            used += std::int64_t{line.count} * std::max(1, tables["B_SoldierType"].find(line.soldierType)["lds"]);
-    return used;
 }
 
 bool rentalRuns(const Kingdom& kingdom, Time now) {

@@ -178,6 +178,15 @@ std::int64_t commandWith(const Tables& tables, const Hero& hero, const std::vect
     return (own + flat) * (100 + percent) / 100;
 }
 
+std::int64_t leadershipOf(const Tables& tables, const Hero& hero) {
+    constexpr int kLines = 5;
+    std::int64_t used = 0;
+    for (const TroopLine& line : hero.troops)
+        if (line.line < kLines && line.count > 0)
+            used += std::int64_t{line.count} * std::max(1, tables["B_SoldierType"].find(line.soldierType)["lds"]);
+    return used;
+}
+
 int salePrice(const Tables& tables, const Piece& piece) {
     const std::int64_t price = tables["B_EquipmentType"].find(piece.type)["price"];
     const int percent =

@@ -48,6 +48,8 @@ std::vector<const Piece*> piecesOf(const City& city, Id heroId, const Piece* wit
 // The hero's command if he wore these pieces: his own, his skill, and their bonus lines, the per cents capped by
 // setting 121.
 std::int64_t commandWith(const Tables& tables, const Hero& hero, const std::vector<const Piece*>& pieces);
+// The command that the soldiers of the hero's lines take.
+std::int64_t leadershipOf(const Tables& tables, const Hero& hero);
 
 // Gold for a piece: the type's price, scaled by the grade once the grade is known and to a tenth before.
 int salePrice(const Tables& tables, const Piece& piece);

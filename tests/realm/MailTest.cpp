@@ -1,6 +1,7 @@
 #include "tests/realm/Client.h"
 
 #include "realm/rules/CityRules.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/state/Post.h"
 #include "realm/state/Soldiers.h"
 
@@ -339,6 +340,46 @@ TEST_F(RealmBattleMail, TheWoundedOfALayerAreHealedOnceForTheRealmsPrice) {
     EXPECT_EQ(healed.body().getRows(1)[0].getInt(3), left + wounded);
     EXPECT_EQ(healed.body().getRows(1)[0].getInt(4), 0) << "no one is left wounded";
     EXPECT_EQ(heal(0, 3).error(), 3) << "a line is healed once";
+}
+
+// A line that holds other soldiers since the layer, or as many as the hero commands, takes no healed back: they go
+// home, and no heal turns the wounded into another kind or past the hero's command.
+TEST_F(RealmBattleMail, TheHealedGoHomeWhereTheirLineHasNoPlaceForThem) {
+    constexpr int kArcher = 2;
+    const struct {
+        const char* what;
+        TroopLine line; // line 0 as the player set it after the layer
+        bool rejoin;
+    } cases[] = {
+        {"the line as the layer left it", {.soldierType = kFootman, .count = 2}, true},
+        {"an emptied line", {.soldierType = kArcher, .count = 0}, true},
+        {"another kind on the line", {.soldierType = kArcher, .count = 1}, false},
+        {"the line filled to the hero's command", {.soldierType = kFootman, .count = -1}, false},
+    };
+    ASSERT_EQ(enterDungeon(kWinnersWithWounded).error(), 0);
+    ASSERT_EQ(hero().dungeonWounded.size(), 1U);
+    const Hero between = hero();
+    const int wounded = between.dungeonWounded.front().count;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        hero() = between;
+        TroopLine line = each.line;
+        if (line.count < 0)
+            line.count = static_cast<int>(commandWith(world.tables, hero(), piecesOf(player.city(), hero().id)));
+        hero().troops = {line};
+        const int home = player.city().soldiers[kFootman];
+        player.kingdom().jewels = 100;
+
+        ASSERT_EQ(player
+                      .sendForCity("attack.dungeon.heal", {Long(hero().id), Nested(SFSArray{}), Nested(SFSArray{}),
+                                                           Int(kFirstDungeon), Int(1), Int(1), Int(3)})
+                      .error(),
+                  0);
+        const TroopLine& after = hero().troops.front();
+        EXPECT_EQ(after.soldierType, each.rejoin ? kFootman : line.soldierType);
+        EXPECT_EQ(after.count, each.rejoin ? std::max(line.count, 0) + wounded : line.count);
+        EXPECT_EQ(player.city().soldiers[kFootman], each.rejoin ? home : home + wounded);
+    }
 }
 
 // However many a layer's submit calls wounded, on whatever line and of whatever soldiers, the run keeps for the
