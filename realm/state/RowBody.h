@@ -154,6 +154,46 @@ struct Cache {
     std::unordered_map<std::string, std::set<std::string>> byOwner;
 };
 
+// A kingdom's own row as a record, without its mail, which has rows of its own.
+inline Kingdom ownRowOf(Kingdom& kingdom) {
+    std::vector<Mail> mail = std::exchange(kingdom.mail, {});
+    Kingdom own = kingdom;
+    kingdom.mail = std::move(mail);
+    return own;
+}
+
+// The kingdoms whose rows the store last wrote or read back, each as its own row holds it: a give-back takes one from
+// here rather than from its row's bytes, which cost a digest and a read of thousands of values. One is taken only while
+// the store knows its row by the fingerprint it was held with, so a write that went back with its transaction leaves
+// nothing here that is taken. Few are held, the latest, so that a copy of each costs less than the rows it spares.
+class KingdomsAtHand {
+public:
+    static constexpr std::size_t kHeld = 16;
+
+    void hold(const std::string& key, std::uint64_t fingerprint, Kingdom& kingdom) {
+        auto held = std::ranges::find(held_, key, &Held::key);
+        if (held == held_.end() && held_.size() < kHeld)
+            held = held_.emplace(held_.end());
+        else if (held == held_.end())
+            held = held_.begin() + static_cast<std::ptrdiff_t>(std::exchange(next_, (next_ + 1) % kHeld));
+        *held = {key, fingerprint, ownRowOf(kingdom)};
+    }
+    // The kingdom's own row as the row of that fingerprint holds it; none when it is not at hand.
+    const Kingdom* find(const std::string& key, std::uint64_t fingerprint) const {
+        const auto held = std::ranges::find(held_, key, &Held::key);
+        return held != held_.end() && held->fingerprint == fingerprint ? &held->kingdom : nullptr;
+    }
+
+private:
+    struct Held {
+        std::string key;
+        std::uint64_t fingerprint = 0;
+        Kingdom kingdom;
+    };
+    std::vector<Held> held_;
+    std::size_t next_ = 0; // the next to give way, once all are held
+};
+
 // The keys of the records that a look names in a list, or none for the whole list.
 inline std::optional<std::vector<std::string>> keysOf(const Look& look, Table table) {
     if ((look.everything && !(table == Offers && look.namedOffersOnly)) || (table == Alliances && look.allAlliances))

@@ -82,6 +82,7 @@ struct Database : OpenDatabase {
 
     World loadAll() {
         caches = {};
+        kingdomsAtHand = {};
         damagedRows.clear();
         World world;
         worldRowLost = false;
@@ -258,6 +259,8 @@ struct Database : OpenDatabase {
         upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
         noteUndo(table, key);
         remember(table, key, {owner, position, fingerprint});
+        if constexpr (std::is_same_v<Record, Kingdom>)
+            kingdomsAtHand.hold(key, fingerprint, record);
         ++written;
     }
 
@@ -343,9 +346,17 @@ struct Database : OpenDatabase {
     }
 
     // The record's own row read back, what lies inside it (an account's kingdoms, a kingdom's mail) left as it is, to
-    // be given back row by row.
+    // be given back row by row. A kingdom whose row the store holds at hand is taken from there.
     template <class Record>
     void readOwnRow(Table table, Record& record) {
+        if constexpr (std::is_same_v<Record, Kingdom>)
+            if (const auto known = caches[table].rows.find(keyOf(record)); known != caches[table].rows.end())
+                if (const Kingdom* held = kingdomsAtHand.find(known->first, known->second.fingerprint)) {
+                    Kingdom stored = *held;
+                    stored.mail = std::move(record.mail);
+                    record = std::move(stored);
+                    return;
+                }
         for (const RowRead& row : rowOf(table, keyOf(record))) {
             try {
                 Record stored = recordOf<Record>(row.body, row.key);
@@ -355,9 +366,11 @@ struct Database : OpenDatabase {
                     stored.mail = std::move(record.mail);
                 // The row is the one the store knows, whose record it fingerprinted as it wrote or read it.
                 const auto known = caches[table].rows.find(row.key);
-                remember(table, row.key,
-                         {row.owner, row.position,
-                          known != caches[table].rows.end() ? known->second.fingerprint : fingerprintOf(stored)});
+                const std::uint64_t fingerprint =
+                    known != caches[table].rows.end() ? known->second.fingerprint : fingerprintOf(stored);
+                remember(table, row.key, {row.owner, row.position, fingerprint});
+                if constexpr (std::is_same_v<Record, Kingdom>)
+                    kingdomsAtHand.hold(row.key, fingerprint, stored);
                 record = std::move(stored);
             } catch (const DamagedRow& damaged) {
                 // Damaged since it was written: it is set aside at the next start.
@@ -612,6 +625,7 @@ struct Database : OpenDatabase {
     }
 
     std::array<Cache, kTables> caches;
+    KingdomsAtHand kingdomsAtHand;
     std::vector<Undo> journal;
     std::array<ListPlaces<std::string>, kTables> places;
     struct Damage {

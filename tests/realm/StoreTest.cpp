@@ -188,11 +188,8 @@ TEST(RealmStore, EveryCommitFindsTheOffersAddedOrTakenAway) {
     EXPECT_LT(store.visited(), 10) << "the offers were gone through";
 }
 
-// A give-back reads back only the rows that the work given back changed: a kingdom's own row without its letters, a
-// letter changed or taken away, the rival's own row; a letter or an offer added just goes. Each leaves the world as it
-// was committed.
-TEST(RealmStore, AGiveBackReadsBackOnlyTheRowsThatChanged) {
-    const fs::path file = freshFolder() / "realm.db";
+// A world of two accounts, a rival whose letters and the first kingdom's are many, and many offers, committed.
+World committedWithLetters(const fs::path& file) {
     World world = smallWorld(2);
     constexpr int kLetters = 40;
     for (int number = 0; number < kLetters; ++number) {
@@ -203,8 +200,19 @@ TEST(RealmStore, AGiveBackReadsBackOnlyTheRowsThatChanged) {
         world.market.offers.push_back({.id = 7 + number, .quantity = number});
     Store store(file);
     store.load();
-    ASSERT_TRUE(store.commit(world, {.everything = true}));
-    const World committed = world;
+    EXPECT_TRUE(store.commit(world, {.everything = true}));
+    return world;
+}
+
+// A give-back reads back only the rows that the work given back changed: a kingdom's own row without its letters, a
+// letter changed or taken away, the rival's own row; a letter or an offer added just goes. Each leaves the world as it
+// was committed. The store has just read the world, so it holds no kingdom at hand.
+TEST(RealmStore, AGiveBackReadsBackOnlyTheRowsThatChanged) {
+    const fs::path file = freshFolder() / "realm.db";
+    const World committed = committedWithLetters(file);
+    Store store(file);
+    World world = store.load();
+    ASSERT_TRUE(world == committed);
     const Look look{.accounts = {"player0"},
                     .kingdoms = {900'000},
                     .reachedRivalsOnly = true,
@@ -249,6 +257,48 @@ TEST(RealmStore, AGiveBackReadsBackOnlyTheRowsThatChanged) {
         EXPECT_TRUE(world == committed) << what;
         EXPECT_EQ(store.readBack(), readBack) << what;
     }
+}
+
+// A kingdom whose row the store last wrote or read back is given back from memory, its row not read again: the ruler's
+// own and the rival's of a return refused for a raid's run, which a commit wrote a day before. One is taken only as
+// its row was committed: a write that went back with its transaction leaves the row's own record to be read.
+TEST(RealmStore, AGiveBackTakesAKingdomLastWrittenOrReadBackFromMemory) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(2);
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    const World committed = world;
+    const Look look{.accounts = {"player0"}, .kingdoms = {900'000}, .reachedRivalsOnly = true};
+    const auto raided = [](World& w) {
+        w.accounts[0].kingdoms[0].cities.push_back({.id = 77, .name = "Lost"});
+        w.rivals[0].warMedals = 12;
+    };
+
+    raided(world);
+    store.restore(world, look);
+    EXPECT_TRUE(world == committed);
+    EXPECT_EQ(store.readBack(), 0) << "both were written by the commit";
+
+    Store reopened(file);
+    world = reopened.load();
+    raided(world);
+    reopened.restore(world, look);
+    EXPECT_TRUE(world == committed);
+    EXPECT_EQ(reopened.readBack(), 2) << "nothing at hand after a load";
+    raided(world);
+    reopened.restore(world, look);
+    EXPECT_TRUE(world == committed);
+    EXPECT_EQ(reopened.readBack(), 0) << "each was read back the first time";
+
+    // The kingdom is written, then the rival cannot be kept, so the transaction goes back.
+    raided(world);
+    world.rivals[0].name = std::string(40'000, 'M');
+    ASSERT_FALSE(reopened.commit(world, {.accounts = {"player0"}, .kingdoms = {900'000}}));
+    reopened.restore(world, look);
+    EXPECT_TRUE(world == committed) << "the kingdom as committed, not as written in the transaction that went back";
+    EXPECT_EQ(reopened.readBack(), 1);
+    EXPECT_TRUE(*Store::read(file) == committed);
 }
 
 // An alliance founded is written alone, and one that a command named and that ended is taken out alone, wherever it
