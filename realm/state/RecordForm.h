@@ -108,6 +108,23 @@ void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole) {
     }
 }
 
+// A number of so many bytes as the form keeps it, the highest first, moved as one.
+template <std::size_t Size>
+void bigEndian(std::uint8_t* at, std::uint64_t value) {
+    std::uint64_t ordered = value << (64 - 8 * Size);
+    if constexpr (std::endian::native == std::endian::little)
+        ordered = __builtin_bswap64(ordered);
+    std::memcpy(at, &ordered, Size);
+}
+template <std::size_t Size>
+std::uint64_t fromBigEndian(const std::uint8_t* at) {
+    std::uint64_t ordered = 0;
+    std::memcpy(&ordered, at, Size);
+    if constexpr (std::endian::native == std::endian::little)
+        ordered = __builtin_bswap64(ordered);
+    return ordered >> (64 - 8 * Size);
+}
+
 // The fields of the records that a row's byte form is in, the outer ones first, for WireWriter and WireReader alike:
 // each field is the member that a record's fields() names and what Walker does with it.
 template <class Walker>
@@ -225,23 +242,31 @@ private:
 
     // Room for so many more bytes; the buffer grows by doubling, and only what was written counts.
     std::uint8_t* roomFor(std::size_t more) {
-        if (!bytes_ || room_ - written_ < more) {
-            const std::size_t room = std::max(2 * room_, written_ + more + kFirstRoom);
-            auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(room);
-            std::copy_n(bytes_.get(), written_, grown.get());
-            bytes_ = std::move(grown);
-            room_ = room;
-        }
+        if (room_ - written_ < more)
+            grow(more);
         std::uint8_t* at = bytes_.get() + written_;
         written_ += more;
         return at;
+    }
+    void grow(std::size_t more) {
+        const std::size_t room = std::max(2 * room_, written_ + more + kFirstRoom);
+        auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+        std::copy_n(bytes_.get(), written_, grown.get());
+        bytes_ = std::move(grown);
+        room_ = room;
     }
     void append(std::span<const std::uint8_t> more) { std::ranges::copy(more, roomFor(more.size())); }
     void type(SFSDataType code) { *roomFor(1) = static_cast<std::uint8_t>(code); }
     void number(std::uint64_t value, int size) {
         std::uint8_t* at = roomFor(static_cast<std::size_t>(size));
-        for (int byte = 0; byte < size; ++byte)
-            at[byte] = static_cast<std::uint8_t>(value >> (8 * (size - 1 - byte)));
+        switch (size) {
+        case 2: return bigEndian<2>(at, value);
+        case 4: return bigEndian<4>(at, value);
+        case 8: return bigEndian<8>(at, value);
+        default:
+            for (int byte = 0; byte < size; ++byte)
+                at[byte] = static_cast<std::uint8_t>(value >> (8 * (size - 1 - byte)));
+        }
     }
     void count(std::size_t entries, const char* what) {
         if (entries > kLongestWireSize)
@@ -251,8 +276,9 @@ private:
     void text(std::string_view value) {
         if (value.size() > kLongestWireSize)
             throw WireOverflow("a text of " + std::to_string(value.size()) + " bytes");
-        number(value.size(), 2);
-        std::ranges::copy(value, roomFor(value.size()));
+        std::uint8_t* at = roomFor(2 + value.size());
+        bigEndian<2>(at, value.size());
+        std::memcpy(at + 2, value.data(), value.size());
     }
 
     static constexpr std::size_t kFirstRoom = 4096;
@@ -406,10 +432,19 @@ private:
             fail();
             return 0;
         }
-        std::uint64_t value = 0;
-        for (std::size_t byte = 0; byte < size; ++byte)
-            value = value << 8 | bytes_[at_++];
-        return value;
+        const std::uint8_t* at = bytes_.data() + at_;
+        at_ += size;
+        switch (size) {
+        case 2: return fromBigEndian<2>(at);
+        case 4: return fromBigEndian<4>(at);
+        case 8: return fromBigEndian<8>(at);
+        default: {
+            std::uint64_t value = 0;
+            for (std::size_t byte = 0; byte < size; ++byte)
+                value = value << 8 | at[byte];
+            return value;
+        }
+        }
     }
     int integer() { return type(SFSDataType::Int) ? static_cast<int>(static_cast<std::uint32_t>(number(4))) : 0; }
     std::size_t count() {
