@@ -105,12 +105,11 @@ SFSDataWrapper start(const Call& call) {
         throw Refusal{kShortOfGold, SFSArray{}};
     }
     // The stay gives an amount between the option's bounds, drawn with the realm's key from the hero as he goes in
-    // and not from the moment, so that no stay can be timed to give the most, and one brought out and sent in again
-    // as he was is given the same.
+    // and not from the moment or the building, so that no stay can be timed to give the most, and one brought out
+    // and sent in again as he was, to this dungeon or to one raised in its place, is given the same.
     const int low = option["minExp"];
     const int high = std::max(low, static_cast<int>(option["maxExp"]));
-    const std::uint64_t seed =
-        call.realm.drawKey.draw(DrawKind::Stay, hero.id, dungeon.id, hours, hero.level, hero.experience);
+    const std::uint64_t seed = call.realm.drawKey.draw(DrawKind::Stay, hero.id, hours, hero.level, hero.experience);
     const int experience = low + static_cast<int>(seed % static_cast<std::uint64_t>(high - low + 1));
     const Training& training = city.trainings.emplace_back(Training{.buildingId = dungeon.id,
                                                                     .heroId = hero.id,

@@ -69,6 +69,16 @@ TEST(RealmTimeDungeon, AStaysExperienceCannotBeTimed) {
     ASSERT_EQ(game.send("hero.train.cancel").error(), 0);
     ASSERT_EQ(game.start(4).error(), 0);
     EXPECT_EQ(game.city().trainings.front().experience, first) << "sent in again, the same stay";
+
+    ASSERT_EQ(game.send("hero.train.cancel").error(), 0);
+    constexpr int kRaisedAgain = kDungeonId + 1;
+    findBy(game.city().buildings, &Building::id, kDungeonId)->id = kRaisedAgain;
+    ASSERT_EQ(game.player
+                  .sendForCity("hero.train.start",
+                               {Int(kRaisedAgain), Short(kTimeDungeon), Long(game.hero().id), Int(4), Int(0)})
+                  .error(),
+              0);
+    EXPECT_EQ(game.city().trainings.front().experience, first) << "in a dungeon pulled down and raised again";
 }
 
 TEST(RealmTimeDungeon, AStayCostsGoldRunsItsHoursAndRaisesTheHeroByWhatItGave) {
