@@ -1,13 +1,17 @@
 // The names of a long list's records by the runs of letters they hold, so that a search by part of a name looks only
 // at the names that hold the rarest run of the part, not at every name. Each name, in small letters, is cut into every
 // run of two and of three letters, and each run keeps the keys of the names that hold it, in their order. A part of
-// two letters is found whole; a longer one among the names that hold the rarest of its runs of three. The names are
-// kept in groups (a zone), and a search looks in one.
+// two letters is found whole; a longer one among the names that hold the rarest of its runs of three. Each name's every
+// tail, from each of its letters to its end, is kept in the order of their letters too: the tails that begin with a
+// part are every place a name holds it, side by side, so that a part whose runs are each common though few names hold
+// it whole costs no more than those few. The names are kept in groups (a zone), and a search looks in one.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +24,21 @@ namespace realm {
 template <class Key>
 class NameParts {
 public:
+    NameParts() = default;
+    // The tails point into the names held, so a copy points into its own.
+    NameParts(const NameParts& other) : runs_(other.runs_), names_(other.names_) { makeTails(); }
+    NameParts& operator=(const NameParts& other) {
+        if (this != &other) {
+            runs_ = other.runs_;
+            names_ = other.names_;
+            makeTails();
+        }
+        return *this;
+    }
+    NameParts(NameParts&&) noexcept = default;
+    NameParts& operator=(NameParts&&) noexcept = default;
+    ~NameParts() = default;
+
     // The names compare in small letters, as two that differ only in the case of their letters hold the same parts.
     static std::string folded(std::string_view text) {
         std::string result(text);
@@ -43,7 +62,8 @@ public:
             if (at == keys.end() || *at != key)
                 keys.insert(at, key);
         });
-        names_.insert_or_assign(key, std::move(named));
+        forEachTail(key, names_.insert_or_assign(key, std::move(named)).first->second,
+                    [&](const Tail& tail) { tails_.insert(tail); });
     }
 
     struct Record {
@@ -64,6 +84,7 @@ public:
             const auto repeated = std::ranges::unique(keys);
             keys.erase(repeated.begin(), repeated.end());
         }
+        makeTails();
     }
 
     void remove(const Key& key) {
@@ -79,17 +100,19 @@ public:
             if (keys->second.empty())
                 runs_.erase(keys);
         });
+        forEachTail(key, named->second, [&](const Tail& tail) { tails_.erase(tail); });
         names_.erase(named);
     }
 
     void clear() {
+        tails_.clear();
         runs_.clear();
         names_.clear();
     }
 
     // Each key of the group whose name holds the part in any case of its letters, in their order, until found answers
-    // false. It costs the names that hold the part's rarest run, or every name of the group for a part too short to
-    // have one.
+    // false. It costs the names that hold the part's rarest run up to the last one found, or the places where names
+    // hold the part, whichever are fewer; or every name of the group for a part too short to have a run.
     template <class Found>
     void forEachHolding(int group, std::string_view part, Found found) const {
         const std::string wanted = folded(part);
@@ -120,9 +143,27 @@ public:
                 rarest = run->second;
             any = true;
         }
-        for (const Key& key : rarest)
+        // The names that hold the rarest run are walked in their order, and beside them, a step of each in turn, the
+        // tails that begin with the part. Should the tails run out first, they have shown every name that holds it:
+        // those past the walk follow in their order.
+        auto tail = tails_.lower_bound(Tail{group, wanted, std::numeric_limits<Key>::lowest()});
+        std::vector<Key> holders;
+        for (const Key& key : rarest) {
             if (holds(key) && !found(key))
                 return;
+            if (tail != tails_.end() && tail->group == group && tail->text.starts_with(wanted)) {
+                holders.push_back(tail->key);
+                ++tail;
+                continue;
+            }
+            std::ranges::sort(holders);
+            const auto repeated = std::ranges::unique(holders);
+            holders.erase(repeated.begin(), repeated.end());
+            for (auto next = std::ranges::upper_bound(holders, key); next != holders.end(); ++next)
+                if (!found(*next))
+                    return;
+            return;
+        }
     }
 
 private:
@@ -132,6 +173,14 @@ private:
     struct Named {
         int group = 0;
         std::string name; // in small letters
+    };
+    // A name from one of its letters to its end, in the name held.
+    struct Tail {
+        int group = 0;
+        std::string_view text;
+        Key key{};
+
+        auto operator<=>(const Tail&) const = default;
     };
 
     // The group, the run's length and its letters, in one number.
@@ -149,8 +198,24 @@ private:
                 each(runKey(named.group, std::string_view(named.name).substr(from, length)));
     }
 
+    template <class Each>
+    static void forEachTail(const Key& key, const Named& named, Each each) {
+        const std::string_view name = named.name;
+        for (std::size_t from = 0; from < name.size(); ++from)
+            each(Tail{named.group, name.substr(from), key});
+    }
+
+    void makeTails() {
+        std::vector<Tail> tails;
+        for (const auto& [key, named] : names_)
+            forEachTail(key, named, [&](const Tail& tail) { tails.push_back(tail); });
+        std::ranges::sort(tails);
+        tails_ = std::set<Tail>(tails.begin(), tails.end());
+    }
+
     std::unordered_map<std::uint64_t, std::vector<Key>> runs_;
     std::unordered_map<Key, Named> names_;
+    std::set<Tail> tails_; // by group, then letters
 };
 
 } // namespace realm

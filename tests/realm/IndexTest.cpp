@@ -377,10 +377,10 @@ std::chrono::nanoseconds cheapestOf(int runs, const Run& run) {
 
 // What a ruler looks up among the other kingdoms and the market's lots costs about as much in a world of ten thousand
 // accounts and five thousand alliances as in one of two: the target list by war medals, a kingdom by id, the kingdoms
-// and the alliances whose names hold a part that one bears, the kingdoms' ranking with the ruler's place below them
-// all, a page of the food lots among thousands of wood, and, refused,
-// a lot that no one offers and a letter to an id or a name that no one bears. The accounts are added at the end, as
-// new accounts are, before any of them is looked up.
+// and the alliances whose names hold a part that one bears (of the kingdoms, also a part whose every run of letters the
+// others' names hold though none holds it whole), the kingdoms' ranking with the ruler's place below them all, a page
+// of the food lots among thousands of wood, and, refused, a lot that no one offers and a letter to an id or a name that
+// no one bears. The accounts are added at the end, as new accounts are, before any of them is looked up.
 TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
     enum class Size { Few, Many };
     constexpr int kManyAccounts = 10'000;
@@ -404,7 +404,7 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
             for (int number = 0; number < kManyAccounts; ++number) {
                 // Each above the ruler in the kingdoms' ranking.
                 Kingdom& kingdom = addKingdom(realm.world, "bench" + std::to_string(number), zone,
-                                              "Bare " + std::to_string(number), 1);
+                                              "Baaa " + std::to_string(number), 1);
                 const Id id = kingdom.id;
                 // Each puts up wood, which no page of food need look at.
                 kingdom.cities.front().sales.resources.push_back(
@@ -418,6 +418,8 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                                                                           .founder = id,
                                                                           .members = {{.kingdom = id}}});
             }
+        // Every run of its name's first word is in every other name, which none holds whole.
+        ASSERT_EQ(other.send("country.name", {Long(other.kingdomId), Utf("Baaaa Tor"), Int(0)}).error(), 0);
         const std::string othersName = findKingdom(std::as_const(realm.world), other.kingdomId)->name;
         const std::string alliancesName = realm.world.allianceBook.alliances.front().name;
         // The first of each is not timed: the accounts added are written, and the kept orders made, once.
@@ -433,6 +435,12 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
             {"battle.info.target2",
              [&] {
                  const Reply found = ruler.sendForCity("battle.info.target2", {Utf(othersName), Int(0)});
+                 ASSERT_EQ(found.error(), 0);
+                 EXPECT_EQ(found.body().getRows(0).size(), 1);
+             }},
+            {"battle.info.target2 of a part whose every run is common",
+             [&] {
+                 const Reply found = ruler.sendForCity("battle.info.target2", {Utf("baaaa"), Int(0)});
                  ASSERT_EQ(found.error(), 0);
                  EXPECT_EQ(found.body().getRows(0).size(), 1);
              }},
