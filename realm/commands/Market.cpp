@@ -293,19 +293,39 @@ std::vector<Offer> pageOf(const Call& call, int offering, int pageSize, int page
             std::make_move_iterator(found.begin() + static_cast<std::ptrdiff_t>(last))};
 }
 
+// A page of the lots that offer the resource, at least so much of it: the other players' first, then the seeded
+// sellers'. The players' are found through their lots kept by quantity, so that a page costs what it shows.
 SFSDataWrapper resourceOffers(const Call& call) {
     call.city();
+    const World& world = call.realm.world;
     const int type = call.params.getUnsignedByte(2);
     const int quantity = call.params.getInt(3);
-    require(call.params.getInt(4) == call.tables.setting(kResourcePageSize));
-    int total = 0;
-    const std::vector<Offer> page = pageOf(
-        call, type, call.params.getInt(4), call.params.getInt(5),
-        [&](const Offer& offer) {
-            return !offer.isPiece() && offer.resourceType == type && offer.quantity >= quantity;
-        },
-        total);
-    return bodyOf(Int(total), rowsOf(page, [&](const Offer& offer) { return resourceOfferRow(call, offer); }));
+    const int pageSize = call.params.getInt(4);
+    const int pageNumber = call.params.getInt(5);
+    require(pageSize == call.tables.setting(kResourcePageSize));
+    require(pageSize > 0 && pageNumber >= 1);
+    const auto size = static_cast<std::size_t>(pageSize);
+    const std::size_t first = static_cast<std::size_t>(pageNumber - 1) * size;
+    const ResourcePage players = playersResourcePage(world, {.zone = call.session.zone,
+                                                             .resource = type,
+                                                             .least = quantity,
+                                                             .except = call.kingdom().id,
+                                                             .first = first,
+                                                             .most = size});
+    std::vector<Offer> page;
+    for (const PlayersLot& lot : players.lots)
+        if (std::optional<Offer> offer = offerOf(call.tables, *lot.seller, *lot.resources))
+            page.push_back(std::move(*offer));
+    std::size_t total = players.total;
+    for (const Offer& offer : world.market.offers)
+        if (offer.zone == call.session.zone && !offer.isPiece() && offer.resourceType == type &&
+            offer.quantity >= quantity) {
+            if (total >= first && total - first < size)
+                page.push_back(offer);
+            ++total;
+        }
+    return bodyOf(Int(static_cast<int>(total)),
+                  rowsOf(page, [&](const Offer& offer) { return resourceOfferRow(call, offer); }));
 }
 
 SFSDataWrapper equipmentOffers(const Call& call) {

@@ -5,6 +5,7 @@
 #include "realm/state/Attendance.h"
 #include "realm/state/Chat.h"
 #include "realm/state/Competitions.h"
+#include "realm/state/CountedLots.h"
 #include "realm/state/CountedOrder.h"
 #include "realm/state/Defense.h"
 #include "realm/state/Equipment.h"
@@ -498,10 +499,11 @@ struct Rankings {
         std::unordered_map<Id, int> specialties;            // of each one, as placed
         std::map<LotPlace, Id> lots;                        // the lots its players put up and have not sold: the seller
         std::map<int, std::map<LotPlace, Id>> lotsOffering; // the same by what they offer: a resource, or -1 pieces
-        std::unordered_map<Id, Id> sellers;                 // by lot, sold or not: its seller
-        std::unordered_map<Id, SellersLots> lotsOf;         // by seller: what it put up
-        std::unordered_set<Id> changed;                     // kingdoms written since it was ranked
-        bool changedAll = true;                             // or any: it is ranked anew
+        std::map<int, CountedLots<LotPlace, Id>> resourceLots; // those of resources again, by what they offer
+        std::unordered_map<Id, Id> sellers;                    // by lot, sold or not: its seller
+        std::unordered_map<Id, SellersLots> lotsOf;            // by seller: what it put up
+        std::unordered_set<Id> changed;                        // kingdoms written since it was ranked
+        bool changedAll = true;                                // or any: it is ranked anew
         // The same kingdoms by the runs of letters in their names, for a search by part of a name; made at the first
         // search, and then kept with the rest.
         NameParts<Id> nameParts;

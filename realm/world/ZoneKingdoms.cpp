@@ -36,7 +36,12 @@ void placeLots(Rankings::KingdomRanking& ranking, const Kingdom& kingdom, Kingdo
         }
     };
     for (std::size_t city = 0; city < kingdom.cities.size(); ++city) {
-        add(kingdom.cities[city].sales.resources, city, 0, [](const ResourceSale& sale) { return sale.type; });
+        const std::vector<ResourceSale>& resources = kingdom.cities[city].sales.resources;
+        add(resources, city, 0, [](const ResourceSale& sale) { return sale.type; });
+        for (std::size_t at = 0; at < resources.size(); ++at)
+            if (resources[at].id > 0 && !resources[at].sold)
+                ranking.resourceLots[resources[at].type].insert(
+                    {{place.account, place.kingdom, city, 0, at}, resources[at].quantity, kingdom.id});
         add(kingdom.cities[city].sales.equipment, city, 1, [](const EquipmentSale&) { return kPiecesOffered; });
     }
     if (own.lots.empty())
@@ -62,6 +67,9 @@ void displace(Rankings::KingdomRanking& ranking, Id id) {
             ranking.lots.erase(lot);
             for (auto& [offering, offered] : ranking.lotsOffering)
                 offered.erase(lot);
+            if (lot.kind == 0)
+                for (auto& [offering, offered] : ranking.resourceLots)
+                    offered.erase(lot);
         }
         for (const Id lot : lots->second.lots)
             ranking.sellers.erase(lot);
@@ -239,6 +247,40 @@ std::vector<PlayersLot> playersLots(const World& world, int zone, std::optional<
             held.push_back({seller, nullptr, &sales.equipment[place.at]});
     }
     return held;
+}
+
+ResourcePage playersResourcePage(const World& world, const ResourcePageAsked& asked) {
+    ResourcePage page;
+    const Rankings::KingdomRanking& ranking = rankedKingdoms(world, asked.zone);
+    const auto offered = ranking.resourceLots.find(asked.resource);
+    if (offered == ranking.resourceLots.end())
+        return page;
+    const CountedLots<Rankings::LotPlace, Id>& lots = offered->second;
+    // The asker's own lots are not on offer to it: where each lies among those that offer as much, so that the page
+    // begins as far in as it would without them.
+    std::vector<std::size_t> ownAt;
+    if (const auto own = ranking.lotsOf.find(asked.except); own != ranking.lotsOf.end())
+        for (const Rankings::LotPlace& place : own->second.places)
+            if (const auto* lot = place.kind == 0 ? lots.find(place) : nullptr; lot && lot->quantity >= asked.least)
+                ownAt.push_back(lots.before(place, asked.least));
+    std::ranges::sort(ownAt);
+    page.total = lots.countOffering(asked.least) - ownAt.size();
+    std::size_t first = asked.first;
+    for (const std::size_t at : ownAt)
+        if (at <= first)
+            ++first;
+    if (asked.most == 0)
+        return page;
+    lots.forEachFrom(asked.least, first, [&](const CountedLots<Rankings::LotPlace, Id>::Lot& lot) {
+        if (lot.seller == asked.except)
+            return true;
+        const Kingdom* seller = findKingdom(world, lot.seller);
+        if (seller && lot.place.city < seller->cities.size() &&
+            lot.place.at < seller->cities[lot.place.city].sales.resources.size())
+            page.lots.push_back({seller, &seller->cities[lot.place.city].sales.resources[lot.place.at], nullptr});
+        return page.lots.size() < asked.most;
+    });
+    return page;
 }
 
 Id sellerOfLot(const World& world, int zone, Id lot) {

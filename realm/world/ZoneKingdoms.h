@@ -50,6 +50,22 @@ struct PlayersLot {
 // or only those that offer one resource, or pieces, found apart from the others.
 constexpr int kPiecesOffered = -1;
 std::vector<PlayersLot> playersLots(const World& world, int zone, std::optional<int> offering = std::nullopt);
+// A page of the zone's players' lots of one resource that offer at least so much, in the market's order, but for the
+// asker's own, and how many such lots there are: found through the lots kept by quantity, costing the page it shows
+// rather than every lot.
+struct ResourcePageAsked {
+    int zone = 0;
+    int resource = 0;
+    int least = 0; // the quantity
+    Id except = 0; // the asker's kingdom
+    std::size_t first = 0;
+    std::size_t most = 0;
+};
+struct ResourcePage {
+    std::vector<PlayersLot> lots;
+    std::size_t total = 0;
+};
+ResourcePage playersResourcePage(const World& world, const ResourcePageAsked& asked);
 // The kingdom of the zone that put the lot up, sold or not; 0 for none.
 Id sellerOfLot(const World& world, int zone, Id lot);
 

@@ -379,8 +379,9 @@ std::chrono::nanoseconds cheapestOf(int runs, const Run& run) {
 // accounts and five thousand alliances as in one of two: the target list by war medals, a kingdom by id, the kingdoms
 // and the alliances whose names hold a part that one bears (of the kingdoms, also a part whose every run of letters the
 // others' names hold though none holds it whole), the kingdoms' ranking with the ruler's place below them all, a page
-// of the food lots among thousands of wood, and, refused, a lot that no one offers and a letter to an id or a name that
-// no one bears. The accounts are added at the end, as new accounts are, before any of them is looked up.
+// of the food lots among thousands of wood and one of wood far into them, and, refused, a lot that no one offers and a
+// letter to an id or a name that no one bears. The accounts are added at the end, as new accounts are, before any of
+// them is looked up.
 TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
     enum class Size { Few, Many };
     constexpr int kManyAccounts = 10'000;
@@ -418,6 +419,10 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                                                                           .founder = id,
                                                                           .members = {{.kingdom = id}}});
             }
+        // A page's worth of wood before every other lot.
+        for (int lot = 0; lot < realm.tables.setting(kResourcePageSize); ++lot)
+            other.city().sales.resources.push_back(
+                {.id = realm.world.newId(), .type = resource::Wood, .quantity = 100, .price = 1'000});
         // Every run of its name's first word is in every other name, which none holds whole.
         ASSERT_EQ(other.send("country.name", {Long(other.kingdomId), Utf("Baaaa Tor"), Int(0)}).error(), 0);
         const std::string othersName = findKingdom(std::as_const(realm.world), other.kingdomId)->name;
@@ -464,6 +469,14 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                                             {Byte(kFood), Int(1), Int(realm.tables.setting(kResourcePageSize)), Int(1)})
                                .error(),
                            0);
+             }},
+            {"market.info.res, a page as far into the wood as there is",
+             [&] {
+                 const int pageSize = realm.tables.setting(kResourcePageSize);
+                 const Reply page = ruler.sendForCity("market.info.res", {Byte(resource::Wood), Int(100), Int(pageSize),
+                                                                          Int(size == Size::Few ? 1 : 50)});
+                 ASSERT_EQ(page.error(), 0);
+                 EXPECT_EQ(page.body().getRows(1).size(), pageSize);
              }},
             {"market.buy.res of no one's lot",
              [&] {
@@ -594,4 +607,94 @@ TEST(RealmIndexes, ASearchByPartOfANameFindsWhatALookAtEveryNameWould) {
     ASSERT_EQ(renamer.send("guild.leave", {Long(renamer.kingdomId), Long(founded.body().getRow(0).getLong(0))}).error(),
               0);
     expectAsEveryNameWould("ended");
+}
+
+// A page of a resource's lots, at least so much in each, lists what a look at every lot of the zone would, in the
+// market's order and with the same count: the players' lots by account, then the seeded sellers', the asker's own left
+// out wherever they lie among the others; and so again once lots were bought, sold and put up.
+TEST(RealmIndexes, APageOfResourcesListsWhatALookAtEveryLotWould) {
+    constexpr int kResourcePageSize = 69; // the setting
+    constexpr int kKingdoms = 1'400;
+    Time now = kStart;
+    Realm realm(servedRealm(now));
+    Client buyer{realm};
+    const int zone = 1;
+    const auto putUp = [&](Kingdom& kingdom, int number) {
+        for (int lot = 0; lot < 1 + number % 3; ++lot)
+            kingdom.cities.front().sales.resources.push_back({.id = number % 97 == 0 ? 0 : realm.world.newId(),
+                                                              .type = lot == 2 ? resource::Food : resource::Wood,
+                                                              .quantity = 100 * (1 + (number * 7 + lot) % 9),
+                                                              .price = 10,
+                                                              .sold = number % 11 == 0});
+    };
+    for (int number = 0; number < kKingdoms; ++number) {
+        if (number == kKingdoms / 2) {
+            buyer.logIn();
+            ASSERT_EQ(buyer.kingdom().zone, zone);
+            for (int lot = 0; lot < 4; ++lot)
+                buyer.city().sales.resources.push_back(
+                    {.id = realm.world.newId(), .type = resource::Wood, .quantity = 100 * (lot * 2 + 1), .price = 10});
+        }
+        putUp(addKingdom(realm.world, "seller" + std::to_string(number), number % 13 == 0 ? 2 : zone,
+                         "Seller " + std::to_string(number)),
+              number);
+    }
+    const int pageSize = realm.tables.setting(kResourcePageSize);
+    const auto expectAsEveryLotWould = [&](const std::string& when) {
+        for (const int least : {0, 100, 500, 900, 1'000}) {
+            std::vector<Id> every;
+            for (const Account& account : realm.world.accounts)
+                for (const Kingdom& kingdom : account.kingdoms)
+                    if (kingdom.zone == zone && kingdom.id != buyer.kingdomId)
+                        for (const City& city : kingdom.cities)
+                            for (const ResourceSale& sale : city.sales.resources)
+                                if (sale.id > 0 && !sale.sold && sale.type == resource::Wood && sale.quantity >= least)
+                                    every.push_back(sale.id);
+            for (const Offer& offer : realm.world.market.offers)
+                if (offer.zone == zone && !offer.isPiece() && offer.resourceType == resource::Wood &&
+                    offer.quantity >= least)
+                    every.push_back(offer.id);
+            const int last = static_cast<int>(every.size()) / pageSize + 1;
+            for (const int page : {1, 2, 5, last - 1, last, last + 1}) {
+                if (page < 1)
+                    continue;
+                SCOPED_TRACE(when + ": at least " + std::to_string(least) + ", page " + std::to_string(page));
+                const Reply shown =
+                    buyer.sendForCity("market.info.res", {Byte(resource::Wood), Int(least), Int(pageSize), Int(page)});
+                ASSERT_EQ(shown.error(), 0);
+                EXPECT_EQ(shown.body().getInt(0), static_cast<int>(every.size()));
+                std::vector<Id> ids;
+                for (const Row& row : shown.body().getRows(1))
+                    ids.push_back(row.getLong(0));
+                const std::size_t first = std::min(every.size(), static_cast<std::size_t>(page - 1) * pageSize);
+                EXPECT_EQ(ids, std::vector<Id>(every.begin() + static_cast<std::ptrdiff_t>(first),
+                                               every.begin() + static_cast<std::ptrdiff_t>(
+                                                                   std::min(every.size(), first + pageSize))));
+            }
+        }
+    };
+    expectAsEveryLotWould("as put up");
+
+    buyer.city().resources[resource::Gold] = 1'000'000;
+    for (const int page : {1, 3, 9}) {
+        const Reply shown =
+            buyer.sendForCity("market.info.res", {Byte(resource::Wood), Int(300), Int(pageSize), Int(page)});
+        ASSERT_EQ(shown.error(), 0);
+        ASSERT_FALSE(shown.body().getRows(1).empty());
+        const Row lot = shown.body().getRows(1)[shown.body().getRows(1).size() - 1];
+        EXPECT_EQ(
+            buyer
+                .sendForCity("market.buy.res", {Long(lot.getLong(0)), Int(lot.getInt(1)), Byte(lot.getUnsignedByte(2)),
+                                                Int(lot.getInt(3)), Int(lot.getInt(4))})
+                .error(),
+            0);
+    }
+    for (int number = 0; number < 40; ++number)
+        putUp(addKingdom(realm.world, "late seller" + std::to_string(number), zone, "Late " + std::to_string(number)),
+              number + 1);
+    buyer.city().sales.resources.push_back(
+        {.id = realm.world.newId(), .type = resource::Wood, .quantity = 900, .price = 10});
+    // Accounts added by hand are taken in as a command writes them.
+    ASSERT_EQ(buyer.sendForCity("market.info.res", {Byte(resource::Wood), Int(0), Int(pageSize), Int(1)}).error(), 0);
+    expectAsEveryLotWould("bought and put up");
 }
