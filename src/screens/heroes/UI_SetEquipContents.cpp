@@ -21,6 +21,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_EquipmentOfHero.h"
 #include "screens/heroes/UI_NewHeroEquip.h"
+#include "screens/quests/QuestDoor.h"
 #include "screens/shared/gear/UI_BlacksmithInvenListContents.h"
 #include "screens/shared/popups/UI_EquipmentInfoPopup.h"
 #include "tables/OM_BaseTable.h"
@@ -339,10 +340,8 @@ void UI_SetEquipContents::addEquipExperienceButton() {
     UI_Button* button =
         UI_Common::addNewButton(side, "tButtonTextEquipExperience", ButtonLook::Small, width,
                                 {this, &Page::selectorShowEquipExperience}, {1, 0}, {widthOf(side) - 16, 32}, options);
-    if (button && getPreferenceConfig(Preference::EquipmentGuide) == kGuideOffered)
-        if (Sprite* mark =
-                addSprite(button, "ui_basic_exclamationmark_new.png", kAnchorLeft, {-10, heightOf(button) - 6}, 3))
-            mark->setScale(0.8f);
+    if (button && getPreferenceConfig(Preference::EquipmentGuide) == kGuideOffered && isRentalOffered())
+        addNewQuestMark(button, kAnchorLeft, {-10, heightOf(button) - 6});
 }
 
 void UI_SetEquipContents::selectorShowEquipExperience() {
