@@ -84,7 +84,7 @@ enum ShareHeroCol { kLevelBefore = 2 };
 // The text that shares a battle report in the alliance chat, as the game writes it from the report: the battle, its
 // time and the mail's type, then what the chat's row tells of it; none for a mail that offers no share.
 std::optional<std::string> shareOf(const Mail& mail) {
-    const Row report(mail.report);
+    const Row report(*mail.report);
     const Row brief = report.getRow(kBrief);
     if (!brief)
         return std::nullopt;
@@ -372,7 +372,7 @@ private:
         const auto [end, error] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), battle);
         require(error == std::errc() && battle != -1);
         const auto own = std::ranges::find_if(poster_.kingdom->mail, [&](const Mail& mail) {
-            return mail.battleKey == battle && mail.time == fields[1] && !mail.log.empty();
+            return mail.battleKey == battle && mail.time == fields[1] && !mail.log->empty();
         });
         require(own != poster_.kingdom->mail.end());
         const std::optional<std::string> share = shareOf(*own);

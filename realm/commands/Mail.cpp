@@ -47,7 +47,7 @@ SFSArray mailRow(const Mail& mail) {
             Utf(mail.time),
             Long(mail.senderId),
             Utf(mail.senderName),
-            Int(mail.log.empty() ? 0 : 1),
+            Int(mail.log->empty() ? 0 : 1),
             Int(mail.type + (mail.shared ? 1000 : 0)),
             Int((mail.unread ? 1 : 0) + 10 * mail.revenge),
             Utf(mail.title),
@@ -135,7 +135,7 @@ SFSDataWrapper share(const Call& call, Kingdom& kingdom, ShareFrom from) {
     for (Mail& mail : kingdom.mail)
         if (mail.id == id && (mail.folder == mail::Archive) == (from == ShareFrom::Archive))
             shared = &mail;
-    require(shared != nullptr && !shared->log.empty(), kGone);
+    require(shared != nullptr && !shared->log->empty(), kGone);
     shared->shared = true;
     return saveAnswer(call, kingdom, mail::Archive);
 }
@@ -231,33 +231,33 @@ SFSDataWrapper letterBody(const Call& call) {
     const Mail& mail = openedMail(call, {mail::Letter, 1, 2, 3, 4}); // letters and the system's texts
     // An invitation can be taken up while the alliance still stands by it.
     const bool standing = invitingAlliance(call.realm.world, call.kingdom(), mail) != nullptr;
-    return bodyOf(SFSArray{Long(mail.id), Int(standing ? 1 : 0), Utf(mail.text)});
+    return bodyOf(SFSArray{Long(mail.id), Int(standing ? 1 : 0), Utf(*mail.text)});
 }
 
 SFSDataWrapper cityBattle(const Call& call) {
     const std::initializer_list<int> kTypes = {mail::AttackWon, mail::AttackLost, mail::DefenseWon, mail::DefenseLost};
     if (call.params.getLong(2) == kSharedReport) {
         const Mail& shared = sharedReport(call, kTypes);
-        return bodyOf(shared.report, Int(kNoRevenge), shared.brief);
+        return bodyOf(*shared.report, Int(kNoRevenge), *shared.brief);
     }
     const Mail& mail = openedMail(call, kTypes);
     const bool revenge = revengeOffered(mail, call.tables.setting(setting::RevengeDays), call.now);
-    return bodyOf(mail.report, Int(revenge ? kRevengeAllowed : kNoRevenge), mail.brief);
+    return bodyOf(*mail.report, Int(revenge ? kRevengeAllowed : kNoRevenge), *mail.brief);
 }
 
 SFSDataWrapper monsterBattle(const Call& call) {
     const std::initializer_list<int> kTypes = {mail::DungeonWon, mail::DungeonLost, mail::NewLandWon, mail::NewLandLost,
                                                mail::SixthLand};
     if (call.params.getLong(2) == kSharedReport)
-        return bodyOf(sharedReport(call, kTypes).report);
-    return bodyOf(openedMail(call, kTypes).report);
+        return bodyOf(*sharedReport(call, kTypes).report);
+    return bodyOf(*openedMail(call, kTypes).report);
 }
 
 template <int Layout>
 SFSDataWrapper scouting(const Call& call) {
     const Mail& mail = openedMail(call, {mail::Scouting, mail::Scouted});
     require(mail.layout == Layout, kGone);
-    return bodyOf(mail.report);
+    return bodyOf(*mail.report);
 }
 
 // The realm's notices are the messages it left in the reports, known by their time.
@@ -275,15 +275,15 @@ SFSDataWrapper battleLog(const Call& call) {
     const Kingdom& kingdom = call.namedKingdom();
     const std::string key = call.params.getUtfString(3);
     for (auto mail = kingdom.mail.rbegin(); mail != kingdom.mail.rend(); ++mail)
-        if (mail->time == key && !mail->log.empty())
-            return bodyOf(mail->log);
+        if (mail->time == key && !mail->log->empty())
+            return bodyOf(*mail->log);
     // The log of a battle that an ally shared in the alliance chat.
     if (const Alliance* alliance = allianceOf(call.realm.world, kingdom.id))
         for (const AllianceMember& member : alliance->members)
             if (const Kingdom* sharer = findKingdom(std::as_const(call.realm.world), member.kingdom))
                 for (const Mail& mail : sharer->mail)
-                    if (mail.shared && mail.time == key && !mail.log.empty())
-                        return bodyOf(mail.log);
+                    if (mail.shared && mail.time == key && !mail.log->empty())
+                        return bodyOf(*mail.log);
     throw Refusal{kGeneralError};
 }
 

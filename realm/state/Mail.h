@@ -2,6 +2,7 @@
 // folders. A report and its battle log stay with the mail that carries them, so each side keeps its own copy.
 #pragma once
 
+#include "realm/state/Sealed.h"
 #include "wire/SFSArray.h"
 
 #include <cstdint>
@@ -55,10 +56,11 @@ struct Mail {
     int revenge = mail::NoRevenge;
     // A letter's title; otherwise the fields that the type's formats take, separated by "|".
     std::string title;
-    std::string text; // a letter's text
-    SFSArray report;  // as the command that opens the mail brings it
-    SFSArray brief;   // what a city battle's report adds to its brief in the mail box
-    SFSArray log;
+    // What the mail carries is as it came: each side's mail of a battle shares its report.
+    Sealed<std::string> text; // a letter's text
+    Sealed<SFSArray> report;  // as the command that opens the mail brings it
+    Sealed<SFSArray> brief;   // what a city battle's report adds to its brief in the mail box
+    Sealed<SFSArray> log;
 
     void fields(auto& field) {
         field("id", id);

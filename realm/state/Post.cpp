@@ -71,6 +71,10 @@ Sides typesOf(const BattleMail& battle) {
 Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle) {
     const Id key = world.newId();
     const Sides types = typesOf(battle);
+    // Sealed once, for both sides' mails.
+    const Sealed<SFSArray> report = battle.report;
+    const Sealed<SFSArray> brief = battle.brief;
+    const Sealed<SFSArray> log = battle.log;
     const auto mailFor = [&](int type, const Kingdom* other, int revenge) {
         return Mail{.battleKey = key,
                     .time = battle.time,
@@ -81,9 +85,9 @@ Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const Battl
                     .layout = battle.layout,
                     .revenge = revenge,
                     .title = titleOf(battle.report),
-                    .report = battle.report,
-                    .brief = battle.brief,
-                    .log = battle.log};
+                    .report = report,
+                    .brief = brief,
+                    .log = log};
     };
     const bool city = battle.kind == BattleMail::Kind::City;
     // The attacker's game shows the report as the battle ends, so the attacker's copy arrives read.

@@ -2,14 +2,14 @@
 // how a change is noticed without writing, and how a save is shown line by line.
 #pragma once
 
+#include "realm/state/Fingerprint.h"
+#include "realm/state/Sealed.h"
 #include "realm/state/World.h"
 #include "wire/NSData.h"
 #include "wire/Row.h"
 #include "wire/SFSObject.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -64,6 +64,8 @@ SFSDataWrapper toWire(T& value, Form form = Form::Whole) {
         return rows;
     } else if constexpr (std::is_same_v<T, SFSArray>) {
         return value;
+    } else if constexpr (isSealed<T>) {
+        return SFSDataWrapper(*value);
     } else if constexpr (std::ranges::range<T>) {
         SFSArray list;
         for (auto& element : value)
@@ -95,6 +97,10 @@ void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole) {
     } else if constexpr (std::is_same_v<T, SFSArray>) {
         if (const SFSArray* array = stored.array())
             value = *array;
+    } else if constexpr (isSealed<T>) {
+        auto made = *value;
+        fromWire(stored, made, form);
+        value = std::move(made);
     } else if constexpr (std::ranges::range<T>) {
         const Row list = stored.array();
         for (int i = 0; i < list.size(); ++i)
@@ -208,6 +214,8 @@ public:
         } else if constexpr (std::is_same_v<T, SFSArray>) {
             const NSData bytes = value.toBinary();
             append(bytes.bytes());
+        } else if constexpr (isSealed<T>) {
+            writeSealed(*value);
         } else if constexpr (std::ranges::range<T>) {
             type(SFSDataType::Array);
             count(std::ranges::size(value), "a list");
@@ -221,6 +229,12 @@ public:
     std::span<const std::uint8_t> bytes() const { return {bytes_.get(), written_}; }
 
 private:
+    void writeSealed(const std::string& value) {
+        type(SFSDataType::UtfString);
+        text(value);
+    }
+    void writeSealed(const SFSArray& value) { append(value.toBinary().bytes()); }
+
     template <class Member>
     static void writeMember(WireWriter& writer, void* member) {
         writer.write(*static_cast<Member*>(member));
@@ -354,6 +368,11 @@ private:
             skip(0);
             if (whole_)
                 value = SFSArray::newFromBinaryData(bytes_.subspan(from, at_ - from));
+        } else if constexpr (isSealed<T>) {
+            auto made = *value;
+            read(made);
+            if (whole_)
+                value = std::move(made);
         } else if constexpr (std::ranges::range<T>) {
             if (!type(SFSDataType::Array))
                 return;
@@ -470,82 +489,38 @@ private:
     RowFields<WireReader> fields_; // of the records being read
 };
 
-// A fingerprint of what the row holds, made without writing it out: a changed record almost surely changes it, and one
-// that differs in a single number or letter always does, since each step maps distinct fingerprints to distinct ones.
-// Every commit fingerprints the thousands of values of the records it looks at, so a step costs a rotation and an
-// addition; the multiplication of the value lies beside the chain of steps.
-class Fingerprint {
-public:
-    void add(std::uint64_t number) {
-        hash_ = std::rotl(hash_, 23) + (number + 0x9E37'79B9'7F4A'7C15) * 0xBF58'476D'1CE4'E5B9;
-    }
-    // Eight letters at a step, the last step's filled out with zeros: the length went first.
-    void add(std::string_view text) {
-        add(text.size());
-        constexpr std::size_t kStep = sizeof(std::uint64_t);
-        for (std::size_t at = 0; at < text.size(); at += kStep) {
-            std::uint64_t letters = 0;
-            std::memcpy(&letters, text.data() + at, std::min(kStep, text.size() - at));
-            add(letters);
+// A record's fingerprint, as its row holds it: a sealed value adds the fingerprint it was made with.
+template <class T>
+void addRecord(Fingerprint& fingerprint, T& value, Form form) {
+    if constexpr (std::is_integral_v<T>) {
+        fingerprint.add(static_cast<std::uint64_t>(value));
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, SFSArray>) {
+        fingerprint.add(value);
+    } else if constexpr (isSealed<T>) {
+        fingerprint.add(value.fingerprint());
+    } else if constexpr (std::is_same_v<T, Amounts>) {
+        fingerprint.add(value.size());
+        for (auto [key, amount] : value) {
+            fingerprint.add(static_cast<std::uint64_t>(key));
+            fingerprint.add(static_cast<std::uint64_t>(amount));
         }
+    } else if constexpr (std::ranges::range<T>) {
+        fingerprint.add(std::ranges::size(value));
+        for (auto& element : value)
+            addRecord(fingerprint, element, form);
+    } else {
+        auto field = [&](std::string_view name, auto& member) {
+            if (!leftOut<T>(form, name))
+                addRecord(fingerprint, member, form);
+        };
+        value.fields(field);
     }
-    void add(const SFSDataWrapper& value) {
-        add(static_cast<std::uint64_t>(value.type()));
-        if (value.isNumber())
-            add(static_cast<std::uint64_t>(value.toLong()));
-        else if (value.type() == SFSDataType::UtfString)
-            add(value.text());
-        else if (const SFSArray* array = value.array())
-            add(*array);
-        else if (const SFSObject* object = value.object()) {
-            add(static_cast<std::uint64_t>(object->size()));
-            for (const auto& [key, element] : *object) {
-                add(std::string_view(key));
-                add(element);
-            }
-        }
-    }
-    void add(const SFSArray& array) {
-        add(static_cast<std::uint64_t>(array.size()));
-        for (const SFSDataWrapper& element : array)
-            add(element);
-    }
-
-    template <class T>
-    void addRecord(T& value, Form form) {
-        if constexpr (std::is_integral_v<T>) {
-            add(static_cast<std::uint64_t>(value));
-        } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, SFSArray>) {
-            add(value);
-        } else if constexpr (std::is_same_v<T, Amounts>) {
-            add(value.size());
-            for (auto [key, amount] : value) {
-                add(static_cast<std::uint64_t>(key));
-                add(static_cast<std::uint64_t>(amount));
-            }
-        } else if constexpr (std::ranges::range<T>) {
-            add(std::ranges::size(value));
-            for (auto& element : value)
-                addRecord(element, form);
-        } else {
-            auto field = [&](std::string_view name, auto& member) {
-                if (!leftOut<T>(form, name))
-                    addRecord(member, form);
-            };
-            value.fields(field);
-        }
-    }
-
-    std::uint64_t value() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xCBF2'9CE4'8422'2325;
-};
+}
 
 template <class T>
 std::uint64_t fingerprintOf(T& record) {
     Fingerprint fingerprint;
-    fingerprint.addRecord(record, Form::Row);
+    addRecord(fingerprint, record, Form::Row);
     return fingerprint.value();
 }
 

@@ -27,6 +27,9 @@ void describe(const std::string& path, T& value, std::string& lines) {
             describe(path + '.' + std::to_string(key), amount, lines);
     } else if constexpr (std::is_same_v<T, SFSArray>) {
         lines += path + ' ' + value.getHexDump() + '\n';
+    } else if constexpr (isSealed<T>) {
+        auto copy = *value;
+        describe(path, copy, lines);
     } else if constexpr (std::ranges::range<T>) {
         int index = 0;
         for (auto& element : value)
@@ -46,7 +49,8 @@ void findHighestId(std::string_view name, T& value, Id& highest) {
     if constexpr (std::is_integral_v<T>) {
         if (name == "id" || name == "battleKey")
             highest = std::max<Id>(highest, value);
-    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Amounts> || std::is_same_v<T, SFSArray>) {
+    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Amounts> || std::is_same_v<T, SFSArray> ||
+                         isSealed<T>) {
     } else if constexpr (std::ranges::range<T>) {
         for (auto& element : value)
             findHighestId(name, element, highest);

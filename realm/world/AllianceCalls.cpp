@@ -666,7 +666,7 @@ void courtPlayersAlliance(const Place& place, Alliance& alliance, Time now) {
 const Alliance* invitingAlliance(const World& world, const Kingdom& kingdom, const Mail& mail) {
     if (mail.type != kInvitationMail)
         return nullptr;
-    const std::string_view text = mail.text;
+    const std::string_view text = *mail.text;
     Id allianceId = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), allianceId);
     if (error != std::errc())

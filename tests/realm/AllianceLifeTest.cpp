@@ -640,7 +640,7 @@ TEST(AllianceTime, TheWorldsSeedForetellsNoneOfTheRivalsCalls) {
             City& city = ruler->city();
             city.buildings.push_back(Building{.id = city.nextBuildingId++, .type = 18, .level = 1, .x = 20, .y = 20});
             ruler->send("country.info.guild", {Long(ruler->kingdomId), Long(kNoAlliance)});
-            hosts.push_back(std::stoll(ruler->kingdom().mail.back().text));
+            hosts.push_back(std::stoll(*ruler->kingdom().mail.back().text));
         }
         return hosts;
     };

@@ -412,7 +412,8 @@ TEST_F(RealmBattles, AWonCitySubmitPaysTheLootAndTheBonusThatItsReportShows) {
     EXPECT_EQ(amountsOf(reply.body().getRows(10)), bonus) << "the answer's bonus";
     ASSERT_FALSE(player.kingdom().mail.empty());
     constexpr int kReportBonus = 9;
-    EXPECT_EQ(amountsOf(Row(player.kingdom().mail.back().report).getRows(kReportBonus)), bonus) << "the report's bonus";
+    EXPECT_EQ(amountsOf(Row(*player.kingdom().mail.back().report).getRows(kReportBonus)), bonus)
+        << "the report's bonus";
 }
 
 // A winner who holds the largest count of war medals keeps it; the loser still gives up the score.

@@ -197,7 +197,7 @@ TEST_F(RealmLands, ABattleOnALandLeavesItsReportAndLogWithTheAttacker) {
     const Mail& mail = player.kingdom().mail.back();
     EXPECT_EQ(mail.type, mail::NewLandWon);
     EXPECT_EQ(mail.folder, mail::Reports);
-    EXPECT_GT(mail.log.size(), 1) << "the log of the realm's own run, not the submit's one line";
+    EXPECT_GT(mail.log->size(), 1) << "the log of the realm's own run, not the submit's one line";
 
     const Reply opened = player.send("mail.battle.monster",
                                      {Long(player.kingdomId), Int(mail::Reports), Long(mail.id), Long(-1), Utf("")});
@@ -207,7 +207,7 @@ TEST_F(RealmLands, ABattleOnALandLeavesItsReportAndLogWithTheAttacker) {
     EXPECT_EQ(report.getRows(4).size(), kLandLines) << "the monsters as the battle left them";
     EXPECT_EQ(report.getInt(5), 0) << "a land pays no gold";
     EXPECT_EQ(player.sendForCity("battle.info.log", {Long(player.kingdomId), Utf(mail.time)}).body().getRow(0).size(),
-              mail.log.size());
+              mail.log->size());
 }
 
 TEST_F(RealmLands, OnlyAnOpenLandOfTheKingdomsOwnIsFought) {

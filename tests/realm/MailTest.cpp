@@ -462,7 +462,7 @@ TEST_F(RealmBattleMail, TheWoundedOfACityBattleGoToTheirHospital) {
         standing += each.count;
     EXPECT_EQ(standing, 20 - wounded - line.getInt(5));
     const Mail& report = player.kingdom().mail.back();
-    EXPECT_EQ(Row(report.report).getRows(2)[0].getInt(4), wounded) << "the report's wounded";
+    EXPECT_EQ(Row(*report.report).getRows(2)[0].getInt(4), wounded) << "the report's wounded";
 }
 
 TEST_F(RealmBattleMail, AReportAndItsLogSurviveARestart) {

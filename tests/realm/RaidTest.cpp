@@ -90,7 +90,7 @@ TEST_F(RealmRaids, ARulerWhoStaysAwayFindsARaidFoughtByTheEngineWithItsReportAnd
     const Kingdom* rival = findBy(world.world.rivals, &Kingdom::id, report.senderId);
     ASSERT_NE(rival, nullptr);
     EXPECT_EQ(report.revenge, mail::RevengeOffered);
-    EXPECT_FALSE(report.log.empty()) << "the engine's battle log";
+    EXPECT_FALSE(report.log->empty()) << "the engine's battle log";
     const auto copy = std::ranges::find(rival->mail, report.battleKey, &Mail::battleKey);
     ASSERT_NE(copy, rival->mail.end()) << "the rival's own copy";
     EXPECT_EQ(std::ranges::count(rival->mail, report.battleKey, &Mail::battleKey), 1);
@@ -99,7 +99,7 @@ TEST_F(RealmRaids, ARulerWhoStaysAwayFindsARaidFoughtByTheEngineWithItsReportAnd
 
     const Reply log = player.sendForCity("battle.info.log", {Long(rival->id), Utf(report.time)});
     ASSERT_EQ(log.error(), 0);
-    EXPECT_EQ(log.body().getRow(0).size(), static_cast<int>(report.log.size()));
+    EXPECT_EQ(log.body().getRow(0).size(), static_cast<int>(report.log->size()));
     const Reply revenge =
         player.sendForCity("battle.info.target4", {Long(rival->id), Long(report.id), Int(report.folder), Int(0)});
     EXPECT_EQ(revenge.error(), 0) << "the raid can be avenged";
@@ -124,7 +124,7 @@ TEST_F(RealmRaids, ARaidWhileACompetitionIsOnMovesOneOfItsItems) {
         constexpr int kDefender = 1;
         bool itemMoved = false;
         int struck = 0; // what the kingdom's own strikes earned: "side|target|count|rule"
-        for (const Row entry : Rows(report->log)) {
+        for (const Row entry : Rows(*report->log)) {
             int side = 0, target = 0, count = 0, rule = 0;
             if (entry.getInt(kType) != kItemEntry ||
                 std::sscanf(entry.getUtfString(kText).c_str(), "%d|%d|%d|%d", &side, &target, &count, &rule) != 4)

@@ -566,8 +566,10 @@ TEST(RealmStore, ARecordThatCannotBeKeptKeepsTheLastSave) {
     ASSERT_TRUE(saveWorld(file, world));
     World grown = world;
     grown.accounts[0].kingdoms[0].jewels = 5;
+    SFSArray log = *grown.accounts[1].kingdoms[0].mail[0].log;
     for (int entry = 0; entry < 32'768; ++entry)
-        grown.accounts[1].kingdoms[0].mail[0].log.add(Int(entry));
+        log.add(Int(entry));
+    grown.accounts[1].kingdoms[0].mail[0].log = std::move(log);
     EXPECT_FALSE(saveWorld(file, grown));
     EXPECT_TRUE(loadWorld(file) == world) << "nothing of it was written";
 }
