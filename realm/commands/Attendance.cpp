@@ -43,6 +43,7 @@ void stampToday(Attendance& attendance, Date today) {
     attendance.lastDay = today.dayKey();
     attendance.stamps += 1;
     attendance.claims = 0;
+    attendance.rolls.clear();
 }
 
 // The reward of each day of the chart, for this month and for the next, which the chart also shows.
@@ -65,20 +66,22 @@ bool isArrowDay(const content::Record& day) {
 }
 
 // What each arrow of the day strikes is the realm's draw, about the kingdom, the day and the arrow, so that no claim
-// chooses its prize and no visit draws again. From 1 to the highest roll, as the target's sectors share them.
-int rollOf(const Call& call, const Kingdom& kingdom, Date today, int arrow) {
-    const std::uint64_t drawn = call.realm.drawKey.draw(DrawKind::Arrow, kingdom.id, today.dayKey(), arrow);
-    return static_cast<int>(drawn % kHighestRoll) + 1;
+// chooses its prize; it is kept as it is first drawn, so that no visit, nor a new key after a restart, draws again.
+// From 1 to the highest roll, as the target's sectors share them; none on a day without arrows.
+const std::vector<int>& todaysRolls(const Call& call, Kingdom& kingdom, Date today) {
+    std::vector<int>& rolls = kingdom.attendance.rolls;
+    const content::Record day = todaysRow(call, kingdom.attendance);
+    if (rolls.empty() && isArrowDay(day))
+        for (int arrow = 0; arrow < day["amount"]; ++arrow) {
+            const std::uint64_t drawn = call.realm.drawKey.draw(DrawKind::Arrow, kingdom.id, today.dayKey(), arrow);
+            rolls.push_back(static_cast<int>(drawn % kHighestRoll) + 1);
+        }
+    return rolls;
 }
 
-// The rolls of today's arrows, one an arrow, which the game's target shows as its own draw; none on another day.
-SFSArray rollRows(const Call& call, const Kingdom& kingdom, Date today) {
-    SFSArray rolls;
-    const content::Record day = todaysRow(call, kingdom.attendance);
-    if (isArrowDay(day))
-        for (int arrow = 0; arrow < day["amount"]; ++arrow)
-            rolls.add(Int(rollOf(call, kingdom, today, arrow)));
-    return rolls;
+// The rolls of today's arrows, which the game's target shows as its own draw.
+SFSArray rollRows(const Call& call, Kingdom& kingdom, Date today) {
+    return rowsOf(todaysRolls(call, kingdom, today), [](int roll) { return Int(roll); });
 }
 
 // Parameters: the kingdom. The value packs the stamps before this month's own (none here) and the month's stamps.
@@ -113,9 +116,10 @@ SFSDataWrapper attendanceReward(const Call& call) {
 
     const Reward claimed{call.params.getInt(5), call.params.getInt(6), call.params.getInt(7)};
     if (isArrowDay(day)) {
-        require(attendance.claims < day["amount"]);
+        const std::vector<int>& rolls = todaysRolls(call, kingdom, today);
+        require(attendance.claims < day["amount"] && attendance.claims < std::ssize(rolls));
         const std::optional<content::Record> prize =
-            prizeOf(call, day["rewardKind"] - kFirstArrow, rollOf(call, kingdom, today, attendance.claims));
+            prizeOf(call, day["rewardKind"] - kFirstArrow, rolls[attendance.claims]);
         if (prize) {
             require(claimed.kind == (*prize)["rewardKind"] && claimed.id == (*prize)["rewardId"] &&
                     claimed.amount == (*prize)["amount"]);

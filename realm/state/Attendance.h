@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace realm {
 
@@ -12,12 +13,15 @@ struct Attendance {
     int lastDay = 0; // year × 10000 + month × 100 + day of the last visit
     int stamps = 0;  // days of the month with a visit
     int claims = 0;  // rewards claimed on the last day
+    // What each bonus arrow of the last day strikes, kept once drawn so that no new key after a restart draws again.
+    std::vector<int> rolls;
 
     void fields(auto& field) {
         field("month", month);
         field("lastDay", lastDay);
         field("stamps", stamps);
         field("claims", claims);
+        field("rolls", rolls);
     }
     bool operator==(const Attendance&) const = default;
 };

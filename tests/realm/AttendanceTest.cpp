@@ -2,6 +2,7 @@
 #include "tests/realm/Client.h"
 
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -114,6 +115,23 @@ TEST(RealmAttendance, AnArrowWinsThePrizeTheRealmDrewForItAndNoOther) {
     EXPECT_EQ(chart.claim(drawn["rewardKind"], drawn["rewardId"], drawn["amount"], 3).error(), kGeneralError)
         << "the day gives one arrow";
     EXPECT_TRUE(chart.info().body().getRow(6).size() == 1) << "the day's rolls stay as they were drawn";
+}
+
+// The realm of a game played by hand draws a new key at each start: a roll shown before the restart is the one
+// paid after it, so that no relaunch shoots the arrow again.
+TEST(RealmAttendance, ARollOnceShownOutlivesANewKey) {
+    Chart chart;
+    chart.info();
+    chart.now += kDay;
+    const int roll = chart.info().body().getRow(6).getInt(0);
+    std::set<int> afterRestarts;
+    for (std::uint64_t key = 1; key <= 6; ++key) {
+        chart.world.drawKey = DrawKey::fromSetting(key);
+        afterRestarts.insert(chart.info().body().getRow(6).getInt(0));
+    }
+    EXPECT_EQ(afterRestarts, std::set{roll});
+    const content::Record drawn = *bronzePrize(chart.world, roll);
+    EXPECT_EQ(chart.claim(drawn["rewardKind"], drawn["rewardId"], drawn["amount"], 3).error(), 0);
 }
 
 TEST(RealmAttendance, AnArrowThatMissesUsesTheArrowAndWinsNothing) {
