@@ -11,7 +11,6 @@
 #include "widgets/UI_Common.h"
 #include "widgets/icons/UI_SoldierIcon.h"
 #include "widgets/menus/CountControl.h"
-#include "widgets/menus/ExSlider.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
@@ -127,14 +126,12 @@ void UI_SetMagicFlySoldierUnit::setInitCount(int count) {
     callIf(contents_, &UI_SetMagicFlyContents::changeTroopCount, chosen_, type_);
 }
 
+// The control takes the new maximum too, so that a type chosen while the tower held none can be posted once its
+// capacity is raised, without being chosen again.
 void UI_SetMagicFlySoldierUnit::resetMax(int max) {
     max_ = std::max(max, 0);
-    if (!control_)
-        return;
-    if (UI_Button* button = control_->maxButton())
-        button->setButtonNumber(max_);
-    if (ExSlider* slider = control_->slider())
-        slider->setValue(max_ < 1 ? 0 : static_cast<double>(chosen_) / max_);
+    if (control_)
+        control_->resetMaximum(max_);
 }
 
 void UI_SetMagicFlySoldierUnit::hideKeyPad() {

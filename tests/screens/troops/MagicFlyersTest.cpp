@@ -74,6 +74,29 @@ TEST_F(MagicFlyers, TheTowerOpensItsFlyersAndRaisesTheirCapacityForItems) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+// A flyer type chosen while the tower held none can be posted once its capacity is raised: the unit takes the new
+// maximum, its Max and its slider with it, without being chosen again.
+TEST_F(MagicFlyers, AChosenTypeTakesTheCapacityRaisedUnderIt) {
+    constexpr int kStormSprite = 61;
+    realm::World& world = game.host().realm().world;
+    world.accounts.front().kingdoms.front().cities.front().soldiers[kStormSprite] = 30;
+    ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, world));
+    game.play("restart\nenter-city");
+    setSetting(Setting::SixthLand, 1);
+
+    g_GameScene->requestCityInfoMagicFly(MsgFlags::Busy);
+    game.play("until-sent def.magic.info\nwait 1\ntap-picture \"61_soldier face.png\"\nwait 0.5");
+    ASSERT_EQ(currentCity()->getMagicFlyCapa(), 0);
+    game.play("tap-picture ui_apply_Btn.png\nwait 1\ntap tButtonTextConfirm\nuntil-sent def.magic.capa\nwait 1");
+    const int capacity = currentCity()->getMagicFlyCapa();
+    ASSERT_GT(capacity, 0);
+
+    game.play("tap-picture ui_Full_hero_stetBtn_max.png\nwait 0.5\ntap tButtonTextConfirm\n"
+              "until-sent def.magic.troop\nwait 1");
+    EXPECT_EQ(currentCity()->magicFlyerCount, std::min(capacity, 30));
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 // The realm's switch for the flyers, turned on after the client has its tables, so that only the flyers see it.
 void setFlyersSwitchInTheRealm(realm::Realm& realm, bool on) {
     constexpr int kSwitch = static_cast<int>(Setting::SixthLand);
