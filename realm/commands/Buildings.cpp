@@ -187,8 +187,9 @@ SFSDataWrapper move(const Call& call) {
     return bodyOf(buildingRow(place(call, buildingAt(call, 2))));
 }
 
-// What the building held goes with it, as the game warns: the soldiers in its slots, the hero who trains in it, and
-// its supervisors are dismissed. Left behind, they would hold a hero and the city's room for good.
+// What the building held goes with it, as the game warns: the soldiers in its slots, the hero who trains in it, a
+// defense tower's scouts and traps; and its supervisors are dismissed. Left behind, they would hold a hero and the
+// city's room for good, and the scouts would watch from a tower that is gone.
 SFSDataWrapper demolish(const Call& call) {
     City& city = call.city();
     const Building building = buildingAt(call, 2);
@@ -199,6 +200,10 @@ SFSDataWrapper demolish(const Call& call) {
     for (Hero& hero : city.heroes)
         if (hero.managedBuilding == building.id)
             hero.managedBuilding = -1;
+    if (building.type == building::TowerOfDoom || building.type == building::TowerOfLight) {
+        city.scouts.assigned = 0;
+        city.installedTraps.clear();
+    }
     return bodyOf();
 }
 

@@ -446,7 +446,8 @@ TEST_F(RealmBuildings, ABuildingAtWorkIsNotUpgraded) {
 } // namespace
 
 // Left behind, a demolished building's supervisor and the hero training in it could never be let go, sent to train
-// or set to supervise again, and its soldiers in training would hold the city's room for good.
+// or set to supervise again, its soldiers in training would hold the city's room for good, and a tower's scouts
+// would watch from nowhere.
 TEST_F(RealmBuildings, WhatADemolishedBuildingHeldGoesWithIt) {
     constexpr int kTimeDungeon = 96;
     City& city = player.city();
@@ -461,12 +462,19 @@ TEST_F(RealmBuildings, WhatADemolishedBuildingHeldGoesWithIt) {
     city.factorySlots.push_back(
         {.building = barracks, .soldierType = 1, .count = 500, .jobStart = now, .jobEnd = now + 600});
     city.trainings.push_back({.buildingId = dungeon, .heroId = trainee, .hours = 1, .start = now, .end = now + 3600});
+    const int tower = city.nextBuildingId++;
+    city.buildings.push_back({.id = tower, .type = building::TowerOfDoom, .level = 1, .x = 44, .y = 40});
+    city.scouts = {.capacity = 20, .assigned = 12};
+    city.installedTraps = {kFirstTrapItem + 1};
     const Supply before = supplyUsed(world.tables, city);
 
-    ASSERT_EQ(player.sendForCity("bldg.destruct", {Int(barracks)}).error(), 0);
-    ASSERT_EQ(player.sendForCity("bldg.destruct", {Int(dungeon)}).error(), 0);
+    for (const int demolished : {barracks, dungeon, tower})
+        ASSERT_EQ(player.sendForCity("bldg.destruct", {Int(demolished)}).error(), 0) << demolished;
     EXPECT_TRUE(player.city().factorySlots.empty());
     EXPECT_TRUE(player.city().trainings.empty());
+    EXPECT_EQ(player.city().scouts.assigned, 0);
+    EXPECT_EQ(player.city().scouts.capacity, 20) << "what the city bought stays";
+    EXPECT_TRUE(player.city().installedTraps.empty());
     EXPECT_LT(supplyUsed(world.tables, player.city()).humans, before.humans);
     for (const Id hero : {supervisor, trainee})
         EXPECT_EQ(player.sendForCity("hero.fire", {Long(hero)}).error(), 0) << hero;
