@@ -23,6 +23,7 @@
 #include "screens/heroes/UI_NewHeroEquip.h"
 #include "screens/quests/QuestDoor.h"
 #include "screens/shared/gear/UI_BlacksmithInvenListContents.h"
+#include "screens/shared/gear/UI_EquipmentBoxes.h"
 #include "screens/shared/popups/UI_EquipmentInfoPopup.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
@@ -213,6 +214,7 @@ void UI_SetEquipContents::selectInventoryEquipment(Node* item) {
         return;
     removeEquipmentInfo();
     callIf(heroSide_, &UI_SetEquipContents_Hero::unselectedEffect);
+    callIf(dynamic_cast<UI_EquipmentBoxBase*>(icon->parent()), &UI_EquipmentBoxBase::setSelectedEffect, item);
     OM_Equipment* piece = icon->getEquipmentInfo();
     // A rented piece shows its information alone; its wearer must be the rental's, and there must be one.
     const OM_HeroOfCity* wearer = icon->getOwnerHeroInfo();

@@ -1,4 +1,4 @@
-// The set-equipment page of a hero who wears the kingdom's rented set.
+// The set-equipment page: a piece tapped in the inventory, and a hero who wears the kingdom's rented set.
 #include "core/Slots.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -11,6 +11,7 @@
 #include "screens/heroes/UI_EquipmentOfHero.h"
 #include "screens/heroes/UI_SetEquipContents.h"
 #include "tables/Settings.h"
+#include "widgets/icons/UI_EquipmentIcon.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
@@ -36,9 +37,24 @@ constexpr const char* kToEquipmentTab = "enter-city\n"
                                         "tap-picture ui_Full_hero_equip_itemBox.png beside \"Weapon\"\n"
                                         "wait 1\n";
 
+// A piece tapped in the inventory is framed where it lies while its information shows beside it.
+TEST(SetEquipPage, APieceTappedInTheInventoryIsFramed) {
+    HeadlessGame game;
+    game.play(std::string(kToEquipmentTab) + "tap-picture \"Equipment icon_100.png\"\nuntil tButtonTextEquip");
+    const UI_SetEquipContents* page = shownOnScreen<UI_SetEquipContents>();
+    ASSERT_NE(page, nullptr);
+    const std::vector<Sprite*> pieces = picturesWithin(*page, "Equipment icon_100.png");
+    const std::vector<Sprite*> frames = picturesWithin(*page, kItemBoxSelectedFrame);
+    ASSERT_EQ(pieces.size(), 1u);
+    ASSERT_EQ(frames.size(), 1u);
+    const Point centre = frames.front()->worldBox().centre();
+    EXPECT_TRUE(pieces.front()->worldBox().contains(centre)) << centre.x << ", " << centre.y;
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
 // While the kingdom's guide to the rented set waits to be seen, its button wears the new mark of the quests, but only
 // while the set is on offer to the kingdom's heroes; a kingdom that is only lent the set for its first days gets none.
-TEST(RentedSetPage, TheRentedSetsButtonWearsTheNewMarkWhileItsGuideWaitsAndTheSetIsOffered) {
+TEST(SetEquipPage, TheRentedSetsButtonWearsTheNewMarkWhileItsGuideWaitsAndTheSetIsOffered) {
     HeadlessGame game;
     game.play("enter-city");
     setPreferenceConfig(Preference::EquipmentGuide, 11);
@@ -67,7 +83,7 @@ TEST(RentedSetPage, TheRentedSetsButtonWearsTheNewMarkWhileItsGuideWaitsAndTheSe
 
 // The rented pieces wear the frame of the collection that the set reaches at the hero's level, whatever the hero's
 // own pieces would make.
-TEST(RentedSetPage, TheRentedPiecesWearTheSetsCollectionFrame) {
+TEST(SetEquipPage, TheRentedPiecesWearTheSetsCollectionFrame) {
     HeadlessGame game;
     game.play(std::string(kToEquipmentTab) + "tap tButtonTextEquipExperience\n"
                                              "until tTitleTextEquipForEquipExperience\n"
