@@ -105,12 +105,18 @@ SFSDataWrapper start(const Call& call) {
         throw Refusal{kShortOfGold, SFSArray{}};
     }
     // The stay gives an amount between the option's bounds, drawn with the realm's key from the hero as he goes in
-    // and not from the moment or the building, so that no stay can be timed to give the most, and one brought out
-    // and sent in again as he was, to this dungeon or to one raised in its place, is given the same.
-    const int low = option["minExp"];
-    const int high = std::max(low, static_cast<int>(option["maxExp"]));
-    const std::uint64_t seed = call.realm.drawKey.draw(DrawKind::Stay, hero.id, hours, hero.level, hero.experience);
-    const int experience = low + static_cast<int>(seed % static_cast<std::uint64_t>(high - low + 1));
+    // and not from the moment or the building, so that no stay can be timed to give the most; and it is kept, so
+    // that one brought out and sent in again as he was, to this dungeon or to one raised in its place, and after a
+    // restart that drew a new key, is given the same.
+    const DrawnStay stay{.hours = hours, .level = hero.level, .experience = hero.experience};
+    if (hero.stay.hours != stay.hours || hero.stay.level != stay.level || hero.stay.experience != stay.experience) {
+        const int low = option["minExp"];
+        const int high = std::max(low, static_cast<int>(option["maxExp"]));
+        const std::uint64_t seed = call.realm.drawKey.draw(DrawKind::Stay, hero.id, hours, hero.level, hero.experience);
+        hero.stay = stay;
+        hero.stay.gives = low + static_cast<int>(seed % static_cast<std::uint64_t>(high - low + 1));
+    }
+    const int experience = hero.stay.gives;
     const Training& training = city.trainings.emplace_back(Training{.buildingId = dungeon.id,
                                                                     .heroId = hero.id,
                                                                     .hours = hours,

@@ -23,6 +23,23 @@ struct HeroSkill {
     bool operator==(const HeroSkill&) const = default;
 };
 
+// What the hero's last stay in a time dungeon was drawn to give, and for which stay: one sent in again as he was is
+// given it again, whatever key the realm has drawn since.
+struct DrawnStay {
+    int hours = 0;
+    int level = 0;
+    int experience = -1; // the hero's as he went in; none drawn yet
+    int gives = 0;
+
+    void fields(auto& field) {
+        field("hours", hours);
+        field("level", level);
+        field("experience", experience);
+        field("gives", gives);
+    }
+    bool operator==(const DrawnStay&) const = default;
+};
+
 // The battle that a hero's last query opened, which its submit must then be of: a city, a dungeon's type, a land or
 // a dungeon of the isle. The realm takes its own run into the world as the query draws it; the submit only confirms
 // it. A dungeon run stays with the hero from layer to layer until it leaves.

@@ -119,6 +119,7 @@ struct Hero {
     int failures = 0;                      // failed merges, which make the next one likelier
     std::vector<TroopLine> dungeonWounded; // of the dungeon run under way, by line; a heal brings them back
     HeroBattle battle;
+    DrawnStay stay;
 
     void fields(auto& field) {
         field("id", id);
@@ -138,6 +139,7 @@ struct Hero {
         field("failures", failures);
         field("dungeonWounded", dungeonWounded);
         field("battle", battle);
+        field("stay", stay);
     }
     bool operator==(const Hero&) const = default;
 };

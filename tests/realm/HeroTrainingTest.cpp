@@ -79,6 +79,19 @@ TEST(RealmTimeDungeon, AStaysExperienceCannotBeTimed) {
                   .error(),
               0);
     EXPECT_EQ(game.city().trainings.front().experience, first) << "in a dungeon pulled down and raised again";
+
+    // The realm of a game played by hand draws a new key at each start.
+    ASSERT_EQ(
+        game.player.sendForCity("hero.train.cancel", {Int(kRaisedAgain), Short(kTimeDungeon), Long(game.hero().id)})
+            .error(),
+        0);
+    game.world.drawKey = DrawKey::fromSetting(99);
+    ASSERT_EQ(game.player
+                  .sendForCity("hero.train.start",
+                               {Int(kRaisedAgain), Short(kTimeDungeon), Long(game.hero().id), Int(4), Int(0)})
+                  .error(),
+              0);
+    EXPECT_EQ(game.city().trainings.front().experience, first) << "after a restart";
 }
 
 TEST(RealmTimeDungeon, AStayCostsGoldRunsItsHoursAndRaisesTheHeroByWhatItGave) {
