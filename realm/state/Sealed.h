@@ -3,10 +3,8 @@
 
 #include "realm/state/Fingerprint.h"
 
-#include <concepts>
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 #include <utility>
 
 namespace realm {
@@ -18,9 +16,7 @@ template <class T>
 class Sealed {
 public:
     Sealed() = default;
-    template <class From>
-        requires(!std::same_as<std::remove_cvref_t<From>, Sealed> && std::constructible_from<T, From &&>)
-    Sealed(From&& value) : held_(std::make_shared<const Held>(T(std::forward<From>(value)))) {}
+    Sealed(T value) : held_(std::make_shared<const Held>(std::move(value))) {}
 
     const T& operator*() const { return held_ ? held_->value : none().value; }
     const T* operator->() const { return &**this; }

@@ -88,7 +88,7 @@ TEST_F(RealmGrowth, ALetterReachesItsReaderWithoutControlCharacters) {
     EXPECT_NE(letter("\x07\x07").error(), 0) << "a title of nothing but controls";
     const Mail& kept = reader.kingdom().mail.back();
     EXPECT_EQ(kept.title, "Iron");
-    EXPECT_EQ(kept.text, "Shall[2J we trade?");
+    EXPECT_EQ(*kept.text, "Shall[2J we trade?");
 }
 
 TEST_F(RealmGrowth, ABattleReportsTitleKeepsNamesToTheGamesLength) {

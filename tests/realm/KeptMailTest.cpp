@@ -144,7 +144,7 @@ TEST_F(RealmKeptMail, WhatAMailCarriesIsSharedNotCopied) {
 // A mail's row is what the record's fields were written as before they were sealed: every field in the form of its
 // kind, so that every save reads as it did.
 TEST(RealmKeptMailRow, AMailsRowIsItsFieldsInTheirWireForm) {
-    Mail mail{.id = 7, .time = "20270115080000", .title = "a|b", .text = "Shall we trade?"};
+    Mail mail{.id = 7, .time = "20270115080000", .title = "a|b", .text = std::string("Shall we trade?")};
     mail.report = SFSArray{Int(1), Nested(SFSArray{Utf("deep")})};
     mail.log = SFSArray{Nested(SFSArray{Int(2)})};
     SFSObject form;

@@ -83,7 +83,7 @@ TEST_F(RealmMail, ALetterByNameReachesARivalsBox) {
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box.front().senderId, player.kingdomId);
     EXPECT_EQ(box.front().folder, mail::Letters);
-    EXPECT_EQ(box.front().text, "Let us not fight.");
+    EXPECT_EQ(*box.front().text, "Let us not fight.");
     EXPECT_EQ(letter(player, "Nobody Of This Name").error(), 2);
 }
 
