@@ -32,6 +32,16 @@ int blacksmithAbility(const Call& call, int index, int without) {
     return blacksmith && blacksmith->level > 0 ? abilityOf(call.tables, *blacksmith, index) : without;
 }
 
+// A worn piece leaves the city, sold or spent, only while its wearer's troops still fit his command without it, as
+// they must when it is taken off.
+void requireMayLeave(const Call& call, const Piece& piece) {
+    const City& city = call.city();
+    const Hero* wearer = piece.isWorn() ? findBy(city.heroes, &Hero::id, piece.wearer) : nullptr;
+    require(!wearer || leadershipOf(call.tables, *wearer) <=
+                           commandWith(call.tables, *wearer, piecesOf(city, wearer->id, &piece)),
+            kOutOfStep);
+}
+
 // Parameter 2 names a piece of the caller's city; refuses with the code when it has none of that id.
 Piece& pieceOf(const Call& call, int missingError) {
     Piece* piece = findPiece(call.city(), call.params.getLong(2));
@@ -71,6 +81,7 @@ SFSDataWrapper sell(const Call& call) {
     Piece& piece = pieceOf(call, kNoSuchPiece);
     const int price = salePrice(call.tables, piece);
     require(call.params.getInt(3) == price, kOutOfStep);
+    requireMayLeave(call, piece);
     if (storesPerResource(call.tables))
         require(std::int64_t{city.resources[resource::Gold]} + price <=
                     storageOf(call.tables, city, StorageGroup::Gold),
@@ -172,6 +183,7 @@ SFSDataWrapper synthesis(const Call& call) {
     Piece& target = pieceOf(call, kNoSuchPiece);
     const Piece* material = findPiece(city, call.params.getLong(4));
     require(material && material->id != target.id, kNoSuchPiece);
+    requireMayLeave(call, *material);
     require(call.params.getInt(3) == target.step && material->step == target.step, kNotAsSeen);
     require(call.tables.setting(kSynthesisOffered) > 0 && target.step >= call.tables.setting(kSynthesisFromStep) &&
                 target.step < topStep(call.tables, categoryOf(call.tables, target.type)),

@@ -185,6 +185,32 @@ TEST_F(Blacksmith, IdentifyingRevealsAGradeWithAsManyBonusLinesAndBlessingHappen
     refused(3, "equip.bless", {Long(piece(200).id), Int(2)}, "a discount there is none of");
 }
 
+// A worn piece that lends its wearer the command his troops need is neither sold nor spent from under him: that would
+// leave him leading more than he may, as taking it off would.
+TEST_F(Blacksmith, APieceThatHoldsItsWearersTroopsStaysOnHim) {
+    constexpr int kCommandLine = 0; // a flat bonus to the wearer's command
+    constexpr int kFootman = 1;
+    Hero& hero = player.city().heroes.front();
+    Piece& worn = piece(100);
+    worn.wearer = hero.id;
+    worn.bonuses = {{.line = 0, .type = kCommandLine, .value = 50}};
+    Piece& material = piece(200);
+    material.step = worn.step = 0;
+    const int lds = std::max(1, static_cast<int>(world.tables["B_SoldierType"].find(kFootman)["lds"]));
+    const auto own = static_cast<int>(commandWith(world.tables, hero, {}));
+    const Id wornId = worn.id;
+    const Id other = material.id;
+    const int price = salePrice(world.tables, worn);
+
+    hero.troops = {{.line = 0, .soldierType = kFootman, .count = own / lds + 1}};
+    refused(1, "equip.sell", {Long(wornId), Int(price)}, "sold from under his troops");
+    refused(1, "equip.synthesis", {Long(other), Int(0), Long(wornId)}, "spent from under his troops");
+
+    hero.troops = {{.line = 0, .soldierType = kFootman, .count = own / lds}};
+    EXPECT_EQ(player.sendForCity("equip.sell", {Long(wornId), Int(price)}).error(), 0)
+        << "troops his own command holds";
+}
+
 TEST_F(Blacksmith, SynthesisUsesUpTheMaterialWhateverComesOfIt) {
     for (const bool succeed : {true, false}) {
         Piece& target = piece(100);
