@@ -14,6 +14,8 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -162,33 +164,63 @@ inline Kingdom ownRowOf(Kingdom& kingdom) {
     return own;
 }
 
-// The kingdoms whose rows the store last wrote or read back, each as its own row holds it: a give-back takes one from
+// The books of the world's own row that hold lists of rows of their own.
+template <class T>
+constexpr bool holdsRowsApart =
+    std::is_same_v<T, AllianceBook> || std::is_same_v<T, MarketBook> || std::is_same_v<T, ChatBook>;
+
+// Every field that the record's row holds, copied; what has rows of its own stays as it was, so that the world's
+// thousands of kingdoms and alliances, and what no row holds (its indexes), are not copied with it.
+template <class Record>
+void copyOwnRow(Record& to, Record& from) {
+    std::unordered_map<std::string_view, void*> fields;
+    auto note = [&](std::string_view name, auto& value) { fields[name] = &value; };
+    from.fields(note);
+    auto copy = [&](std::string_view name, auto& value) {
+        using Field = std::remove_reference_t<decltype(value)>;
+        if (leftOut<Record>(Form::Row, name))
+            return;
+        Field& source = *static_cast<Field*>(fields.at(name));
+        if constexpr (holdsRowsApart<Field>)
+            copyOwnRow(value, source);
+        else
+            value = source;
+    };
+    to.fields(copy);
+}
+
+inline World ownRowOf(World& world) {
+    World own;
+    copyOwnRow(own, world);
+    return own;
+}
+
+// The records whose rows the store last wrote or read back, each as its own row holds it: a give-back takes one from
 // here rather than from its row's bytes, which cost a digest and a read of thousands of values. One is taken only while
 // the store knows its row by the fingerprint it was held with, so a write that went back with its transaction leaves
 // nothing here that is taken. Few are held, the latest, so that a copy of each costs less than the rows it spares.
-class KingdomsAtHand {
+template <class Record, std::size_t kHeld>
+class AtHand {
 public:
-    static constexpr std::size_t kHeld = 16;
-
-    void hold(const std::string& key, std::uint64_t fingerprint, Kingdom& kingdom) {
+    void hold(const std::string& key, std::uint64_t fingerprint, Record& record) {
         auto held = std::ranges::find(held_, key, &Held::key);
         if (held == held_.end() && held_.size() < kHeld)
             held = held_.emplace(held_.end());
         else if (held == held_.end())
             held = held_.begin() + static_cast<std::ptrdiff_t>(std::exchange(next_, (next_ + 1) % kHeld));
-        *held = {key, fingerprint, ownRowOf(kingdom)};
+        *held = {key, fingerprint, ownRowOf(record)};
     }
-    // The kingdom's own row as the row of that fingerprint holds it; none when it is not at hand.
-    const Kingdom* find(const std::string& key, std::uint64_t fingerprint) const {
+    // The record's own row as the row of that fingerprint holds it; none when it is not at hand.
+    Record* find(const std::string& key, std::uint64_t fingerprint) {
         const auto held = std::ranges::find(held_, key, &Held::key);
-        return held != held_.end() && held->fingerprint == fingerprint ? &held->kingdom : nullptr;
+        return held != held_.end() && held->fingerprint == fingerprint ? &held->record : nullptr;
     }
 
 private:
     struct Held {
         std::string key;
         std::uint64_t fingerprint = 0;
-        Kingdom kingdom;
+        Record record;
     };
     std::vector<Held> held_;
     std::size_t next_ = 0; // the next to give way, once all are held

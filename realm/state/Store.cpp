@@ -179,9 +179,7 @@ void Store::restore(World& world, const Look& given) {
                            Database::roomsLookedAt(look));
     database.restoreList(ZoneRooms, kNobody, world.chat.zones, everything);
     if (database.walkRest(world, Mode::Check)) {
-        World rest;
-        for (const RowRead& row : database.rowsOf(Rest, kNobody))
-            rest = database.readRow<World>(Rest, row);
+        World rest = database.restAsCommitted();
         rest.accounts = std::move(world.accounts);
         rest.rivals = std::move(world.rivals);
         rest.allianceBook.alliances = std::move(world.allianceBook.alliances);

@@ -83,6 +83,7 @@ struct Database : OpenDatabase {
     World loadAll() {
         caches = {};
         kingdomsAtHand = {};
+        worldAtHand = {};
         damagedRows.clear();
         World world;
         worldRowLost = false;
@@ -261,6 +262,8 @@ struct Database : OpenDatabase {
         remember(table, key, {owner, position, fingerprint});
         if constexpr (std::is_same_v<Record, Kingdom>)
             kingdomsAtHand.hold(key, fingerprint, record);
+        else if constexpr (std::is_same_v<Record, World>)
+            worldAtHand.hold(key, fingerprint, record);
         ++written;
     }
 
@@ -440,6 +443,21 @@ struct Database : OpenDatabase {
             if (looked(record))
                 restoreRecord(table, owner, record, lookedInside);
         damagedRows.clear();
+    }
+
+    // The world's own row as last committed, at hand or read back; only its own fields are of the row's.
+    World restAsCommitted() {
+        World rest;
+        if (const auto known = caches[Rest].rows.find(kTheWorld); known != caches[Rest].rows.end())
+            if (World* held = worldAtHand.find(kTheWorld, known->second.fingerprint)) {
+                copyOwnRow(rest, *held);
+                return rest;
+            }
+        for (const RowRead& row : rowsOf(Rest, kNobody)) {
+            rest = readRow<World>(Rest, row);
+            worldAtHand.hold(kTheWorld, caches[Rest].rows.at(kTheWorld).fingerprint, rest);
+        }
+        return rest;
     }
 
     bool walkRest(World& world, Mode mode) {
@@ -625,7 +643,8 @@ struct Database : OpenDatabase {
     }
 
     std::array<Cache, kTables> caches;
-    KingdomsAtHand kingdomsAtHand;
+    AtHand<Kingdom, 16> kingdomsAtHand;
+    AtHand<World, 1> worldAtHand;
     std::vector<Undo> journal;
     std::array<ListPlaces<std::string>, kTables> places;
     struct Damage {

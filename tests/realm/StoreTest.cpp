@@ -259,10 +259,11 @@ TEST(RealmStore, AGiveBackReadsBackOnlyTheRowsThatChanged) {
     }
 }
 
-// A kingdom whose row the store last wrote or read back is given back from memory, its row not read again: the ruler's
-// own and the rival's of a return refused for a raid's run, which a commit wrote a day before. One is taken only as
-// its row was committed: a write that went back with its transaction leaves the row's own record to be read.
-TEST(RealmStore, AGiveBackTakesAKingdomLastWrittenOrReadBackFromMemory) {
+// A kingdom or the world's own row that the store last wrote or read back is given back from memory, its row not read
+// again: the ruler's own, the rival's and the world's of a return refused for a raid's run, which a commit wrote a day
+// before. One is taken only as its row was committed: a write that went back with its transaction leaves the row's own
+// record to be read.
+TEST(RealmStore, AGiveBackTakesARowLastWrittenOrReadBackFromMemory) {
     const fs::path file = freshFolder() / "realm.db";
     World world = smallWorld(2);
     Store store(file);
@@ -273,6 +274,7 @@ TEST(RealmStore, AGiveBackTakesAKingdomLastWrittenOrReadBackFromMemory) {
     const auto raided = [](World& w) {
         w.accounts[0].kingdoms[0].cities.push_back({.id = 77, .name = "Lost"});
         w.rivals[0].warMedals = 12;
+        w.lastId += 2; // the two reports
     };
 
     raided(world);
@@ -285,7 +287,7 @@ TEST(RealmStore, AGiveBackTakesAKingdomLastWrittenOrReadBackFromMemory) {
     raided(world);
     reopened.restore(world, look);
     EXPECT_TRUE(world == committed);
-    EXPECT_EQ(reopened.readBack(), 2) << "nothing at hand after a load";
+    EXPECT_EQ(reopened.readBack(), 3) << "nothing at hand after a load";
     raided(world);
     reopened.restore(world, look);
     EXPECT_TRUE(world == committed);
