@@ -718,6 +718,10 @@ int keptRankOf(const World& world, Id alliance) {
     return keptRank(currentRankings(world), alliance);
 }
 
+void rankAllianceChanges(const World& world) {
+    currentRankings(world);
+}
+
 std::size_t rankedCount(const World& world, int zone) {
     const Rankings& rankings = currentRankings(world);
     const auto order = rankings.allianceOrders.find(zone);

@@ -87,6 +87,9 @@ int pointsOf(const World& world, const Alliance& alliance);
 int rankOf(const World& world, const Alliance& alliance);
 // The alliance's rank in that kept ranking, for a list in their order; 0 for one that it does not hold.
 int keptRankOf(const World& world, Id alliance);
+// The kept ranking made for the world's last change, where it is not: between commands, once the alliances' time has
+// passed, so that the command that comes next only reads the ranks.
+void rankAllianceChanges(const World& world);
 // How many alliances the zone's ranking holds, and so many of them from a place (from 0), the first in rank first,
 // read from the ranking's kept order.
 std::size_t rankedCount(const World& world, int zone);

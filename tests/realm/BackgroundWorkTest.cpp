@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct Background {
                     placesWritten.push_back(world.allianceBook.passesNext);
                     if (failsToKeep)
                         return std::nullopt;
+                    // As the realm's commit does, what it wrote makes the kept ranking stale.
+                    ++world.rankings.changes;
+                    world.rankings.noteChangedAlliances(std::span<const Id>(look.alliances));
                     return static_cast<int>(look.alliances.size());
                 },
                 .undo = [this](const Look& look) { givenBack.push_back(look); }},
@@ -106,6 +110,19 @@ TEST(BackgroundWork, BetweenCommandsASecondsShareIsDoneInBoundedStepsAndItsPlace
     background.stepThrough(kStart + 1 + kHour);
     EXPECT_LE(background.passedCount(), 3 * share) << "a quiet hour leaves no more than a few seconds' shares";
     EXPECT_TRUE(background.passedFromTheHead());
+}
+
+// What the steps between commands changed of the alliances is ranked once they end, so that the next command only
+// reads the ranks: after a day away, the returning ruler's first command found some 170 alliances to rank again.
+TEST(BackgroundWork, BetweenCommandsTheAlliancesChangedAreRankedOnceTheStepsEnd) {
+    Background background(When::BetweenCommands);
+    background.work.note(kStart + 1);
+    ASSERT_TRUE(background.work.step(kStart + 1));
+    const Rankings& rankings = background.world.rankings;
+    ASSERT_NE(rankings.alliancesRankedAt, rankings.changes) << "the step changed alliances";
+    background.stepThrough(kStart + 1);
+    EXPECT_EQ(rankings.alliancesRankedAt, rankings.changes);
+    EXPECT_EQ(rankings.allianceStandings.size(), background.world.allianceBook.alliances.size());
 }
 
 // The world's list of alliances changes between two shares: the round goes on from the alliance it had come to,
