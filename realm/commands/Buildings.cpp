@@ -188,8 +188,9 @@ SFSDataWrapper move(const Call& call) {
 }
 
 // What the building held goes with it, as the game warns: the soldiers in its slots, the hero who trains in it, a
-// defense tower's scouts and traps; and its supervisors are dismissed. Left behind, they would hold a hero and the
-// city's room for good, and the scouts would watch from a tower that is gone.
+// defense tower's scouts and traps, and the research it runs where no other building of its kind stands in the
+// kingdom; and its supervisors are dismissed. Left behind, they would hold a hero and the city's room for good, and
+// the scouts would watch from a tower that is gone.
 SFSDataWrapper demolish(const Call& call) {
     City& city = call.city();
     const Building building = buildingAt(call, 2);
@@ -204,6 +205,14 @@ SFSDataWrapper demolish(const Call& call) {
         city.scouts.assigned = 0;
         city.installedTraps.clear();
     }
+    Kingdom& kingdom = call.kingdom();
+    const bool anotherStands = std::ranges::any_of(kingdom.cities, [&](const City& each) {
+        return findBy(each.buildings, &Building::type, building.type) != nullptr;
+    });
+    if (!anotherStands)
+        for (Research& research : kingdom.research)
+            if (research.running && call.tables["B_Research"].find(research.id)["building"] == building.type)
+                research = {.id = research.id, .level = research.level};
     return bodyOf();
 }
 

@@ -494,3 +494,30 @@ TEST_F(RealmBuildings, ACityRaisesOneDefenseTowerOfTheTwo) {
     }
     EXPECT_EQ(construct(building::TowerOfLight, kFreeTile, kFreeTile).error(), 0);
 }
+
+// The game warns that a research centre pulled down loses the research it runs; a centre of the kind that still
+// stands in another city of the kingdom carries it on.
+TEST_F(RealmBuildings, TheResearchOfADemolishedCentreIsLostUnlessAnotherStands) {
+    const content::Record design = world.tables["B_Research"].records().front();
+    const int centreType = design["building"];
+    const int id = design["id"];
+    std::erase_if(player.city().buildings, [&](const Building& each) { return each.type == centreType; });
+    const auto raiseCentre = [&] {
+        player.city().buildings.push_back({.id = 950, .type = centreType, .level = 1, .x = 40, .y = 40});
+    };
+    player.kingdom().research = {{.id = id, .level = 2, .running = true, .start = now, .end = now + 600}};
+    player.kingdom().cities.push_back(
+        {.id = world.world.newId(), .type = 1, .buildings = {{.id = 1, .type = centreType, .level = 1}}});
+
+    raiseCentre();
+    ASSERT_EQ(player.sendForCity("bldg.destruct", {Int(950)}).error(), 0);
+    EXPECT_TRUE(player.kingdom().research.front().running) << "the other land's centre stands";
+
+    player.kingdom().cities.pop_back();
+    raiseCentre();
+    ASSERT_EQ(player.sendForCity("bldg.destruct", {Int(950)}).error(), 0);
+    const Research& lost = player.kingdom().research.front();
+    EXPECT_FALSE(lost.running);
+    EXPECT_EQ(lost.level, 2) << "the levels done stay";
+    EXPECT_EQ(lost.end, 0);
+}
