@@ -136,12 +136,11 @@ void UI_MySaleListContents::selectorCloseInfoPopup() {
     closeInfoPopups();
 }
 
+// A stall's popup stands over the inventory and a piece's over the stalls, so that what was tapped stays in sight.
 void UI_MySaleListContents::showSlotPopup(UI_CommonInfoPopup* popup) {
     slotInfo_ = popup;
-    place(this, popup, kAnchorBottomRight, {widthOf(saleList_) + kInfoOverhang, 0}, 1);
-    const float overflow = popup->toWorld({popup->contentWidth(), 0}).x - (windowSize().width - kScreenMargin);
-    if (overflow > 0)
-        popup->setPosition(popup->position() - Point{overflow, 0});
+    place(this, popup, kAnchorBottomRight, {kWidth + kInfoOverhang, 0}, 1);
+    popup->keepOnScreen(kScreenMargin);
 }
 
 void UI_MySaleListContents::selectorMySaleList(Node* sender) {
@@ -268,7 +267,7 @@ void UI_MySaleListContents::selectorInventory(Node* sender) {
     if (!info)
         return;
     equipmentInfo_ = info;
-    place(this, info, kAnchorBottomLeft, {leftOf(inventory_) - kInfoOverhang, 0}, 1);
+    place(this, info, kAnchorBottomLeft, {-kInfoOverhang, 0}, 1);
     // The popup and the close button on its corner stay on the screen, which on a narrow one they would leave.
     info->keepOnScreen(kScreenMargin);
 }

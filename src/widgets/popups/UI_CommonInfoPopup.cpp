@@ -1,5 +1,6 @@
 #include "widgets/popups/UI_CommonInfoPopup.h"
 
+#include "engine/Director.h"
 #include "widgets/UI_Common.h"
 
 namespace {
@@ -35,8 +36,15 @@ void UI_CommonInfoPopup::initUI_CommonInfoPopup(std::string_view title, Node* co
     UI_Common::addLabel(this, title, kAnchorLeft, {kMargin, y + kTitleBand / 2}, style);
     y += kTitleBand;
 
-    UI_Common::addButton(this, "ui_varyPop_closeBtn", std::move(close), kAnchorTopRight, {kWidth + 20, y + 20},
+    UI_Common::addButton(this, "ui_varyPop_closeBtn", std::move(close), kAnchorTopRight,
+                         {kWidth + kCloseOverhang, y + kCloseOverhang},
                          {.info = this, .priority = TouchPriority::Dialog, .normalAlwaysOn = true})
         ->setScale(0.85f);
     UI_Common::addVerticalStretchingBox(this, "ui_NewHelpPopup_M", y);
+}
+
+void UI_CommonInfoPopup::keepOnScreen(float margin) {
+    const float right = toWorld({contentWidth() + kCloseOverhang, 0}).x;
+    if (const float overflow = right - (windowSize().width - margin); overflow > 0)
+        setPosition(position() - Point{overflow, 0});
 }

@@ -17,6 +17,9 @@ struct InfoPopupOptions {
 
 class UI_CommonInfoPopup : public ExLayer_ForClip {
 public:
+    // How far the close button stands out beyond the right edge.
+    static constexpr float kCloseOverhang = 20;
+
     // The content may be null. The close handler's sender carries the popup as its button info.
     static UI_CommonInfoPopup* allocUI_CommonInfoPopup(std::string_view title, Node* content, MenuHandler close,
                                                        const InfoPopupOptions& options = {});
@@ -24,6 +27,9 @@ public:
     // Kept for the owner's action handler.
     void setCostForGoldStorage(int cost) { costForGoldStorage_ = cost; }
     int getCostForGoldStorage() const { return costForGoldStorage_; }
+
+    // Moves it left until it and its close button end this far inside the window's right edge.
+    void keepOnScreen(float margin);
 
 private:
     void initUI_CommonInfoPopup(std::string_view title, Node* content, MenuHandler close,

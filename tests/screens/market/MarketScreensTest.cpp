@@ -12,13 +12,17 @@
 #include "screens/market/UI_FullPopupMarketMySaleList.h"
 #include "screens/market/UI_FullPopupMarketTradeEquipment.h"
 #include "screens/market/UI_FullPopupMarketTradeResource.h"
+#include "screens/market/UI_MarketMySaleList.h"
 #include "screens/market/UI_MarketRegistEquipment.h"
 #include "screens/market/UI_MarketRegistResource.h"
+#include "screens/shared/gear/UI_BlacksmithInvenListContents.h"
+#include "screens/shared/gear/UI_EquipmentBoxes.h"
 #include "screens/shared/popups/UI_EquipmentInfoPopup.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/popups/UI_CommonInfoPopup.h"
 
 #include <gmock/gmock.h>
 
@@ -325,6 +329,47 @@ TEST_P(MarketPieceInfo, StaysOnTheScreenWithItsCloseButton) {
     ASSERT_TRUE(info);
     EXPECT_GE(info->toWorld({}).x, 0);
     EXPECT_LE(info->toWorld({info->contentWidth() + UI_EquipmentInfoPopup::kCloseOverhang, 0}).x, windowSize().width);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// A stall's popup opens over the inventory and a piece's over the stalls: neither hides what was tapped.
+TEST_P(MarketPieceInfo, OpensOverTheOtherHalfOfThePane) {
+    game.play("enter-city");
+    g_GameScene->sendRequestCityInfoMarket();
+    game.play("until tTitleTextMarketMySaleList \n wait 0.5");
+    auto* sale = dynamic_cast<UI_FullPopupMarketMySaleList*>(g_GameScene->getUIFullPopup());
+    ASSERT_TRUE(sale);
+    sale->refreshList(
+        std::make_unique<OM_EquipmentMarketForSellerHeader>(Rows{}, Rows{}, Rows{}, EquipmentRowForm::Blessed),
+        std::make_unique<OM_ResourceMarketForSellerHeader>(toRows({{0, 1, 100, 100, 1, 1}})));
+    game.play("wait 0.5 \n tap-picture \"1_resource icon_food.png\" \n wait 0.5");
+    const UI_MarketMySaleList* stalls = sale->contents()->saleList();
+    const UI_CommonInfoPopup* stall = nullptr;
+    const UI_BlacksmithInvenListContents* inventory = nullptr;
+    for (Node* node : g_GameScene->descendants()) {
+        if (auto* found = dynamic_cast<UI_CommonInfoPopup*>(node); found && found->isVisible())
+            stall = found;
+        if (auto* found = dynamic_cast<UI_BlacksmithInvenListContents*>(node))
+            inventory = found;
+    }
+    ASSERT_TRUE(stall);
+    ASSERT_TRUE(inventory);
+    const Node* tapped = stalls->resourceBox();
+    EXPECT_GE(stall->toWorld({}).x, tapped->toWorld({tapped->contentWidth() / 6, 0}).x) << "the first stall shows";
+    EXPECT_LE(stall->toWorld({stall->contentWidth() + UI_CommonInfoPopup::kCloseOverhang, 0}).x, windowSize().width);
+
+    const OM_Equipment* piece = nullptr;
+    for (const OM_Equipment& each : *currentCity()->equipment)
+        if (!each.isWorn() && each.identified)
+            piece = &each;
+    ASSERT_TRUE(piece);
+    game.play(formatText("tap-picture \"Equipment icon_%d.png\" \n wait 0.5", piece->type));
+    const UI_EquipmentInfoPopup* info = nullptr;
+    for (Node* node : g_GameScene->descendants())
+        if (auto* found = dynamic_cast<UI_EquipmentInfoPopup*>(node); found && found->isVisible())
+            info = found;
+    ASSERT_TRUE(info);
+    EXPECT_LE(info->toWorld({info->contentWidth(), 0}).x, inventory->toWorld({}).x) << "the inventory shows";
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
