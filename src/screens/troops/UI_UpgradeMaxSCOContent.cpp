@@ -23,6 +23,8 @@ constexpr float kWidth = 640;
 constexpr float kGaugeWidth = 300;
 constexpr float kGap = 8;
 constexpr int kItemHelp = 15;
+// The help button sits on the medal's corner, clear of the amount at the box's right end.
+constexpr float kItemIconRight = 40;
 constexpr Opacity kAfterOpacity = 125;
 
 } // namespace
@@ -114,7 +116,7 @@ Node* UI_UpgradeMaxSCOContent::makeStepGroup(bool gold) {
     place(group, cost, kAnchorLeft, {rightOf(less) + kGap / 2, 0});
     if (!gold)
         UI_Common::addGreenHelpButton(cost, withScene(showHelpForItem),
-                                      {cost->contentWidth() - kGap, cost->contentHeight() - kGap}, {.info = cost});
+                                      {kItemIconRight - kGap, cost->contentHeight() - kGap}, {.info = cost});
     UI_Button* more =
         UI_Common::addButton(group, "ui_Full_hero_stetBtn_inc", plus, kAnchorLeft, {rightOf(cost) + kGap / 2, 0});
     (gold ? goldMinus_ : itemMinus_) = less;
