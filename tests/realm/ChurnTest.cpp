@@ -103,6 +103,22 @@ void expectIndexesTrue(World& world) {
             if (lot.resources ? lot.resources->type == offering : offering == kPiecesOffered)
                 among.push_back(lot.resources ? lot.resources->id : lot.piece->id);
         EXPECT_EQ(apart, among) << "the players' lots offering " << offering;
+        if (offering == kPiecesOffered)
+            continue;
+        for (const int least : {std::numeric_limits<int>::min(), 200}) {
+            const ResourcePage counted = playersResourcePage(
+                world,
+                {.zone = 1, .resource = offering, .least = least, .most = std::numeric_limits<std::size_t>::max()});
+            std::vector<Id> offeringSoMuch;
+            for (const PlayersLot& lot : counted.lots)
+                offeringSoMuch.push_back(lot.resources->id);
+            std::vector<Id> walked;
+            for (const PlayersLot& lot : playersLots(world, 1, offering))
+                if (lot.resources->quantity >= least)
+                    walked.push_back(lot.resources->id);
+            EXPECT_EQ(offeringSoMuch, walked) << "the players' lots offering at least " << least << " of " << offering;
+            EXPECT_EQ(counted.total, walked.size());
+        }
     }
 
     // A search by a whole name finds its bearer, and each kingdom's place is its place among them all.
@@ -187,12 +203,13 @@ struct Churn {
         case 6: {
             City& city = ruler.city();
             city.resources[resource::Gold] += 1000;
-            city.resources[resource::Wood] += 100;
+            city.resources[resource::Wood] += 300;
+            const int quantity = 100 * dice.between(1, 3);
             const int total = 100 * dice.between(5, 40);
             const int commission = static_cast<int>(
                 realm->tables["B_BuildingLevelAbility"].find({{"type", kMarket}, {"level", 1}})["value"] * total / 100);
             lotsOffered +=
-                ruler.sendForCity("market.reg.res", {Byte(resource::Wood), Int(100), Int(total), Int(commission)})
+                ruler.sendForCity("market.reg.res", {Byte(resource::Wood), Int(quantity), Int(total), Int(commission)})
                     .error() == 0;
             break;
         }
