@@ -62,9 +62,10 @@ void UI_JoinAllianceContents::initUI_JoinAllianceContents(float height) {
                             kAnchorRight, {background.width - kEdge, middle});
 
     listArea_ = {background.width, background.height - headerHeight_ - 4};
-    noAllianceLabel_ = UI_Common::addLabel(
-        this, getStringForIPhone("tWarningMsg_NoAlliance"), kAnchorCentre, {listArea_.width / 2, listArea_.height / 2},
-        {.size = 24, .colour = kNoteGrey, .width = listArea_.width - 40, .align = Align::Centre});
+    noAllianceLabel_ =
+        UI_Common::addLabel(this, getStringForIPhone("tWarningMsg_NoAlliance"), kAnchorCentre,
+                            {listArea_.width / 2, listArea_.height / 2 + headerHeight_ + 4},
+                            {.size = 24, .colour = kNoteGrey, .width = listArea_.width - 40, .align = Align::Centre});
     noAllianceLabel_->setVisible(false);
     setPage(true);
 }
