@@ -177,6 +177,21 @@ TEST_F(FullPopupTest, TheInfoPopupsCloseButtonCarriesThePopup) {
     EXPECT_EQ(popup->parent(), nullptr);
 }
 
+TEST_F(FullPopupTest, TheInfoPopupKeepsItsActionButtonAndStacksItsContentAboveIt) {
+    for (const bool withAction : {false, true}) {
+        InfoPopupOptions options{.buttonTextKey = "tButtonTextConfirm"};
+        if (withAction)
+            options.action = noteTag();
+        Node* content = makeNode({88, 88});
+        const auto* popup = UI_CommonInfoPopup::allocUI_CommonInfoPopup("Sold", content, {}, options);
+        const UI_Button* button = popup->okButton();
+        ASSERT_EQ(button != nullptr, withAction);
+        const float margin = withAction ? 16 + heightOf(button) : 16;
+        EXPECT_FLOAT_EQ(bottomOf(content), margin);
+        EXPECT_FLOAT_EQ(popup->contentHeight(), margin + 10 + 88 + 50);
+    }
+}
+
 TEST_F(FullPopupTest, TheHelpBubbleStaysInTheWindow) {
     const std::tuple<Size, HelpBoxKind, Point, Rect> cases[] = {
         {{100, 10}, HelpBoxKind::Medium, {0, 0}, {10, 10, 488, 146}},

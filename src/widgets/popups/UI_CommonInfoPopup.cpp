@@ -23,10 +23,12 @@ void UI_CommonInfoPopup::initUI_CommonInfoPopup(std::string_view title, Node* co
     setPositionedByAnchor(true);
 
     float y = kMargin;
-    if (options.action)
-        y += heightOf(UI_Common::addNewButton(
+    if (options.action) {
+        okButton_ = UI_Common::addNewButton(
             this, options.buttonTextKey, ButtonLook::Small, 186, options.action, kAnchorBottom, {kWidth / 2, 10},
-            {.fontSize = 18, .tag = options.buttonTag, .priority = TouchPriority::Dialog}));
+            {.fontSize = 18, .tag = options.buttonTag, .priority = TouchPriority::Dialog});
+        y += heightOf(okButton_.get());
+    }
     if (place(this, content, kAnchorBottom, {kWidth / 2, y}, 1))
         y += 10 + content->contentHeight();
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/Weak.h"
 #include "widgets/layers/ExLayer_ForClip.h"
+#include "widgets/menus/UI_Button.h"
 
 #include <optional>
 #include <string>
@@ -24,6 +26,9 @@ public:
     static UI_CommonInfoPopup* allocUI_CommonInfoPopup(std::string_view title, Node* content, MenuHandler close,
                                                        const InfoPopupOptions& options = {});
 
+    // The action button, or null when the popup was given no action.
+    UI_Button* okButton() const { return okButton_.get(); }
+
     // Kept for the owner's action handler.
     void setCostForGoldStorage(int cost) { costForGoldStorage_ = cost; }
     int getCostForGoldStorage() const { return costForGoldStorage_; }
@@ -35,5 +40,6 @@ private:
     void initUI_CommonInfoPopup(std::string_view title, Node* content, MenuHandler close,
                                 const InfoPopupOptions& options);
 
+    Weak<UI_Button> okButton_;
     int costForGoldStorage_ = 0;
 };
