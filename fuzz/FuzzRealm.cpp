@@ -337,9 +337,9 @@ void loadWorld(ByteView input) {
     if (store.commit(world, {.everything = true})) {
         const realm::World loaded = store.load();
         realm::Fingerprint kept;
-        kept.addRecord(const_cast<realm::World&>(loaded), realm::Form::Whole);
+        realm::addRecord(kept, const_cast<realm::World&>(loaded), realm::Form::Whole);
         realm::Fingerprint given;
-        given.addRecord(world, realm::Form::Whole);
+        realm::addRecord(given, world, realm::Form::Whole);
         require(kept.value() == given.value());
     }
 }
