@@ -119,9 +119,11 @@ Record recordOf(std::span<const std::uint8_t> body, const std::string& key) {
     return record;
 }
 
-// The row's body, and the fingerprint of the record it was made of, where the caller has not made it already.
+// The row's body, and the fingerprint of the record it was made of, where the caller has not made it already; and
+// where the caller asks for it, the record as the row reads back.
 template <class Record>
-std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64_t> made = std::nullopt) {
+std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64_t> made = std::nullopt,
+                                       Record* readBack = nullptr) {
     WireWriter wire;
     try {
         wire.write(record);
@@ -138,6 +140,8 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64
     const std::uint64_t fingerprint = made ? *made : fingerprintOf(record);
     if (fingerprintOf(reread) != fingerprint)
         throw Unkept{"a record that does not read back as it was"};
+    if (readBack)
+        *readBack = std::move(reread);
     const std::string digest = digestOf(wire.bytes());
     Bytes body(digest.begin(), digest.end());
     body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
@@ -203,12 +207,16 @@ template <class Record, std::size_t kHeld>
 class AtHand {
 public:
     void hold(const std::string& key, std::uint64_t fingerprint, Record& record) {
+        keep(key, fingerprint, ownRowOf(record));
+    }
+    // The same, for a record that holds only what its row does, as one read from it.
+    void keep(const std::string& key, std::uint64_t fingerprint, Record own) {
         auto held = std::ranges::find(held_, key, &Held::key);
         if (held == held_.end() && held_.size() < kHeld)
             held = held_.emplace(held_.end());
         else if (held == held_.end())
             held = held_.begin() + static_cast<std::ptrdiff_t>(std::exchange(next_, (next_ + 1) % kHeld));
-        *held = {key, fingerprint, ownRowOf(record)};
+        *held = {key, fingerprint, std::move(own)};
     }
     // The record's own row as the row of that fingerprint holds it; none when it is not at hand.
     Record* find(const std::string& key, std::uint64_t fingerprint) {

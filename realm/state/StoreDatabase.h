@@ -246,24 +246,33 @@ struct Database : OpenDatabase {
     template <class Record>
     void put(Table table, const std::string& key, const std::string& owner, std::int64_t position, Record& record,
              bool isNew = false, std::optional<std::uint64_t> made = std::nullopt) {
+        constexpr bool heldAtHand = std::is_same_v<Record, Kingdom> || std::is_same_v<Record, World>;
         std::uint64_t fingerprint = 0;
         Bytes body;
+        // What the row reads back as, which a kingdom or the world is held at hand as.
+        std::optional<Record> readBack;
+        Record* into = nullptr;
+        if constexpr (heldAtHand)
+            into = &readBack.emplace();
         if (owner != kNobody || !isNew) {
-            std::tie(body, fingerprint) = bodyOf(record, made);
+            std::tie(body, fingerprint) = bodyOf(record, made, into);
         } else if (fingerprint = made ? *made : fingerprintOf(record);
                    auto known = writtenBodies().find(table, key, fingerprint)) {
             body = std::move(*known);
+            readBack.reset();
         } else {
-            std::tie(body, fingerprint) = bodyOf(record, fingerprint);
+            std::tie(body, fingerprint) = bodyOf(record, fingerprint, into);
             writtenBodies().keep(table, key, fingerprint, body);
         }
         upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
         noteUndo(table, key);
         remember(table, key, {owner, position, fingerprint});
-        if constexpr (std::is_same_v<Record, Kingdom>)
-            kingdomsAtHand.hold(key, fingerprint, record);
-        else if constexpr (std::is_same_v<Record, World>)
-            worldAtHand.hold(key, fingerprint, record);
+        if constexpr (heldAtHand) {
+            if (readBack)
+                atHandOf<Record>().keep(key, fingerprint, std::move(*readBack));
+            else
+                atHandOf<Record>().hold(key, fingerprint, record);
+        }
         ++written;
     }
 
@@ -640,6 +649,14 @@ struct Database : OpenDatabase {
         differs |= walk(ZoneRooms, kNobody, world.chat.zones, mode, everything);
         differs |= walkRest(world, mode);
         return differs;
+    }
+
+    template <class Record>
+    auto& atHandOf() {
+        if constexpr (std::is_same_v<Record, Kingdom>)
+            return kingdomsAtHand;
+        else
+            return worldAtHand;
     }
 
     std::array<Cache, kTables> caches;
