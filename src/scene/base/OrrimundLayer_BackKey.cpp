@@ -13,6 +13,7 @@
 #include "screens/shared/citymap/OM_Building.h"
 #include "screens/tutorial/TutorialDoor.h"
 #include "widgets/dialogs/UI_CustomAlert.h"
+#include "widgets/popups/UI_FullPopup.h"
 
 #include <algorithm>
 
@@ -40,6 +41,8 @@ void backOutOfReplay(GameScene& scene, UI_AnimationAttack* replay) {
 }
 
 void backOutOfFullPopup(GameScene& scene) {
+    if (UI_FullPopup* popup = scene.getUIFullPopup(); popup && popup->closeInnerPopup())
+        return;
     if (isFullPopupOpen(FullPopupKind::Battle) &&
         getTSlotValue(TSlot::BattlePage) == static_cast<int>(BattlePage::Dungeons))
         scene.checkPvpStartGuide();

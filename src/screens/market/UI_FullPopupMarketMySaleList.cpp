@@ -132,6 +132,12 @@ void UI_MySaleListContents::closeInfoPopups() {
     removeMySaleListInfo();
 }
 
+bool UI_MySaleListContents::closeInfoPopup() {
+    const bool open = equipmentInfo_ || slotInfo_;
+    closeInfoPopups();
+    return open;
+}
+
 void UI_MySaleListContents::selectorCloseInfoPopup() {
     closeInfoPopups();
 }
@@ -547,6 +553,11 @@ void UI_FullPopupMarketMySaleList::refreshListResource(std::unique_ptr<OM_Resour
 
 void UI_FullPopupMarketMySaleList::refreshInventory() {
     callIf(contents_, &Contents::refreshInventory);
+}
+
+bool UI_FullPopupMarketMySaleList::closeInnerPopup() {
+    UI_MySaleListContents* shown = contents();
+    return shown && shown->closeInfoPopup();
 }
 
 void UI_FullPopupMarketMySaleList::moveClippingRect(Point offset) {

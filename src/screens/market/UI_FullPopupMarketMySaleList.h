@@ -58,6 +58,8 @@ public:
     void removeEquipmentInfo();
     void removeMySaleListInfo();
     void closeConfirm();
+    // False when neither a stall's nor a piece's popup was open.
+    bool closeInfoPopup();
 
     void moveClippingRect(Point offset) override;
     void onExit() override;
@@ -96,6 +98,7 @@ public:
     void refreshInventory();
     UI_MySaleListContents* contents() const { return contents_.get(); }
 
+    bool closeInnerPopup() override;
     void moveClippingRect(Point offset) override;
 
 private:
