@@ -65,7 +65,8 @@ void UI_EquipmentUnitForTrade::addPriceInfoForMarket(Point upperRight) {
     const OM_EquipmentMarketForBuyer* offer = offer_.get();
     if (!offer)
         return;
-    const float priceLine = upperRight.y + 4 - heightOf(buyButton_) - 6;
+    // The price rises a little into the foot of the Buy button, clear of the bonus lines beside it.
+    const float priceLine = upperRight.y + 4 - heightOf(buyButton_) + 6;
     Node* block = nullptr;
     if (mode <= 0) {
         block = makeNode();

@@ -9,6 +9,7 @@
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
 #include "screens/market/MarketRules.h"
+#include "screens/market/UI_EquipmentUnitForTrade.h"
 #include "screens/market/UI_FullPopupMarketMySaleList.h"
 #include "screens/market/UI_FullPopupMarketTradeEquipment.h"
 #include "screens/market/UI_FullPopupMarketTradeResource.h"
@@ -22,7 +23,9 @@
 #include "tests/support/Tables.h"
 #include "widgets/dialogs/UI_ConfirmWithTitle.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_CommonInfoPopup.h"
+#include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
 
@@ -274,6 +277,24 @@ TEST_F(MarketScreens, TheOldMarketStartsAPieceAtItsSaleValueMultipliedFirst) {
     UI_MarketRegistEquipment* view = sale->contents()->equipmentView();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->getPrice(), typePrice * factor / 100);
+}
+
+TEST_F(MarketScreens, APiecesPriceRisesIntoTheFootOfItsBuyButton) {
+    OM_EquipmentMarketHeader offers(toRows({sparse({{0, 9001}, {2, 77}, {3, 2930}, {4, 100}, {13, "Galmark"}})}),
+                                    toRows({}), 1, 1);
+    ASSERT_FALSE(offers.empty());
+    auto* row = UI_EquipmentUnitForTrade::allocUI_EquipmentUnitForTrade(false, &*offers.begin());
+    const UI_Button* buy = nullptr;
+    const ExLabelTTF* price = nullptr;
+    for (Node* node : row->descendants()) {
+        if (auto* button = dynamic_cast<UI_Button*>(node))
+            buy = button;
+        if (auto* label = dynamic_cast<ExLabelTTF*>(node); label && label->text() == "2930")
+            price = label;
+    }
+    ASSERT_TRUE(buy);
+    ASSERT_TRUE(price);
+    EXPECT_FLOAT_EQ(price->worldBox().top() - buy->worldBox().y, 6);
 }
 
 TEST(NewMarketRegistration, RegisterWaitsForACostItemAndNeverOffersANegativePrice) {
