@@ -626,8 +626,9 @@ void sortAgain(Rankings& rankings, const std::vector<Moved>& moves) {
 
 void markRanked(Rankings& rankings) {
     rankings.alliancesRankedAt = rankings.changes;
-    rankings.alliancesChanged.clear();
-    rankings.membersChanged.clear();
+    // Let go, not cleared, so that the table grown for many changes is not wiped again at each ranking.
+    rankings.alliancesChanged = std::unordered_set<Id>();
+    rankings.membersChanged = std::unordered_set<Id>();
     rankings.alliancesChangedAll = false;
 }
 
@@ -636,7 +637,9 @@ void markRanked(Rankings& rankings) {
 // no standing moves nothing.
 void rankAlliances(const World& world, Rankings& rankings) {
     if (!rankings.alliancesChangedAll) {
-        std::unordered_set<Id> affected = rankings.alliancesChanged;
+        // Made from the changes alone: a copy of the set would copy its table too, which keeps the size it grew to
+        // when most alliances changed at once.
+        std::unordered_set<Id> affected(rankings.alliancesChanged.begin(), rankings.alliancesChanged.end());
         for (const Id kingdom : rankings.membersChanged)
             if (const auto member = rankings.allianceOfMember.find(kingdom); member != rankings.allianceOfMember.end())
                 affected.insert(member->second);
