@@ -192,9 +192,9 @@ void UI_BlacksmithEquipShopContents::showInfo(UI_EquipmentInfoPopup* info, bool 
     if (onTheRight)
         place(this, info, kAnchorBottomRight, {widthOf(shop_) + kInfoOverhang, 0}, 1);
     else
-        place(this, info, kAnchorBottomLeft, {leftOf(inventory_) - kInfoOverhang, 0}, 1);
-    // Beside either pane, the popup and the close button on its corner stay on the screen: on a narrow screen the
-    // popup of an owned piece would otherwise lose its close button past the right edge.
+        place(this, info, kAnchorBottomLeft, {-kInfoOverhang, 0}, 1);
+    // Each opens over the other pane, so that the chosen box stays in sight; the popup and the close button on its
+    // corner stay on the screen.
     info->keepOnScreen(kScreenMargin);
 }
 

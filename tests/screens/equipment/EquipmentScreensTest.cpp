@@ -10,6 +10,7 @@
 #include "screens/hud/UILayer.h"
 #include "screens/shared/costs/UI_OwnedMagicStone.h"
 #include "screens/shared/gear/EquipmentActions.h"
+#include "screens/shared/gear/UI_BlacksmithInvenListContents.h"
 #include "screens/shared/gear/UI_EquipmentBoxes.h"
 #include "screens/shared/popups/UI_EquipmentInfoPopup.h"
 #include "tables/OM_BaseTable.h"
@@ -213,6 +214,38 @@ TEST_P(BlacksmithInfoPopup, StaysOnTheScreenWithItsCloseButton) {
         EXPECT_LE(info->toWorld({info->contentWidth() + UI_EquipmentInfoPopup::kCloseOverhang, 0}).x, screenWidth);
     }
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The popup of a piece opens over the other pane, so that the box it tells of stays in sight: a ware's over the
+// inventory, an owned piece's over the wares.
+TEST_P(BlacksmithInfoPopup, OpensOverTheOtherPane) {
+    game.play(
+        "enter-city \n tap-building 13 \n tap tButtonTextEquipmentShop \n until tTitleTextEquipments \n wait 0.5");
+    const UI_BlacksmithShopListContents* wares = nullptr;
+    const UI_BlacksmithInvenListContents* inventory = nullptr;
+    for (Node* node : g_GameScene->descendants()) {
+        if (auto* found = dynamic_cast<UI_BlacksmithShopListContents*>(node))
+            wares = found;
+        if (auto* found = dynamic_cast<UI_BlacksmithInvenListContents*>(node))
+            inventory = found;
+    }
+    ASSERT_TRUE(wares && inventory);
+    int seen = 0;
+    for (const char* box : {"\"Equipment icon_100.png\" beside \"Wares\"", "\"Equipment icon_300.png\""}) {
+        SCOPED_TRACE(box);
+        game.play(std::string("tap-picture ") + box + " \n wait 0.5");
+        const UI_EquipmentInfoPopup* info = nullptr;
+        for (Node* node : g_GameScene->descendants())
+            if (auto* found = dynamic_cast<UI_EquipmentInfoPopup*>(node); found && found->isVisible())
+                info = found;
+        ASSERT_TRUE(info);
+        const float middle = info->worldBox().centre().x;
+        const Rect under = info->getEquipmentInfo() ? wares->worldBox() : inventory->worldBox();
+        EXPECT_GT(middle, under.x);
+        EXPECT_LT(middle, under.right());
+        seen |= info->getEquipmentInfo() ? 1 : 2;
+    }
+    EXPECT_EQ(seen, 3) << "a ware and an owned piece";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BlacksmithInfoPopup, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
