@@ -292,7 +292,7 @@ bool isBusy(const City& city, const Hero& hero) {
     return hero.managedBuilding != -1 || training || hero.battle.open || hero.battle.kind == HeroBattle::Dungeon;
 }
 
-// The hero takes his troops and what he wears along.
+// The hero takes his troops and what he wears along, the kingdom's rented set too.
 SFSDataWrapper moveHero(const Call& call) {
     enum Body { Heroes = 4 };
     const Move move = moveOf(call);
@@ -319,6 +319,8 @@ SFSDataWrapper moveHero(const Call& call) {
         if (worn(piece))
             move.target.equipment.push_back(piece);
     std::erase_if(move.source.equipment, worn);
+    if (Rental& rental = call.kingdom().rental; rental.heroId == heroId)
+        rental.cityId = move.target.id;
     return heroes(call);
 }
 

@@ -364,6 +364,18 @@ TEST_F(RealmTransfers, AHeroMovesWithHisTroopsAndWhatHeWearsUnlessHeIsBusyOrTheT
     EXPECT_EQ(std::ranges::count(player.city().equipment, heroId, &Piece::wearer), 0);
 }
 
+// The rented set goes with the hero who wears it, and the kingdom's rental then names the city he went to.
+TEST_F(RealmTransfers, AHeroWhoWearsTheRentedSetTakesItToTheTarget) {
+    player.city().soldiers[kWildBoar] = 0;
+    hero().troops.pop_back();
+    player.kingdom().rental = {.start = 1, .end = 4'000'000'000, .heroId = hero().id, .cityId = player.cityId};
+    ASSERT_EQ(ask("move.exec.hero", target().id, {Nested(SFSArray{Long(hero().id)})}).error(), 0);
+    EXPECT_EQ(player.kingdom().rental.cityId, target().id);
+    const Reply rental = player.send("country.info.rentalequip", {Long(player.kingdomId)});
+    ASSERT_EQ(rental.error(), 0);
+    EXPECT_EQ(rental.body().getRow(0).getLong(6), target().id) << "the city whose name the game shows beside the set";
+}
+
 TEST_F(RealmTransfers, APieceMovesUnlessItIsWornOrTheTargetsInventoryIsFull) {
     target().equipment.clear();
     ASSERT_TRUE(wearSword());
