@@ -5,6 +5,7 @@
 #include "realm/Call.h"
 #include "realm/rules/CityRules.h"
 #include "realm/rules/EquipmentRules.h"
+#include "realm/rules/HeroRules.h"
 #include "realm/rules/QuestRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
@@ -159,7 +160,8 @@ SFSArray heroTransferRows(const City& city) {
     return rows;
 }
 
-// The realm's heroes learn no skills and train nowhere.
+// The game rebuilds the source's heroes from their rows, their skills and their troops, and updates the time
+// dungeon's training from the last list.
 SFSDataWrapper heroes(const Call& call) {
     const Pair pair(call);
     const auto [sourceCapacity, targetCapacity] =
@@ -167,7 +169,8 @@ SFSDataWrapper heroes(const Call& call) {
     const auto [sourceCount, targetCount] =
         pair.figures([](const City& city) { return static_cast<int>(city.heroes.size()); });
     return bodyOf(sourceCapacity, targetCapacity, sourceCount, targetCount, pair.listOf(pair.source, heroTransferRows),
-                  SFSArray{}, pair.listOf(pair.source, allTroopRows), SFSArray{});
+                  pair.listOf(pair.source, [](const City& city) { return heroSkillRows(city); }),
+                  pair.listOf(pair.source, allTroopRows), pair.listOf(pair.source, heroTrainingRows));
 }
 
 // --- Moving ---

@@ -170,6 +170,22 @@ TEST_F(RealmTransfers, TheHeroAnswerCarriesTheSourcesHeroesAndTheirTroops) {
     EXPECT_EQ(troops.find(1, 1).getInt(3), 2);
 }
 
+// The game rebuilds the source's heroes from the answer: their skills and the time dungeon's training must come with
+// them, as the city's own answer has them, or the heroes would show none until the city was entered again.
+TEST_F(RealmTransfers, TheHeroAnswerCarriesTheSourcesSkillsAndTrainingsAsTheCitysOwn) {
+    hero().skills = {{.type = 1, .value = 3, .grade = 1}};
+    player.city().trainings.push_back({.buildingId = 1, .heroId = hero().id, .hours = 2, .start = 10, .end = 20});
+    const Reply city = player.sendForCity("city.info.general");
+    ASSERT_EQ(city.error(), 0);
+    const Reply transfer = ask("move.info.hero", target().id);
+    ASSERT_EQ(transfer.error(), 0);
+    enum { CitySkills = 7, CityTrainings = 12, Skills = 5, Trainings = 7 };
+    ASSERT_EQ(city.body().getRows(CitySkills).size(), 1);
+    EXPECT_TRUE(transfer.body().at(Skills) == city.body().at(CitySkills));
+    ASSERT_EQ(city.body().getRows(CityTrainings).size(), 1);
+    EXPECT_TRUE(transfer.body().at(Trainings) == city.body().at(CityTrainings));
+}
+
 TEST_F(RealmTransfers, ACityThatIsNotTheCallersIsRefused) {
     Client other(world, "device-other-987654");
     other.logIn();
