@@ -1,4 +1,5 @@
 // The gold and resource transfer against the practice realm: what it refuses before asking, and what it sends.
+#include "core/Format.h"
 #include "core/MsgFlags.h"
 #include "core/Slots.h"
 #include "hosts/headless/HeadlessGame.h"
@@ -6,6 +7,7 @@
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/heroes/OM_HeroOfCity.h"
+#include "model/items/OM_Equipment.h"
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
@@ -208,3 +210,47 @@ TEST(SystemMenu, TheTransferCheckTakesWireRows) {
 }
 
 } // namespace
+
+// A row of the equipment transfer names the piece with its step and grade, or as unidentified with only its level,
+// and says who wears it.
+TEST(EquipmentTransfer, ARowShowsTheStepGradeWearerOrTheUnidentifiedLevel) {
+    HeadlessGame game;
+    game.play("enter-city");
+    realm::World& world = game.host().realm().world;
+    realm::Kingdom& own = world.accounts.front().kingdoms.front();
+    realm::City& capital = own.cities.front();
+    ASSERT_FALSE(capital.heroes.empty());
+    ASSERT_GE(capital.equipment.size(), 2u);
+    const std::string wearer = capital.heroes.front().name;
+    const realm::Id capitalId = capital.id;
+    const std::int64_t wornId = capital.equipment[0].id;
+    const std::int64_t unknownId = capital.equipment[1].id;
+    capital.equipment[0].wearer = capital.heroes.front().id;
+    capital.equipment[0].step = 3;
+    capital.equipment[0].identified = true;
+    capital.equipment[1].wearer = realm::kNotWorn;
+    capital.equipment[1].identified = false;
+    own.cities.push_back({.id = world.newId(), .name = "Outpost"});
+    ASSERT_TRUE(realm::saveWorld(game.host().realm().options.saveFile, world));
+    game.play("restart\nenter-city\ntap-picture ui_basic_menu_1D_transfer\nuntil-sent move.info.hero\nwait 2\n"
+              "tap \"Heroes\"\nwait 1\ntap \"Equipment\"\nuntil-sent move.info.equip\nwait 2\nuntil-idle");
+
+    const OM_City* city = g_Country->getCityByID(capitalId);
+    ASSERT_NE(city, nullptr);
+    ASSERT_NE(city->equipment, nullptr);
+    const OM_Equipment* worn = nullptr;
+    const OM_Equipment* unknown = nullptr;
+    for (const OM_Equipment& piece : *city->equipment) {
+        if (piece.id == wornId)
+            worn = &piece;
+        if (piece.id == unknownId)
+            unknown = &piece;
+    }
+    ASSERT_NE(worn, nullptr);
+    ASSERT_NE(unknown, nullptr);
+    game.play(formatText("expect \"%s +3 (%s)\"", worn->getEquipmentName(), worn->getGradeText()));
+    game.play(formatText("expect \"Worn by %s\"", wearer));
+    game.play(formatText("expect \"Unidentified %s\"", unknown->getEquipmentName()));
+    game.play(formatText("expect-no \"%s (%s)\"", unknown->getEquipmentName(), unknown->getGradeText()));
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}

@@ -1,5 +1,5 @@
-// A piece of equipment as a row of a list that moves or merges pieces: its icon, its name with step and grade, and
-// the hero who wears it, with the button of the list's purpose.
+// A piece of equipment as a row of a list that moves or merges pieces: its icon, its name with step and grade, who
+// wears it and its stats, or only its level while it is unidentified, with the button of the list's purpose.
 #pragma once
 
 #include "engine/Callback.h"
