@@ -123,6 +123,10 @@ void RootViewController::sendSFSMessage(std::string_view command, const SFSArray
 }
 
 void RootViewController::onExtensionResponse(std::string_view command, ByteView bytes) {
+    processResponse(command, bytes);
+}
+
+void RootViewController::processResponse(std::string_view command, ByteView bytes) {
     const Route* route = Routes::all().find(command);
     if (!route) {
         logText("Dropped an answer to the unknown command %s", command);

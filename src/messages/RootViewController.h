@@ -9,5 +9,8 @@ class SFSArray;
 class RootViewController {
 public:
     static void sendSFSMessage(std::string_view command, const SFSArray& parameters, MsgFlags flags, int switchId);
+    // The host's answer; the bytes stay the host's.
     static void onExtensionResponse(std::string_view command, ByteView bytes);
+    // Decodes one answer and hands it to the handler of its command.
+    static void processResponse(std::string_view command, ByteView bytes);
 };
