@@ -1,5 +1,6 @@
 // Sending scouts against another kingdom's city: scouts missing at home are trained for their costs on the spot, the
 // scouts' power is measured against the tower's, and both sides find the report in their mail.
+#include "realm/rules/CityBattles.h"
 #include "realm/rules/Costs.h"
 #include "realm/rules/HeroRules.h"
 #include "realm/rules/QuestRules.h"
@@ -117,10 +118,6 @@ SFSArray scoutBrief(const Kingdom& scouting, const City& from, const Kingdom& sc
 
 // The hero who would meet an attack, as the report shows it: the name and the troops from depth 4 on, the level,
 // stats and skills only at the deepest.
-const Hero* defenderOf(const City& city) {
-    return city.heroes.empty() ? nullptr : &city.heroes.front();
-}
-
 SFSArray defenderRows(const Hero* hero, int depth) {
     constexpr int kNoCollection = -1;
     if (!hero || depth < kTroopsSeen)

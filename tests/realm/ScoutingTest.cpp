@@ -99,6 +99,26 @@ TEST_F(RealmScouting, TheReportShowsTheDefendingHeroAsDeepAsTheScoutsSaw) {
     }
 }
 
+// The hero the report shows is the one an attack would meet: of several, the one with the most soldiers.
+TEST_F(RealmScouting, TheReportShowsTheHeroWhoWouldHoldTheCity) {
+    std::vector<Hero>& heroes = scouted.city().heroes;
+    heroes.front().troops = {{.line = 1, .soldierType = 1, .count = 3}};
+    Hero second = heroes.front();
+    second.id = world.world.newId();
+    second.name = "Brannoc";
+    second.troops = {{.line = 1, .soldierType = 1, .count = 9}};
+    heroes.push_back(second);
+    scouted.city().scouts.assigned = 0;
+    const int scouts = static_cast<int>(
+        std::ceil(1.5 * world.tables["B_DefTower"].find(2)["scoutPower"] / scoutingPower())); // the deepest look
+    scout.city().soldiers[kScout] = scouts;
+    const Reply reply = sendAtTarget(scouts, 0);
+    ASSERT_EQ(reply.error(), 0);
+    const Row report = reply.body().getRow(1);
+    EXPECT_EQ(report.getRow(1).getRow(0).getLong(0), second.id);
+    EXPECT_EQ(report.getRow(3).getRow(0).getInt(3), 9) << "his troops";
+}
+
 TEST_F(RealmScouting, ScoutsMissingAtHomeAreTrainedForTheirCosts) {
     const content::Record design = world.tables["B_SoldierType"].find(kScout);
     const int gold = scout.city().resources[0];
