@@ -52,6 +52,8 @@ public:
     static UI_AnimationAttack* allocUI_AnimationScout(OM_BattleInfo* battle, int switchId);
 
     bool initUI_LastAnimation(OM_BattleInfo* battle, int switchId, int scout);
+    // The scout's look is set up as the live replay is, with the scout flag.
+    bool initUI_Animation(OM_BattleInfo* battle, int switchId, int scout);
     bool initUI_LastAnimationWithMail(OM_Mail* mail);
     bool initUI_LastAnimationWithBattleLogWithReportData();
     void initV();

@@ -73,7 +73,11 @@ void UI_AnimationTelescope::doAnimation(UI_AnimationControlBase& layer) {
 // --- The scene ---
 
 UI_AnimationAttack* UI_AnimationAttack::allocUI_AnimationScout(OM_BattleInfo* battle, int switchId) {
-    return makeInit(&UI_AnimationAttack::initUI_LastAnimation, battle, switchId, 1);
+    return makeInit(&UI_AnimationAttack::initUI_Animation, battle, switchId, 1);
+}
+
+bool UI_AnimationAttack::initUI_Animation(OM_BattleInfo* battle, int switchId, int scout) {
+    return initUI_LastAnimation(battle, switchId, scout);
 }
 
 void UI_AnimationAttack::setupAnimationScout(OM_BattleInfo*, int) {
