@@ -208,6 +208,14 @@ public:
                 appendRow(row, args...);
     }
 
+    // Exchanges the places of two records of this list; does nothing when either is not in it.
+    void swap(const T* first, const T* second) {
+        const int one = indexOf(first);
+        const int other = indexOf(second);
+        if (one >= 0 && other >= 0)
+            swapNodes(one, other);
+    }
+
     // An exchange sort. It is not stable, and players see the order it leaves equal records in.
 
     template <class BelongsAfter>

@@ -60,6 +60,22 @@ TEST(LinkedList, LinksSurviveAnUpdateAndASortButNotARefill) {
     EXPECT_FALSE(watched);
 }
 
+TEST(LinkedList, ASwapExchangesTwoPlacesOfItsOwnList) {
+    OM_LinkedList<Entry> list;
+    list.replaceAll(toRows({{1}, {2}, {3}}));
+    list.swap(list.find(1), list.find(2));
+    EXPECT_EQ(spell(list), "2 1 3 ");
+    list.swap(list.find(2), list.getLastNode());
+    EXPECT_EQ(spell(list), "3 1 2 ");
+    EXPECT_EQ(list.getLastNode()->id, 2);
+
+    OM_LinkedList<Entry> other;
+    other.replaceAll(toRows({{9}}));
+    list.swap(list.find(1), other.getFirstNode());
+    list.swap(nullptr, list.find(1));
+    EXPECT_EQ(spell(list), "3 1 2 ");
+}
+
 TEST(LinkedList, ALoopEndsWhenItsListIsEmptiedUnderIt) {
     OM_LinkedList<Entry> list;
     list.replaceAll(toRows({{1}, {2}, {3}}));
