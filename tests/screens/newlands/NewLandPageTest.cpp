@@ -250,3 +250,27 @@ TEST(NewLandGauge, TheNextRegrowthRaisesTheThreatOnlyWhileTheMonstersHaveRoomToG
 }
 
 } // namespace
+
+// The note that a land can now be attacked names the land and what it holds, and its button leaves it for the battle
+// popup's page of the new lands.
+TEST(NewLandGuide, ItNamesTheLandAndItsButtonGoesToTheNewLandsWithoutIt) {
+    HeadlessGame game;
+    game.play("enter-city");
+    constexpr int kThirdLand = 2;
+    g_GameScene->showGuideForNewLandAttack(kThirdLand);
+    const std::string body = formatText(getStringForIPhone("tFormatString_NewLandGuide"),
+                                        baseTable().getCityTypeText(static_cast<CityType>(kThirdLand), 1),
+                                        baseTable().getCityTypeText(static_cast<CityType>(kThirdLand), 2));
+    game.play("until tTitleForNewLandBattleGuide");
+    bool bodyShown = false;
+    for (Node* each : g_GameScene->descendants())
+        if (const auto* label = dynamic_cast<TextLabel*>(each))
+            bodyShown = bodyShown || label->text() == body;
+    EXPECT_TRUE(bodyShown) << body;
+    EXPECT_TRUE(g_GameScene->isNewLandGuideShown());
+
+    game.play("tap tButtonTextGotoNewLandBattle\nwait 2");
+    EXPECT_FALSE(g_GameScene->isNewLandGuideShown());
+    EXPECT_NE(g_GameScene->getUIFullPopup(), nullptr);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
