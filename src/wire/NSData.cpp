@@ -4,6 +4,7 @@
 #include "wire/ByteReader.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -20,6 +21,22 @@ Number readAt(std::span<const std::uint8_t> bytes, std::size_t& position, bool l
     ByteReader reader(bytes, position);
     const auto number = reader.read<Number>(littleEndian);
     position = reader.position();
+    return number;
+}
+
+constexpr bool kMachineOrder = std::endian::native == std::endian::little; // the flag's meaning: little-endian
+
+template <class Number>
+NSData box(Number number) {
+    std::vector<std::uint8_t> bytes;
+    append(bytes, number, kMachineOrder);
+    return NSData(std::move(bytes));
+}
+
+template <class Number>
+Number unbox(std::span<const std::uint8_t> bytes, std::size_t& position) {
+    const auto number = readAt<Number>(bytes, position, kMachineOrder);
+    position = 0;
     return number;
 }
 
@@ -48,6 +65,22 @@ std::optional<NSData> NSData::dataFromBase64String(std::string_view text) {
     if (bytes.empty())
         return std::nullopt;
     return NSData(std::move(bytes));
+}
+
+NSData NSData::dataWithByte(std::uint8_t number) {
+    return box(number);
+}
+
+NSData NSData::dataWithShort(std::int16_t number) {
+    return box(number);
+}
+
+NSData NSData::dataWithInt(std::int32_t number) {
+    return box(number);
+}
+
+NSData NSData::dataWithLong(std::int64_t number) {
+    return box(number);
 }
 
 void NSData::getBytes(std::span<std::uint8_t> destination) const {
@@ -99,4 +132,20 @@ std::string NSData::readUTF(bool littleEndian) {
     std::string text(reader.readText(littleEndian));
     position_ = reader.position();
     return text;
+}
+
+std::uint8_t NSData::toByte() {
+    return unbox<std::uint8_t>(bytes_, position_);
+}
+
+std::int16_t NSData::toShort() {
+    return unbox<std::int16_t>(bytes_, position_);
+}
+
+std::int32_t NSData::toInt() {
+    return unbox<std::int32_t>(bytes_, position_);
+}
+
+std::int64_t NSData::toLong() {
+    return unbox<std::int64_t>(bytes_, position_);
 }

@@ -28,6 +28,14 @@ public:
     static NSData dataWithCapacity(std::size_t capacity);
     // Nothing when the text decodes to no bytes.
     static std::optional<NSData> dataFromBase64String(std::string_view text);
+    // An empty buffer for no other.
+    static NSData dataWithData(const NSData* other) { return other ? NSData(other->bytes_) : NSData(); }
+
+    // A box: the bytes of one number in the machine's own order, read back by the box reads below.
+    static NSData dataWithByte(std::uint8_t number);
+    static NSData dataWithShort(std::int16_t number);
+    static NSData dataWithInt(std::int32_t number);
+    static NSData dataWithLong(std::int64_t number);
 
     std::span<const std::uint8_t> bytes() const { return bytes_; }
     std::size_t length() const { return bytes_.size(); }
@@ -55,6 +63,13 @@ public:
     std::int64_t readLong(bool littleEndian = false);
     std::string readUTF(bool littleEndian = false);
     std::size_t readPosition() const { return position_; }
+
+    // Box reads: the number at the read position in the machine's own order, after which the position is back at the
+    // start, so that a box reads the same any number of times. 0 when the box is too short.
+    std::uint8_t toByte();
+    std::int16_t toShort();
+    std::int32_t toInt();
+    std::int64_t toLong();
 
     bool operator==(const NSData& other) const { return bytes_ == other.bytes_; }
 

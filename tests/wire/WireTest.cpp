@@ -319,6 +319,31 @@ TEST(ByteBuffer, ReadsStopAtTheEnd) {
     EXPECT_EQ(destination, (Bytes{0xFF, 0xFF, 0x41, 9}));
 }
 
+// A box holds its number in the machine's own order and reads it again from the start each time.
+TEST(ByteBuffer, ABoxReadsItsNumberAgainAndAgain) {
+    NSData four = NSData::dataWithInt(5);
+    EXPECT_EQ(four.length(), 4u);
+    EXPECT_EQ(four.toInt(), 5);
+    EXPECT_EQ(four.toInt(), 5);
+    EXPECT_EQ(four.readPosition(), 0u);
+    NSData eight = NSData::dataWithLong(-2);
+    EXPECT_EQ(eight.length(), 8u);
+    EXPECT_EQ(eight.toLong(), -2);
+    EXPECT_EQ(eight.toLong(), -2);
+    NSData two = NSData::dataWithShort(-300);
+    EXPECT_EQ(two.length(), 2u);
+    EXPECT_EQ(two.toShort(), -300);
+    NSData one = NSData::dataWithByte(200);
+    EXPECT_EQ(one.length(), 1u);
+    EXPECT_EQ(one.toByte(), 200);
+    // Too short for the number: 0, and the position stays at the start.
+    EXPECT_EQ(two.toInt(), 0);
+    EXPECT_EQ(two.readPosition(), 0u);
+
+    EXPECT_EQ(NSData::dataWithData(&four), four);
+    EXPECT_EQ(NSData::dataWithData(nullptr).length(), 0u);
+}
+
 TEST(Base64, RoundTripsAndSkipsForeignCharacters) {
     for (const auto& [plain, encoded] : {std::pair{"f", "Zg=="}, {"fo", "Zm8="}, {"foob\xFF\xFE", "Zm9vYv/+"}}) {
         EXPECT_EQ(base64Encode(NSData::dataWithUTFString(plain).bytes()), encoded);
