@@ -6,7 +6,6 @@
 #include "core/UIDevice.h"
 #include "host/HostCalls.h"
 #include "wire/ByteReader.h"
-#include "wire/NSData.h"
 
 #include <algorithm>
 #include <array>
@@ -53,13 +52,29 @@ std::uint32_t new_calc_crc(ByteView bytes) {
     return ~crc;
 }
 
+void setBufULong(std::span<std::uint8_t> buffer, std::size_t& position, std::uint32_t value) {
+    if (position > buffer.size() || buffer.size() - position < kChecksumSize)
+        return;
+    for (std::size_t i = 0; i < kChecksumSize; ++i)
+        buffer[position + i] = static_cast<std::uint8_t>(value >> (8 * (kChecksumSize - 1 - i)));
+    position += kChecksumSize;
+}
+
+std::uint32_t getBufULong(ByteView buffer, std::size_t& position) {
+    ByteReader reader(buffer, position);
+    const auto value = reader.read<std::uint32_t>();
+    position = reader.position();
+    return value;
+}
+
 bool fileWrite_Encrpyt(std::string_view key, std::string_view text) {
     if (text.empty())
         return false;
-    NSData item;
-    item.writeInt(static_cast<std::int32_t>(new_calc_crc(asBytes(text))));
-    item.appendBytes(asBytes(text));
-    saveDataPreferJNI(key, item.bytes());
+    Bytes item(kChecksumSize);
+    std::size_t position = 0;
+    setBufULong(item, position, new_calc_crc(asBytes(text)));
+    item.insert(item.end(), text.begin(), text.end());
+    saveDataPreferJNI(key, item);
     return true;
 }
 
@@ -68,7 +83,8 @@ std::optional<std::string> fileRead_Decrypt(std::string_view key) {
     if (item.size() <= kChecksumSize)
         return std::nullopt;
     const ByteView text = ByteView(item).subspan(kChecksumSize);
-    if (ByteReader(item).read<std::uint32_t>() != new_calc_crc(text))
+    std::size_t position = 0;
+    if (getBufULong(item, position) != new_calc_crc(text))
         return std::nullopt;
     return std::string(asText(text));
 }

@@ -35,6 +35,11 @@ void initNewCRCTable();
 std::uint32_t getSeedNumber();
 std::uint32_t new_calc_crc(ByteView bytes);
 
+// A record's checksum, big-endian at the position, which moves past it. Neither goes beyond the buffer: a write
+// that would does nothing, a read gives 0; the position then stays.
+void setBufULong(std::span<std::uint8_t> buffer, std::size_t& position, std::uint32_t value);
+std::uint32_t getBufULong(ByteView buffer, std::size_t& position);
+
 bool fileWrite_Encrpyt(std::string_view key, std::string_view text);
 // The text of the stored item, when its checksum holds.
 std::optional<std::string> fileRead_Decrypt(std::string_view key);

@@ -40,6 +40,23 @@ TEST_F(LocalRecordTest, AnyDamageMakesARecordMissing) {
     }
 }
 
+TEST(RecordChecksum, IsBigEndianAndStaysInsideItsBuffer) {
+    std::vector<std::uint8_t> buffer(6, 0xEE);
+    std::size_t position = 1;
+    setBufULong(buffer, position, 0x01020304);
+    EXPECT_EQ(position, 5u);
+    EXPECT_THAT(buffer, ElementsAre(0xEE, 1, 2, 3, 4, 0xEE));
+    setBufULong(buffer, position, 0xFFFFFFFF);
+    EXPECT_EQ(position, 5u);
+    EXPECT_EQ(buffer.back(), 0xEE);
+
+    position = 1;
+    EXPECT_EQ(getBufULong(buffer, position), 0x01020304u);
+    EXPECT_EQ(position, 5u);
+    EXPECT_EQ(getBufULong(buffer, position), 0u);
+    EXPECT_EQ(position, 5u);
+}
+
 TEST_F(LocalRecordTest, ARecordFromAnotherDeviceIsMissing) {
     kRecord.write("1");
     host.deviceId = "another device";
