@@ -9,6 +9,7 @@
 #include "realm/rules/QuestRules.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Counts.h"
+#include "realm/state/Soldiers.h"
 
 #include <array>
 #include <set>
@@ -81,13 +82,22 @@ SFSDataWrapper resources(const Call& call) {
                   pair.listOf(pair.target, limits));
 }
 
-// Every soldier type of the group with those at home and those that stand in the heroes' troops, none left out: the
-// client updates its rows by type, so a type that has all gone must come back as nought.
+// Every soldier type of the group with those at home, the wounded, those in the slots of the training buildings and
+// of the hospitals, and those that stand in the heroes' troops, none left out: the client updates its rows by type,
+// every count of them, so a type that has all gone must come back as nought.
 SFSArray soldierTransferRows(const Call& call, const City& city, bool monsters) {
     Amounts deployed;
     for (const Hero& hero : city.heroes)
         for (const TroopLine& line : hero.troops)
             deployed[line.soldierType] += line.count;
+    Amounts inTraining;
+    Amounts beingHealed;
+    for (const FactorySlot& slot : city.factorySlots)
+        if (slot.hasJob()) {
+            const Building* building = findBy(city.buildings, &Building::id, slot.building);
+            const bool heals = building && building->type == building::Hospital;
+            (heals ? beingHealed : inTraining)[slot.soldierType] += slot.count;
+        }
     const auto countOf = [](const Amounts& amounts, int type) {
         const auto found = amounts.find(type);
         return found == amounts.end() ? 0 : found->second;
@@ -96,8 +106,9 @@ SFSArray soldierTransferRows(const Call& call, const City& city, bool monsters) 
     for (const content::Record& soldier : call.tables["B_SoldierType"].records()) {
         const int type = soldier["type"];
         if (isMonster(call.tables, type) == monsters)
-            rows.add(SFSArray{Byte(type), Int(countOf(city.soldiers, type)), Int(0), Int(0), Int(0),
-                              Int(countOf(deployed, type))}); // none wounded
+            rows.add(SFSArray{Byte(type), Int(countOf(city.soldiers, type)), Int(woundedSoldiers(city, type)),
+                              Int(countOf(inTraining, type)), Int(countOf(beingHealed, type)),
+                              Int(countOf(deployed, type))});
     }
     return rows;
 }

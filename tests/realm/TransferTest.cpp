@@ -147,6 +147,27 @@ TEST_F(RealmTransfers, TheSoldierAnswerCountsOneGroupWithTheTroopsOfTheHeroes) {
         EXPECT_EQ(row.getInt(1), 0) << "the target keeps none";
 }
 
+// The game takes every count of a soldier row as the city's: the wounded, those in training and those being healed
+// must be the city's own, or the transfer screen would wipe them from what the game knows.
+TEST_F(RealmTransfers, TheSoldierRowsCountTheWoundedAndThoseInTheSlots) {
+    constexpr int kBarracks = 9;
+    constexpr int kHospital = 15;
+    City& city = player.city();
+    city.buildings.push_back({.id = 801, .type = kBarracks, .level = 1, .x = 60, .y = 60});
+    city.buildings.push_back({.id = 802, .type = kHospital, .level = 1, .x = 64, .y = 60});
+    city.wounded[kFootman] = 7;
+    city.factorySlots = {{.building = 801, .slot = 0, .soldierType = kFootman, .count = 3, .jobEnd = 1},
+                         {.building = 802, .slot = 0, .soldierType = kFootman, .count = 2, .jobEnd = 1}};
+    const Reply reply = ask("move.info.soldier", target().id, {Byte(0)});
+    ASSERT_EQ(reply.error(), 0);
+    const Row footmen = reply.body().getRows(4).find(0, kFootman);
+    EXPECT_EQ(footmen.getInt(1), 20);
+    EXPECT_EQ(footmen.getInt(2), 7) << "wounded";
+    EXPECT_EQ(footmen.getInt(3), 3) << "in training";
+    EXPECT_EQ(footmen.getInt(4), 2) << "being healed";
+    EXPECT_EQ(footmen.getInt(5), 5) << "deployed";
+}
+
 TEST_F(RealmTransfers, TheHeroAnswerCarriesTheSourcesHeroesAndTheirTroops) {
     const Reply reply = ask("move.info.hero", target().id);
     const Row body = reply.body();
