@@ -20,6 +20,7 @@
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace realm::store {
@@ -445,8 +446,15 @@ struct Database : OpenDatabase {
                             log("the row of " + key + " is damaged since it was written: " + damaged.why);
                         }
                     }
-            std::ranges::stable_sort(list, {},
-                                     [&](const Record& record) { return cache.rows.at(keyOf(record)).position; });
+            // Each record's place is looked up once, not at every comparison: a key is made and found each time.
+            std::vector<std::pair<std::int64_t, Record>> placed;
+            placed.reserve(list.size());
+            for (Record& record : list)
+                placed.emplace_back(cache.rows.at(keyOf(record)).position, std::move(record));
+            std::ranges::stable_sort(placed, {}, &std::pair<std::int64_t, Record>::first);
+            list.clear();
+            for (auto& [position, record] : placed)
+                list.push_back(std::move(record));
         }
         for (Record& record : list)
             if (looked(record))
