@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/VersionInfoRecord.h"
 #include "tables/TamperCheck.h"
+#include "tables/TextTables.h"
 #include "tables/columns/CommonColumns.h"
 #include "wire/SFSObject.h"
 
@@ -157,6 +158,24 @@ TEST_F(Registry, TextsGetTheirLineBreaksWhereTheTableHasThem) {
     EXPECT_EQ(tables().getTextInAppText("tKey"), "x\ny");
     EXPECT_EQ(tables().getBuildingTypeText(7, 1), "");
     EXPECT_EQ(host.takeAssertCount(), 1);
+}
+
+// Each text table finds its rows under the key its builder makes: the id, or the building type and the ability's
+// number joined by "_".
+TEST_F(Registry, EachTextTableReadsUnderTheKeyItsBuilderMakes) {
+    EXPECT_EQ(TextItem::makeKeyWithItem(61), "61");
+    EXPECT_EQ(TextBuildingAbility::makeKeyWithBuildingType(18, 2), "18_2");
+    EXPECT_EQ(TextInAppText::makeKeyWithTextID("tKey"), "tKey");
+
+    installTable(Table::TextBuildingAbility, {{18, 2, "Holds\\nmore"}});
+    installTable(Table::TextResearch, {{5, "Masonry"}});
+    EXPECT_EQ(tables().getBuildingAbilityText(18, 2), "Holds\nmore");
+    EXPECT_EQ(tables().getBuildingAbilityText(18, 3), std::nullopt);
+    EXPECT_EQ(tables().getResearchText(5, 1), "Masonry");
+    // A research without a row reads as an empty text, and so does a column beyond its row.
+    EXPECT_EQ(tables().getResearchText(6, 1), "");
+    EXPECT_EQ(tables().getResearchText(5, 7), "");
+    EXPECT_EQ(host.takeAssertCount(), 0);
 }
 
 TEST_F(Registry, ATrapsDescriptionTakesThreeNumbersAndNothingElse) {
