@@ -139,7 +139,10 @@ const int* lineTypesOf(int classNumber) {
     return classNumber >= kStrongFromClass ? kStrongLines : kWeakLines;
 }
 
-Hero makeHero(Id id, HeroLooks looks, const content::Record& rivalClass, int classNumber, Dice& dice) {
+// A rival's hero commands as many as his lines take at their fullest, the most that they regrow to, so that he never
+// leads more than he may; his own drawn command stays where it is the larger.
+Hero makeHero(const Tables& tables, Id id, HeroLooks looks, const content::Record& rivalClass, int classNumber,
+              Dice& dice) {
     const int level = std::max(1, rivalClass["heroLevel"] + dice.between(-2, 2));
     Hero hero{.id = id, .name = std::move(looks.name), .portrait = looks.portrait};
     hero.level = level;
@@ -147,9 +150,15 @@ Hero makeHero(Id id, HeroLooks looks, const content::Record& rivalClass, int cla
     for (int stat = 0; stat < 6; ++stat)
         hero.stats.push_back(8 + level / 2 + dice.between(0, 4));
     const int* types = lineTypesOf(classNumber);
-    for (int line = 0; line < kLines; ++line)
-        hero.troops.push_back(
-            {.line = line, .soldierType = types[line], .count = dice.percentOf(rivalClass["troops"], 85, 110)});
+    const int full = rivalClass["troops"];
+    std::int64_t command = 0;
+    for (int line = 0; line < kLines; ++line) {
+        const int count = dice.percentOf(full, 85, 110);
+        hero.troops.push_back({.line = line, .soldierType = types[line], .count = count});
+        command += std::int64_t{std::max(count, full)} * std::max(1, tables["B_SoldierType"].find(types[line])["lds"]);
+    }
+    enum Stat { Command };
+    hero.stats[Command] = static_cast<int>(std::max<std::int64_t>(hero.stats[Command], command));
     return hero;
 }
 
@@ -205,7 +214,8 @@ void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now
             Id heroId = id + kFirstHero;
             for (City& city : kingdom.cities)
                 for (int h = 0; h < (city.type == 0 ? rivalClass["heroes"] : 1); ++h)
-                    city.heroes.push_back(makeHero(heroId++, take(heroes, nextHero), rivalClass, classNumber, dice));
+                    city.heroes.push_back(
+                        makeHero(tables, heroId++, take(heroes, nextHero), rivalClass, classNumber, dice));
             // Drawn from no dice, so that the rest of the world is seeded as it would be without it.
             if (City& first = kingdom.cities.front(); rivalClass["wornPiece"] > 0 && !first.heroes.empty())
                 first.equipment.push_back(

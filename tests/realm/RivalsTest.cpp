@@ -1,5 +1,6 @@
 #include "realm/world/Rivals.h"
 #include "realm/rules/Bonuses.h"
+#include "realm/rules/EquipmentRules.h"
 #include "realm/state/Post.h"
 #include "tests/realm/Client.h"
 
@@ -80,6 +81,50 @@ TEST(RealmRivals, OnlyTheStrongestKingdomsFirstHeroWearsAPiece) {
         }
     }
     EXPECT_EQ(dressed, 1);
+}
+
+// Every rival hero whose lines take more command than he has, with what they take and what he has.
+std::vector<std::string> heroesPastCommand(const Realm& realm) {
+    std::vector<std::string> past;
+    for (const Kingdom& rival : realm.world.rivals)
+        for (const City& city : rival.cities)
+            for (const Hero& hero : city.heroes)
+                if (const std::int64_t used = leadershipOf(realm.tables, hero),
+                    has = commandWith(realm.tables, hero, piecesOf(city, hero.id));
+                    used > has)
+                    past.push_back(rival.name + " " + hero.name + " " + std::to_string(used) + "/" +
+                                   std::to_string(has));
+    return past;
+}
+
+TEST(RealmRivals, NoRivalHeroLeadsMoreThanHisCommand) {
+    for (const std::uint64_t seed : {1, 7, 8, 42, 2027}) {
+        const Realm realm(seeded(seed, 2));
+        EXPECT_EQ(heroesPastCommand(realm), std::vector<std::string>{}) << "seed " << seed;
+        int manned = 0;
+        for (const Kingdom& rival : realm.world.rivals)
+            for (const Hero& hero : rival.cities.front().heroes)
+                manned += leadershipOf(realm.tables, hero) > 0;
+        EXPECT_GT(manned, 70) << "seed " << seed << ": the rivals still field their soldiers";
+    }
+}
+
+TEST(RealmRivals, LinesRegrowNoFurtherThanTheHerosCommand) {
+    Realm realm(seeded(7));
+    for (Kingdom& rival : realm.world.rivals)
+        for (City& city : rival.cities)
+            for (Hero& hero : city.heroes) {
+                hero.troops.erase(hero.troops.begin()); // a battle took the front line
+                for (TroopLine& line : hero.troops)
+                    line.count /= 3;
+            }
+    regrowRivals(realm.world, realm.tables, kStart + 100 * 3600);
+    EXPECT_EQ(heroesPastCommand(realm), std::vector<std::string>{});
+    const std::vector<Kingdom> grown = realm.world.rivals;
+    realm.world.reached = {};
+    regrowRivals(realm.world, realm.tables, kStart + 103 * 3600);
+    EXPECT_TRUE(realm.world.rivals == grown) << "lines at the hero's command stay as they are";
+    EXPECT_TRUE(realm.world.reached.regrown.empty());
 }
 
 TEST(RealmRivals, ASavedWorldKeepsItsRivalsWhateverTheSeed) {
