@@ -58,8 +58,8 @@ void OM_CountryHeader::setData(Rows rows, Rows cityRows, IdOf<CountryForm> form,
         for (Row row : rows) {
             if (limits.applies() && taken >= limit)
                 return;
-            if (row && (!filter || admit(row, favouredPass)))
-                findOrAdd(row).setDataWithACityType(row, cityRows, form, cityForm);
+            if (row)
+                checkExistAndAddNode(row, cityRows, form, cityForm, filter, favouredPass);
         }
     };
     takeRows(true, favouredCount_, limits.favoured);
@@ -76,9 +76,15 @@ bool OM_CountryHeader::admit(Row row, bool favouredPass) {
     return true;
 }
 
-OM_Country& OM_CountryHeader::findOrAdd(Row row) {
-    OM_Country* known = getCountry(OM_Country::keyOf(row));
-    return known ? *known : addNew();
+OM_Country* OM_CountryHeader::checkExistAndAddNode(Row row, Rows cityRows, IdOf<CountryForm> form,
+                                                   IdOf<CityRowForm> cityForm, bool filter, bool favouredPass) {
+    if (!row || (filter && !admit(row, favouredPass)))
+        return nullptr;
+    OM_Country* country = getCountry(OM_Country::keyOf(row));
+    if (!country)
+        country = &addNew();
+    country->setDataWithACityType(row, cityRows, form, cityForm);
+    return country;
 }
 
 int OM_CountryHeader::getMyRank(std::int64_t countryId) const {

@@ -13,6 +13,12 @@ public:
     // A target list. The filter drops kingdoms attacked lately, puts the favoured ones first and limits the length.
     void setData(Rows rows, Rows cityRows, IdOf<CountryForm> form, IdOf<CityRowForm> cityForm, bool clear, bool filter);
 
+    using OM_LinkedList::checkExistAndAddNode;
+    // One target row, in the pass of the favoured kingdoms or of the others. Gives the record, or null for a row
+    // that the filter drops.
+    OM_Country* checkExistAndAddNode(Row row, Rows cityRows, IdOf<CountryForm> form, IdOf<CityRowForm> cityForm,
+                                     bool filter, bool favouredPass);
+
     OM_Country* getCountry(std::int64_t countryId) const { return find(countryId); }
     int getMyRank(std::int64_t countryId) const; // from 1; -1 when it is not listed
 
@@ -24,7 +30,6 @@ public:
     int visibleCount = 0;
 
 private:
-    OM_Country& findOrAdd(Row row);
     bool admit(Row row, bool favouredPass);
 
     int acceptedCount_ = 0;

@@ -203,6 +203,21 @@ TEST_F(CountryTest, FavouredTargetsHeadTheListUpToTheirShare) {
     EXPECT_THAT(keysOf(targets), ElementsAre(1, 2, 3, 4, 5, 6, 7));
 }
 
+TEST_F(CountryTest, ATargetRowIsTakenOnlyInItsOwnPassAndUpdatedInPlace) {
+    const SFSArray rows = targetRows(3);
+    const auto take = [&](int index, bool filter, bool favouredPass) {
+        return targets.checkExistAndAddNode(Rows(rows)[index], {}, CountryForm::Listed, CityRowForm::Listed, filter,
+                                            favouredPass);
+    };
+    EXPECT_EQ(take(2, true, false), nullptr);
+    EXPECT_EQ(take(0, true, true), nullptr);
+    OM_Country* first = take(0, true, false);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(take(2, true, true), nullptr);
+    EXPECT_EQ(take(0, false, true), first);
+    EXPECT_THAT(keysOf(targets), ElementsAre(1, 3));
+}
+
 TEST_F(CountryTest, TargetsAreRatedSortedAndHidden) {
     fillTargets(3, false);
     const SFSArray resources = toRows({{1, 0, 100}, {1, 1, 50}, {2, 0, 400}, {3, 0, 200}});
