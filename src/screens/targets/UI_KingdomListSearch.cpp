@@ -21,7 +21,6 @@ namespace {
 using Filter = UI_KingdomListSearch_Filter;
 
 constexpr float kMarkScale = 0.5f;
-constexpr float kMarkMargin = 8; // between the marks of neighbouring items
 constexpr float kCellFactor = 1.75f;
 constexpr float kArrowScale = 0.5f;
 constexpr float kIconHeight = 26;
@@ -60,9 +59,6 @@ void UI_KingdomListSearch_Filter::initUI_KingdomListSearch_Filter(Size size) {
     Sprite* mark = addScaledSprite(this, "btn_sort.png", kMarkScale, kAnchorCentre, {}, 0);
     selectionMark_ = mark;
     cellWidth_ = kCellFactor * (mark ? mark->contentSize().width : 120.0f);
-    // The mark lies behind the whole of the chosen item, its arrow, icon and name: as wide as its cell.
-    if (mark)
-        mark->setScaleX((cellWidth_ - kMarkMargin) / std::max(1.0f, mark->contentSize().width));
     firstCentre_ = cellWidth_ / 2;
     secondItemFocus_ = {2 * cellWidth_, 0};
 

@@ -11,9 +11,12 @@
 #include "tables/OM_BaseTable.h"
 #include "tables/Settings.h"
 #include "tests/support/Tables.h"
+#include "widgets/menus/ExMenuItem.h"
 #include "widgets/menus/UI_Button.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace {
 
@@ -60,34 +63,41 @@ TEST(KingdomList, AKingdomThreeClassesAboveThePlayersBearsTheFireMark) {
     EXPECT_THAT(markedKingdoms(), ElementsAre("Four up", "Three up"));
 }
 
-// The mark of the chosen sort item lies behind all of it: the arrow of its direction, and its name to the end.
-TEST(KingdomList, TheSortMarkCoversTheWholeOfTheChosenItem) {
+// The mark of the chosen sort item is drawn at half the size of its picture, centred on the chosen item's cell, and
+// follows the choice when another item is tapped.
+TEST(KingdomList, TheSortMarkIsHalfItsPictureCentredOnTheChosenCell) {
     HeadlessGame game;
     game.play("enter-city");
+    const float height = 48;
     for (const int key : {0, 1, 2}) {
         SCOPED_TRACE(key);
         setPreferenceConfig(Preference::KingdomSortKey, key);
-        const Node* filter = UI_KingdomListSearch_Filter::allocUI_KingdomListSearch_Filter({878, 48});
+        auto* filter = UI_KingdomListSearch_Filter::allocUI_KingdomListSearch_Filter({878, height});
         const Sprite* mark = nullptr;
-        const Sprite* arrow = nullptr;
-        std::vector<Rect> names;
-        for (const Node* node : filter->descendants()) {
-            if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
-                if (sprite->pictureName() == "btn_sort.png")
-                    mark = sprite;
-                if (sprite->pictureName().starts_with("ui_Full_inven_arrow") && sprite->isVisible())
-                    arrow = sprite;
-            }
-            if (dynamic_cast<const TextLabel*>(node) && !dynamic_cast<const UI_Button*>(node->parent()))
-                names.push_back(node->worldBox());
+        std::map<int, Node*> items; // the sort items' taps, by tag; the Refresh button's lie inside the button
+        for (Node* node : filter->descendants()) {
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+                sprite && sprite->pictureName() == "btn_sort.png")
+                mark = sprite;
+            if (dynamic_cast<const ExMenuItem*>(node) && node->parent()->parent() == filter)
+                items[node->tag()] = node;
         }
         ASSERT_TRUE(mark);
-        ASSERT_TRUE(arrow);
-        ASSERT_EQ(names.size(), 3u);
-        std::ranges::sort(names, {}, &Rect::x);
-        const Rect covered = mark->worldBox();
-        EXPECT_LE(covered.x, arrow->worldBox().x);
-        EXPECT_GE(covered.right(), names[key].right());
+        ASSERT_EQ(items.size(), 3u);
+        std::map<int, Rect> cells;
+        for (const auto& [tag, item] : items)
+            cells[tag] = item->worldBox();
+        const Size picture = mark->contentSize();
+        const Rect drawn = mark->worldBox();
+        EXPECT_FLOAT_EQ(drawn.width, picture.width / 2);
+        EXPECT_FLOAT_EQ(drawn.height, picture.height / 2);
+        EXPECT_FLOAT_EQ(cells[key].width, 1.75f * picture.width);
+        EXPECT_FLOAT_EQ(drawn.centre().x, cells[key].centre().x);
+        EXPECT_FLOAT_EQ(drawn.centre().y, height / 2);
+
+        const int other = (key + 1) % 3;
+        filter->selChangeForSortBy(items[other]);
+        EXPECT_FLOAT_EQ(mark->worldBox().centre().x, cells[other].centre().x);
     }
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
