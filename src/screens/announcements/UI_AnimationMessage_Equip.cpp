@@ -458,7 +458,7 @@ void UI_AnimationMessage::displayNewSideForEquip() {
     if (hero && heroCard_) {
         const int collection = hero->resetCurrentEquipCollection(false);
         const std::array<int, UI_HeroCardInfo::kSkillSlots> skills{
-            heroCard_->getHeroSkillValue(0), heroCard_->getHeroSkillValue(1), heroCard_->getHeroSkillValue(2)};
+            heroCard_->heroSkillValueOf(0), heroCard_->heroSkillValueOf(1), heroCard_->heroSkillValueOf(2)};
         heroCard_->refresh(&hero->info, collection);
         heroCard_->setStatColor({statsBefore_, statsAfter_}, skills);
     }

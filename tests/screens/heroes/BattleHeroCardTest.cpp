@@ -130,8 +130,12 @@ TEST_F(BattleHeroCard, AMagBuffOfNothingLeavesTheAttackSkillsAsTheyAre) {
         skill.value = 90;
     UI_HeroCardInfo* card =
         UI_HeroCardInfo::allocUI_LastHeroCardInfoForBattleAnimationWithBattleHero(hero.get(), 0, true, false);
-    auto* label = dynamic_cast<AtlasLabel*>(card->getHeroSkillValueLabel(0));
+    auto* label = dynamic_cast<AtlasLabel*>(card->getHeroSkillValue(0));
     ASSERT_TRUE(label);
+    for (const int missing : {-1, UI_HeroCardInfo::kSkillSlots}) {
+        EXPECT_EQ(card->getHeroSkillValue(missing), nullptr);
+        EXPECT_EQ(card->getSkillTypeForAnimating(missing), -1);
+    }
     const int factored = static_cast<int>(90 * (1 + factor / 100.0));
     EXPECT_EQ(label->text(), std::to_string(factored));
 

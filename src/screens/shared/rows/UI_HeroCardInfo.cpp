@@ -415,13 +415,13 @@ bool UI_HeroCardInfo::isIncludeMAGBuff(HeroCardMode) const {
     return !isVisiting() && (mode_ == HeroCardMode::Manage || mode_ == HeroCardMode::Battle);
 }
 
-int UI_HeroCardInfo::getHeroSkillValue(int slot) const {
+int UI_HeroCardInfo::heroSkillValueOf(int slot) const {
     if (slot < 0 || slot >= kSkillSlots || slot >= static_cast<int>(skills_.slots.size()))
         return 0;
     return skills_.slots[slot].value;
 }
 
-Node* UI_HeroCardInfo::getHeroSkillValueLabel(int slot) const {
+Node* UI_HeroCardInfo::getHeroSkillValue(int slot) const {
     if (slot < 0 || slot >= kSkillSlots || slot >= static_cast<int>(skills_.slots.size()))
         return nullptr;
     return skills_.slots[slot].valueLabel.get();

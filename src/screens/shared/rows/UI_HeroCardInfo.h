@@ -80,8 +80,9 @@ public:
     void setReplaySkillBaseValues(const std::array<int, kSkillSlots>& values, int magFactor);
 
     bool isIncludeMAGBuff(HeroCardMode mode) const;
-    int getHeroSkillValue(int slot) const;
-    Node* getHeroSkillValueLabel(int slot) const;
+    // The label of a skill slot's value, null for a slot that is not there; and the value it shows, 0 without one.
+    Node* getHeroSkillValue(int slot) const;
+    int heroSkillValueOf(int slot) const;
     int getSkillTypeForAnimating(int slot) const;
     OM_CommonHeroInfo* getHeroInfo() const { return heroInfo_.get(); }
     HeroCardMode getMode() const { return mode_; }
