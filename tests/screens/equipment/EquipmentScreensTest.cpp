@@ -1,8 +1,10 @@
 #include "engine/Director.h"
+#include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/Translations.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
+#include "model/heroes/OM_HeroOfCity.h"
 #include "model/items/OM_Equipment.h"
 #include "scene/GameScene.h"
 #include "screens/equipment/UI_FullPopupBlacksmith.h"
@@ -142,6 +144,18 @@ TEST_F(EquipmentScreens, TheInventoryGridNeverHasMoreBoxesThanTheInventoryCanHol
     currentCity()->equipmentCapacity = 100000;
     EXPECT_EQ(boxesOf(UI_EquipmentsBoxListForInven::allocUI_EquipmentsBoxListForInven(4, {})),
               setting(Setting::MaxEquipmentInventory));
+}
+
+TEST_F(EquipmentScreens, WithoutHeroesTheEquippedListIsOnlyTheWarningFromTheLeft) {
+    currentCity()->heroes->freeList();
+    const Size pane{400, 300};
+    const UI_EquippedList* list = UI_EquippedList::allocUI_EquippedList(pane, {});
+    ASSERT_EQ(list->children().size(), 1U);
+    const auto* warning = dynamic_cast<const TextLabel*>(list->children().front());
+    ASSERT_TRUE(warning);
+    EXPECT_EQ(warning->alignment(), TextAlignment::Left);
+    EXPECT_EQ(warning->contentWidth(), pane.width);
+    EXPECT_EQ(list->contentSize(), pane);
 }
 
 TEST_F(EquipmentScreens, AFullInventoryOrAnEmptyPurseStopsAPurchaseBeforeItIsSent) {

@@ -297,7 +297,7 @@ void UI_EquippedList::initUI_EquippedList(Size size, const OM_HeroOfCity* levelH
         const std::string text =
             formatText(getStringForIPhone("tWarningMsg_NoHero"), getBuildingTypeText(BuildingType::HallOfHeroes));
         UI_Common::addLabel(this, text, kAnchorCentre, size.centre(),
-                            {.size = 24, .colour = kNoHeroGrey, .width = size.width, .align = Align::Centre});
+                            {.size = 24, .colour = kNoHeroGrey, .width = size.width});
         return;
     }
     float y = 0;
