@@ -66,6 +66,7 @@ void UI_CountryUnitForShare::initUI_CountryUnitForShare(ColorLayer* hostView, UI
                                                      .hostView = hostView,
                                                      .withMax = false,
                                                      .sliderScale = kSliderScale,
+                                                     .boxFirst = true,
                                                      .digits = kDigits,
                                                      .changed = [this](int count) { countChanged(count); }});
     control_ = place(this, control, kAnchorLeft, {controlAt, middle});

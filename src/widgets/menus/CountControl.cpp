@@ -32,19 +32,25 @@ void CountControl::initCountControl(Setup setup) {
     auto* slider = ExSlider::sliderWithBackgroundSpriteFrameName("ui_amountGauge_back_02.png", "ui_amountGauge_btn.png",
                                                                  "ui_amountGauge_color2.png", setup.sliderScale);
     const float middle = std::max(heightOf(slider), 60.0f) / 2;
-    slider_ = place(this, slider, kAnchorLeft, {0, middle});
-    entryBox_ = UI_Common::addTextField(this, kAnchorLeft, {rightOf(slider) + setup.sliderGap, middle});
+    if (setup.boxFirst) {
+        entryBox_ = UI_Common::addTextField(this, kAnchorLeft, {0, middle});
+        slider_ = place(this, slider, kAnchorLeft, {rightOf(entryBox_) + setup.sliderGap, middle});
+    } else {
+        slider_ = place(this, slider, kAnchorLeft, {0, middle});
+        entryBox_ = UI_Common::addTextField(this, kAnchorLeft, {rightOf(slider) + setup.sliderGap, middle});
+    }
+    const Node* last = setup.boxFirst ? static_cast<Node*>(slider) : entryBox_.get();
     if (setup.withMax) {
         maxButton_ =
             UI_Common::addNumberButton(this, "ui_Full_hero_stetBtn_max", limit_, {this, &CountControl::selectMax},
-                                       kAnchorLeft, {rightOf(entryBox_) + kGap, middle});
+                                       kAnchorLeft, {rightOf(last) + kGap, middle});
         Node* caption = UI_Common::addLabel(this, getStringForIPhone("tStringMax"), kAnchorBottom,
                                             {(leftOf(maxButton_) + rightOf(maxButton_)) / 2, topOf(maxButton_)},
                                             {.size = kCaptionSize, .colour = kLightGrey});
         maxCaption_ = caption;
         setContentSize({rightOf(maxButton_), std::max(2 * middle, topOf(caption))});
     } else {
-        setContentSize({rightOf(entryBox_), 2 * middle});
+        setContentSize({rightOf(last), 2 * middle});
     }
 
     if (maximum_ <= 0) {

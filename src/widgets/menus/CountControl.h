@@ -26,8 +26,9 @@ public:
         // A screen that marks a short limit elsewhere (beside a name) keeps the mark off the Max caption.
         bool limitMarkBesideMax = true;
         float sliderScale = 1;
-        float sliderGap = 8; // between the slider and the field's box
-        int digits = 4;      // that the field takes
+        float sliderGap = 8;   // between the slider and the field's box
+        bool boxFirst = false; // the field's box left of the slider, as in a list of members' shares
+        int digits = 4;        // that the field takes
         // The field and the slider report to their owner through this; it is not called once the control is gone.
         std::function<void(int)> changed{};
         // Called after the Max button has set the count and moved the slider to the limit.

@@ -11,6 +11,8 @@
 #include "screens/competition/UI_SetAllianceEnemy.h"
 #include "screens/hud/UILayer.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/menus/CountControl.h"
+#include "widgets/menus/ExSlider.h"
 
 #include <algorithm>
 #include <climits>
@@ -129,6 +131,17 @@ TEST_F(RewardShare, ThePrizeIsSharedEquallyOrByProgressWithTheLeftOverFromTheTop
     share->shareReset();
     EXPECT_EQ(counts(share), (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(share->line(1)->getMaximum(), 20000);
+}
+
+TEST_F(RewardShare, AMembersLineTypesItsShareLeftOfItsSlider) {
+    UI_CompetitionAllianceRewardShare* share = open(memberRows({5}));
+    ASSERT_NE(share, nullptr);
+    const CountControl* control = nullptr;
+    for (Node* child : share->line(0)->children())
+        if (const auto* found = dynamic_cast<const CountControl*>(child))
+            control = found;
+    ASSERT_TRUE(control && control->entryBox() && control->slider());
+    EXPECT_LT(rightOf(control->entryBox()), leftOf(control->slider()));
 }
 
 TEST_F(RewardShare, WeightsOfNothingShareEquallyAndLoweringOneLineFreesItsPartForEveryLine) {
