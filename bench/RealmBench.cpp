@@ -692,7 +692,11 @@ void amongEntries(benchmark::State& state, std::string_view command, bool entere
     state.counters["worldRowBytes"] =
         static_cast<double>(realm::toWire(world, realm::Form::Row).object()->toBinary().bytes().size());
     const SFSArray letter{Int(0), Long(allied.founder->kingdom()), Utf(""), Utf("Terms"), Utf("Shall we trade?")};
+    // The day's count starts again here too: what the cases before this one wrote counts against the same day, and
+    // with them this case would pass the day's limit before its own first start again.
     int letters = 0;
+    if (command == "mail.send")
+        realm::findKingdom(world, writer.kingdom())->lettersToday = 0;
     for (auto _ : state) {
         if (command == "mail.send") {
             // A ruler writes so many letters a day: the count starts again, from outside, before it is reached.
