@@ -10,7 +10,6 @@
 #include "wire/JewelOfferDigits.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace realm {
 
@@ -31,11 +30,7 @@ int maxHeroLevel(const Kingdom& kingdom) {
 }
 
 SFSDataWrapper timeText(Time time) {
-    const std::time_t seconds = time;
-    std::tm date{};
-    std::array<char, 32> text{};
-    return Utf(std::string_view(text.data(),
-                                std::strftime(text.data(), text.size(), "%Y%m%d%H%M%S", gmtime_r(&seconds, &date))));
+    return Utf(mailTime(time));
 }
 
 int scoreOf(const City& city) {

@@ -11,6 +11,7 @@ namespace realm {
 
 struct Call;
 
+// A time as the client reads it, "yyyyMMddHHmmss" in UTC.
 SFSDataWrapper timeText(Time time);
 
 // One row for each record.

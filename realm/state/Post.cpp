@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <ctime>
 
 namespace realm {
@@ -135,10 +136,27 @@ int mailCount(const Kingdom& kingdom, int folder) {
 }
 
 std::string mailTime(Time time) {
-    const std::time_t seconds = time;
-    std::tm date{};
-    std::array<char, 32> text{};
-    return {text.data(), std::strftime(text.data(), text.size(), "%Y%m%d%H%M%S", gmtime_r(&seconds, &date))};
+    // A damaged record may hold any time at all: it is shown at the nearest end of the years that the text holds,
+    // rather than taken to a calendar that has no year for it.
+    namespace chrono = std::chrono;
+    constexpr chrono::sys_seconds kFirst{chrono::sys_days{chrono::year{1} / 1 / 1}};
+    constexpr chrono::sys_seconds kLast{chrono::sys_days{chrono::year{9999} / 12 / 31} + chrono::days{1} -
+                                        chrono::seconds{1}};
+    const chrono::sys_seconds moment = std::clamp(chrono::sys_seconds{chrono::seconds{time}}, kFirst, kLast);
+    const auto midnight = chrono::floor<chrono::days>(moment);
+    const chrono::year_month_day date{midnight};
+    const chrono::hh_mm_ss clock{moment - midnight};
+    const std::pair<long long, int> fields[]{
+        {static_cast<int>(date.year()), 4},     {static_cast<unsigned>(date.month()), 2},
+        {static_cast<unsigned>(date.day()), 2}, {clock.hours().count(), 2},
+        {clock.minutes().count(), 2},           {clock.seconds().count(), 2},
+    };
+    std::string text;
+    for (const auto& [value, digits] : fields) {
+        const std::string number = std::to_string(value);
+        text.append(digits - number.size(), '0').append(number);
+    }
+    return text;
 }
 
 Time timeOfMail(std::string_view text) {

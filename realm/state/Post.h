@@ -35,7 +35,7 @@ Mail& deliverFromTheRealm(World& world, Kingdom& recipient, std::string_view tex
 int unreadMail(const Kingdom& kingdom, int folder);
 int mailCount(const Kingdom& kingdom, int folder);
 
-// A mail's time, "yyyyMMddHHmmss" in UTC.
+// A mail's time, "yyyyMMddHHmmss" in UTC, within the years 1 to 9999.
 std::string mailTime(Time time);
 // The time of a mail's text, or 0 when it is none.
 Time timeOfMail(std::string_view text);

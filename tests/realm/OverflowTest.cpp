@@ -3,6 +3,7 @@
 #include "realm/Call.h"
 #include "realm/rules/CityRules.h"
 #include "realm/rules/EquipmentRules.h"
+#include "realm/rules/Rows.h"
 #include "tests/realm/Client.h"
 
 #include <algorithm>
@@ -301,3 +302,29 @@ TEST(RealmCounts, NoCountOfAForgedBattleWraps) {
 }
 
 } // namespace
+
+// A time is shown at the nearest end of the years its text holds, whatever a record or the clock brings: a damaged
+// save's building or shield of the 64 bits' ends took the whole realm down at the kingdom's next look at its city.
+TEST(RealmTimes, ATimeBeyondTheCalendarIsShownAtItsNearestEnd) {
+    const std::pair<Time, const char*> cases[] = {
+        {0, "19700101000000"},
+        {1'800'000'000, "20270115080000"},
+        {-62'135'596'800, "00010101000000"},
+        {253'402'300'799, "99991231235959"},
+        {std::numeric_limits<Time>::max(), "99991231235959"},
+        {std::numeric_limits<Time>::min(), "00010101000000"},
+    };
+    for (const auto& [time, text] : cases)
+        EXPECT_EQ(timeText(time).toUtfString(), text) << time;
+
+    Realm realm{realmOptions()};
+    Client player{realm};
+    player.logIn();
+    player.city().protectedUntil = std::numeric_limits<Time>::max();
+    player.city().buildings.front().jobStart = std::numeric_limits<Time>::min();
+    constexpr int kBuildingJobStart = 9;
+    const Reply city = player.sendForCity("city.info.general");
+    ASSERT_EQ(city.error(), 0);
+    EXPECT_EQ(city.body().getRow(0).getUtfString(8), "99991231235959");
+    EXPECT_EQ(city.body().getRows(2)[0].getUtfString(kBuildingJobStart), "00010101000000");
+}
