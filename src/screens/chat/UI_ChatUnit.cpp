@@ -192,8 +192,8 @@ void UI_ChatUnit::initUI_ChatUnit(const OM_Chat& chat, UI_Chat* panel, bool mana
                 this, "tButtonTextReplay", ButtonLook::Small, kButtonWidth, {this, &UI_ChatUnit::selectorReplay},
                 kAnchorBottomRight, {kRightEdge, y}, {.fontSize = 16, .priority = TouchPriority::Overlay});
             if (share_->detail) {
-                shareDetailLabel_ = UI_Common::addLabel(content, *share_->detail, kAnchorBottomLeft, {bodyX, y},
-                                                        {.size = kMessageSize});
+                shareDetailLabel_ =
+                    UI_Common::addLabel(content, *share_->detail, kAnchorBottomLeft, {bodyX, y}, {.size = kNameSize});
                 y += heightOf(shareDetailLabel_.get());
             }
             const std::string header = getStringForIPhone_DBFirst("tST_20151002_001");
@@ -275,7 +275,7 @@ void UI_ChatUnit::initUI_ChatUnit(const OM_Chat& chat, UI_Chat* panel, bool mana
             UI_Common::addButton(content, "ui_chatting_notice", {this, &UI_ChatUnit::selectorShowNoticeMenu},
                                  kAnchorLeft, {nameEnd, middle}, {.priority = TouchPriority::Overlay});
         noticeMenuButton_->setVisible(manager);
-    } else if (look == Look::Other && !entry_.senderName.empty()) {
+    } else if ((look == Look::Other || (look == Look::BattleShare && !isOwn(entry_))) && !entry_.senderName.empty()) {
         chatMenuButton_ =
             UI_Common::addButton(content, "ui_chatting_userinfo", {this, &UI_ChatUnit::selectorShowChatMenu},
                                  kAnchorLeft, {nameEnd, middle}, {.priority = TouchPriority::Overlay});
