@@ -557,7 +557,9 @@ void UI_FullPopupMarketTradeBase::setPageButton(int current, int last) {
 }
 
 void UI_FullPopupMarketTradeBase::setPage(bool create, int rows) {
-    const Rect clip{listRect_.x, listRect_.y + 10 + kPageBarHeight, listBackgroundSize_.width,
+    // The rows' band is centred in the frame, so that the offers stand in its middle.
+    const float band = listRect_.x + (listBackgroundSize_.width - 2 * kRowCentre) / 2;
+    const Rect clip{band, listRect_.y + 10 + kPageBarHeight, listBackgroundSize_.width,
                     listHeight_ - 16 - kPageBarHeight};
     if (create || !offerList_) {
         offerList_ = place(this, ExClippingScrollLayer::allocExClippingScrollLayer(), kAnchorBottomLeft, {}, 1);

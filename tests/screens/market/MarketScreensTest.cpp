@@ -25,6 +25,7 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_CommonInfoPopup.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
@@ -149,6 +150,40 @@ TEST_F(MarketScreens, AListOfTheOtherKindIsDroppedNotShown) {
     game.play("wait 0.5 \n expect tWarningMsg_NoSearchingCondition \n expect-no \"Galmark\"");
     EXPECT_TRUE(dynamic_cast<UI_FullPopupMarketTradeEquipment*>(popup()));
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The offers stand in the middle of the popup, as wide on the left as on the right, whatever the list's frame adds.
+TEST_F(MarketScreens, TheOffersStandInTheMiddleOfThePopup) {
+    // The row that shows the seller's name: the node that the scrolling list holds.
+    const auto centreOfRow = [](const UI_FullPopup& popup, std::string_view seller) {
+        for (const Node* node : popup.descendants())
+            if (const auto* label = dynamic_cast<const ExLabelTTF*>(node); label && label->text() == seller)
+                for (const Node* row = label; row->parent(); row = row->parent())
+                    if (dynamic_cast<const ExClippingScrollLayer*>(row->parent()))
+                        return row->worldBox().centre().x;
+        ADD_FAILURE() << "no row of " << seller;
+        return 0.0f;
+    };
+    const auto centreOfFrame = [](const UI_FullPopup& popup) { return popup.frameNode()->worldBox().centre().x; };
+
+    g_GameScene->showMarketTradeResources();
+    game.play("until tWarningMsg_NoSearchingCondition");
+    auto* lots = dynamic_cast<UI_FullPopupMarketTradeResource*>(popup());
+    ASSERT_TRUE(lots);
+    lots->refresh(std::make_unique<OM_ResourceMarketHeader>(
+        toRows({sparse({{0, 5}, {2, 1}, {3, 100}, {4, 10}, {5, 9}, {6, "Galmark"}})}), 1, 1));
+    game.play("until \"Galmark\"");
+    EXPECT_NEAR(centreOfRow(*lots, "Galmark"), centreOfFrame(*lots), 1) << "a lot of resources";
+    g_GameScene->selectorHome(false);
+
+    g_GameScene->showMarketTradeEquipment();
+    game.play("until tWarningMsg_NoSearchingCondition");
+    auto* pieces = dynamic_cast<UI_FullPopupMarketTradeEquipment*>(popup());
+    ASSERT_TRUE(pieces);
+    pieces->refresh(std::make_unique<OM_EquipmentMarketHeader>(
+        toRows({sparse({{0, 9001}, {2, 77}, {3, 10}, {4, 100}, {13, "Holmoor"}})}), toRows({}), 1, 1));
+    game.play("until \"Holmoor\"");
+    EXPECT_NEAR(centreOfRow(*pieces, "Holmoor"), centreOfFrame(*pieces), 1) << "a piece";
 }
 
 TEST_F(MarketScreens, ALotThatWouldFillTheWarehouseOrAPieceWithoutRoomIsRefusedUnsent) {
