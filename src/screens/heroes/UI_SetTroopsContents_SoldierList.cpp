@@ -365,37 +365,44 @@ void UI_SetTroopsContents_SoldierUnit::initUI_SetTroopsContents_SoldierUnit(UI_S
                                                          .changed = [this](int count) { setInitCount(count); }});
         shrinkToWidth(control, boxWidth - 4 * kGap);
         control_ = place(this, control, kAnchorBottomRight, {rightOf(box) - 2 * kGap, controlY}, 2);
-        addStatStrip(topOf(control) + 4);
+        addStatStrip(topOf(control) + 4, left + kGap);
         researchPoint_ = {rightOf(box) - 2 * kGap, bottomOf(name)};
         addResearchNode();
     }
     UI_Common::addTapArea(this, std::move(selector), {.tag = static_cast<int>(type_)}, 0);
 }
 
-void UI_SetTroopsContents_SoldierUnit::addStatStrip(float y) {
+void UI_SetTroopsContents_SoldierUnit::addStatStrip(float y, float left) {
     std::array<int, kStats> base{};
     std::array<int, kStats> added{};
     std::array<int, kStats> buff{};
     getStatValue(base, added, buff);
-    const float right = rightOf(control_.get());
-    float x = right;
+    Node* strip = makeNode();
+    float x = 0;
     float height = 0;
-    for (int stat = kStats - 1; stat >= 0; --stat) {
+    for (int stat = 0; stat < kStats; ++stat) {
+        const Size name = UI_Common::addStatLabel(strip, kStatNames[stat], kAnchorLeft, {x, 0}, kStatColour);
+        x += name.width + 2;
         Node* box = UI_Common::makeHorizonBox("black_resource_result_smallsize", kStatBoxWidths[stat]);
-        place(this, box, kAnchorBottomRight, {x, y}, 1);
+        place(strip, box, kAnchorLeft, {x, 0});
         const auto* label = UI_Common::addLabel(box, formatText("%d", base[stat] + added[stat]), kAnchorRight,
                                                 {widthOf(box) - 6, heightOf(box) / 2},
                                                 {.size = 16, .colour = statColour(added[stat], buff[stat])});
         statLabels_[stat] = const_cast<ExLabelTTF*>(label);
-        x = leftOf(box) - 2;
-        const Size name =
-            UI_Common::addStatLabel(this, kStatNames[stat], kAnchorRight, {x, y + heightOf(box) / 2}, kStatColour);
-        x -= name.width + 6;
-        height = std::max(height, heightOf(box));
+        x = rightOf(box) + 6;
+        height = std::max({height, heightOf(box), name.height});
     }
+    // The strip was laid about its middle line; it ends at the count's right edge and, in a narrow row, shrinks so
+    // that the first stat stays inside the box.
+    for (Node* child : strip->children())
+        child->setPositionY(child->position().y + height / 2);
+    strip->setContentSize({x - 6, height});
+    const float right = rightOf(control_.get());
+    shrinkToWidth(strip, right - left);
+    place(this, strip, kAnchorBottomRight, {right, y}, 1);
     // A tap on the stats tells where their bonuses come from.
-    Node* strip = place(this, makeNode({right - x, height}), kAnchorBottomLeft, {x, y}, 3);
-    UI_Common::addHelpButtonOnNode(strip, withScene(showHelpForSetTroopsFromSetTroopAddedStatNode),
+    Node* tap = place(this, makeNode({widthOf(strip), heightOf(strip)}), kAnchorBottomLeft, {leftOf(strip), y}, 3);
+    UI_Common::addHelpButtonOnNode(tap, withScene(showHelpForSetTroopsFromSetTroopAddedStatNode),
                                    {.info = this, .priority = TouchPriority::Default});
 }
 

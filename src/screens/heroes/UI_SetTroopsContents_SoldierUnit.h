@@ -63,7 +63,7 @@ private:
     void initUI_SetTroopsContents_SoldierUnit(UI_SetTroopsContents* page, float width, MenuHandler selector,
                                               SoldierType selectedType, int maximum, const OM_HeroTroop* lineCopy,
                                               const SoldierChoice& row);
-    void addStatStrip(float y);
+    void addStatStrip(float y, float left);
     void rewriteStats();
 
     Weak<UI_SetTroopsContents> page_;

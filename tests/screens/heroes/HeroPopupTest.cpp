@@ -508,3 +508,31 @@ TEST(RecruitRows, ThePriceLineIsInTheCardOnAWideScreenAndUnderItOnA43One) {
         EXPECT_THAT(game.takeFaults(), IsEmpty());
     }
 }
+
+// The troop editor's open row shows all six of its stats inside its own box, at both sizes of the window.
+TEST(HeroPopupRow, TheOpenRowKeepsEveryStatInsideItsBox) {
+    for (const SurfaceSize size : {SurfaceSize{1280, 720}, SurfaceSize{1024, 768}}) {
+        HeadlessGame game({.size = size});
+        game.play("enter-city\ntap-picture ui_basic_menu_1D_manage.png\ntap-picture ui_basic_menu_2D_herose.png\n"
+                  "until tTabTitleStatus\ntap tTabTitleTroops\nuntil-shown ui_classnumber.png\ntap-picture "
+                  "ui_classnumber.png\n"
+                  "until tButtonTextConfirm");
+        const UI_SetTroopsContents_SoldierUnit* open = nullptr;
+        for (const Node* node : g_GameScene->descendants())
+            if (const auto* row = dynamic_cast<const UI_SetTroopsContents_SoldierUnit*>(node);
+                row && row->countControl())
+                open = row;
+        ASSERT_NE(open, nullptr);
+        const Rect row = open->worldBox();
+        int drawn = 0;
+        for (const Node* node : open->descendants())
+            if (node->isVisibleInTree() &&
+                (dynamic_cast<const TextLabel*>(node) || dynamic_cast<const Sprite*>(node))) {
+                const Rect box = node->worldBox();
+                EXPECT_GE(box.x, row.x) << size.width;
+                EXPECT_LE(box.x + box.width, row.x + row.width) << size.width;
+                ++drawn;
+            }
+        EXPECT_GT(drawn, 12);
+    }
+}
