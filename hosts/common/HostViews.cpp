@@ -7,7 +7,8 @@ namespace {
 constexpr int kAboveTheGame = 1'000'000;
 constexpr int kBeforeTheGame = -1'000'000;
 
-constexpr Color4B kDim{0, 0, 0, 150};
+// As deep as the game's own alerts, so that a dialog of the phone looks no lighter than one of the game.
+constexpr Color4B kDim{0, 0, 0, 175};
 constexpr Color4B kPanel{38, 42, 56, 255};
 constexpr Color4B kTrim{214, 172, 84, 255};
 constexpr Color4B kButton{112, 74, 40, 255};
