@@ -27,7 +27,6 @@ constexpr float kPanelWidth = 894;
 constexpr float kBoxShare = 0.494f;
 constexpr float kBoxHeight = 144;
 constexpr float kTargetBoxStretch = 894.0f / 455.0f;
-constexpr float kListWidth = 886;
 constexpr int kMaterialTag = 100;
 constexpr int kTargetTag = 101;
 constexpr int kMostDecrease = 99;
@@ -129,7 +128,7 @@ void UI_FullPopupSynthesisEquip::setupPage(float) {
             Candidate* row = Candidate::allocUI_EquipmentUnitForTransfer(
                 !made, chosen ? Candidate::ChosenMaterial : Candidate::SelectMaterial,
                 {this, &Popup::selectorMaterialSelection}, piece);
-            place(list_, row, kAnchorBottom, {kListWidth / 2, y});
+            place(list_, row, kAnchorBottom, {clip.width / 2, y});
             y += heightOf(row);
             made = true;
         }
@@ -139,7 +138,8 @@ void UI_FullPopupSynthesisEquip::setupPage(float) {
         noCandidateLabel_->setVisible(false);
         maxStepLabel_->setVisible(true);
     }
-    list_->setContentSize({kListWidth, y});
+    // As wide as the list, so that the rows stand in its middle and not against its right end.
+    list_->setContentSize({clip.width, y});
     list_->setPosition({clip.x, clip.y + clip.height - y});
     list_->fixPosition();
     list_->clipToBoundary();

@@ -21,6 +21,8 @@
 #include "widgets/icons/UI_EquipmentCommon.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/UI_Button.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
+#include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
 
@@ -203,6 +205,25 @@ TEST_F(EquipmentScreens, SynthesisListsPiecesOfTheSameStepAndLetsGoOfAMaterialTh
     popup->refreshSynthesisEquip();
     game.play("until tTitleTextIntensifyEquipments");
     EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
+// The pieces offered as material stand in the middle of the list, as wide on the left as on the right.
+TEST_F(EquipmentScreens, SynthesisCandidatesStandInTheMiddleOfTheList) {
+    OM_Equipment* target = pieceOfType(100);
+    ASSERT_TRUE(target);
+    g_GameScene->showFullPopupSynthesisEquip(target);
+    game.play("until tTitleTextEquipSynthesis \n until \"Leather Cuirass\"");
+    const UI_FullPopup* popup = g_GameScene->getUIFullPopup();
+    ASSERT_TRUE(popup);
+    const Node* row = nullptr;
+    for (const Node* node : popup->descendants())
+        if (const auto* label = dynamic_cast<const ExLabelTTF*>(node);
+            label && label->text().starts_with("Leather Cuirass"))
+            for (const Node* up = label; up->parent() && !row; up = up->parent())
+                if (dynamic_cast<const ExClippingScrollLayer*>(up->parent()))
+                    row = up;
+    ASSERT_TRUE(row);
+    EXPECT_NEAR(row->worldBox().centre().x, popup->frameNode()->worldBox().centre().x, 1);
 }
 
 // On either screen the information popup of a piece on sale and of an owned piece, and the close button on its
