@@ -192,11 +192,12 @@ Node* UI_HelpSimpleDesc::makeHelpNodeForSetTroops(std::uint8_t soldierType, Troo
         const int skill = hero->getSkillValue(HeroSkillType::IncreaseHP);
         int hp = static_cast<int>(static_cast<float>(baseHp) * (1 + static_cast<float>(std::max(skill, 0)) / 100));
         const bool hpResearch = research.defensive ? research.hp > 0 : research.offensive && research.hp != 0;
-        if (hpResearch) {
+        if (hpResearch)
             hp = research.defensive ? increasePercentage(hp, research.hp) : decreasePercentage(hp, research.hp);
+        // A share below zero still counts in the sum, but has no row: its sign would be written twice.
+        if (research.hp > 0)
             rows.addDetail(formatText(research.defensive ? "+%d%%" : "-%d%%", research.hp),
                            formatText("(%s)", research.name));
-        }
         if (skill > 0)
             rows.addDetail(formatText("+%d%%", skill), getStringForIPhone_DBFirst("tST_20141127_001"));
         if (skill > 0 || hpResearch) {

@@ -6,6 +6,7 @@
 #include "model/city/OM_Research.h"
 #include "model/heroes/OM_HeroOfCity.h"
 #include "model/lands/OM_CityInfoDungeon.h"
+#include "tables/OM_BaseTable.h"
 #include "tables/columns/BattleColumns.h"
 #include "tables/columns/SoldierColumns.h"
 #include "tests/support/Tables.h"
@@ -14,6 +15,8 @@
 #include "widgets/text/ExLabelTTF.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 using testing::Contains;
 using testing::Not;
@@ -111,6 +114,31 @@ TEST_F(HelpBuilders, ADefensiveHerosResearchLowersAttackAndRaisesLife) {
     EXPECT_THAT(texts, Contains("100 ▶ 90"));
     EXPECT_THAT(texts, Contains("50 ▶ 60"));
     EXPECT_EQ(lines[2].valueWithoutBuff, 90);
+}
+
+// The offensive stance's research adds to the attack and takes from the life; a life share that the table gives
+// below zero still counts in the sum, but has no row of its own.
+TEST_F(HelpBuilders, AnOffensiveHerosResearchRaisesAttackAndShowsOnlyALifeItLowers) {
+    installTable(Table::BaseResearch, {sparse({{ResearchCol::Id, kDefensiveResearch},
+                                               {ResearchCol::Category, kSoldierResearchCategoryBase + kPikemen},
+                                               {ResearchCol::TargetType, 9},
+                                               {ResearchCol::Order, 1}})});
+    installTable(Table::BaseResearchLevel, {sparse({{ResearchLevelCol::Id, kDefensiveResearch},
+                                                    {ResearchLevelCol::Level, 1},
+                                                    {ResearchLevelCol::Effect1, 10},
+                                                    {ResearchLevelCol::Effect2, -20}})});
+    g_Country->researches = std::make_unique<OM_ResearchHeader>();
+    g_Country->researches->setData(listOf({SFSArray{Short(kDefensiveResearch), Byte(1)}}));
+    hero->battleType = HeroBattleType::Offensive;
+
+    TroopStatLines lines;
+    const auto texts = textsOf(UI_HelpSimpleDesc::makeHelpNodeForSetTroops(kPikemen, lines, hero));
+    EXPECT_THAT(texts, Contains("+10%"));
+    EXPECT_THAT(texts, Contains("100 ▶ 110"));
+    EXPECT_THAT(texts, Contains("50 ▶ 60")) << "the life's summary still follows the research";
+    EXPECT_THAT(texts, Not(Contains("--20%")));
+    EXPECT_EQ(std::ranges::count(texts, "(" + baseTable().getResearchText(kDefensiveResearch, 1) + ")"), 1)
+        << "one research row: the attack's";
 }
 
 // Points that move a stat into the next range show the difference of the two ranges' factors; taking them back hides
