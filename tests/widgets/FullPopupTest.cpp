@@ -6,6 +6,8 @@
 #include "tests/widgets/SmallKingdom.h"
 #include "tests/widgets/WidgetTest.h"
 #include "widgets/help/UI_HelpSimpleDesc.h"
+#include "widgets/menus/ExMenuItemSprite.h"
+#include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_CommonInfoPopup.h"
 #include "widgets/popups/UI_FullPopup.h"
 #include "widgets/tabs/UI_FullPopupTabBG.h"
@@ -64,6 +66,25 @@ TEST_F(FullPopupTest, ItsButtonsReachTheSceneAndNothingBelowIsTouched) {
     g_nCurrentNewGuideOpenCount = 1;
     tapAllButtonsOf(open("Mail", note("back")));
     EXPECT_THAT(takeEvents(), ElementsAre("home", "help", "guides", "home", "back"));
+}
+
+// The guide button stays hidden until a guide has been opened, and during a new tutorial; it blinks while the list
+// holds guides that were opened since it was last shown.
+TEST_F(FullPopupTest, TheGuideButtonShowsOnceAGuideWasOpenedAndBlinksForNewOnes) {
+    const std::tuple<int, int, bool, bool, bool> cases[] = {
+        {0, 0, false, false, false}, {1, 1, false, true, false}, {2, 1, false, true, true}, {2, 1, true, false, false}};
+    for (const auto& [opened, seen, newTutorial, shown, blinks] : cases) {
+        g_nCurrentNewGuideOpenCount = opened;
+        g_nPrevNewGuideOpenCount = seen;
+        g_bNewTutorial = newTutorial;
+        UI_FullPopup* popup = open("Mail");
+        const UI_Button* button = popup->guideButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), shown) << opened << seen << newTutorial;
+        EXPECT_EQ(button->getMenuItemSprite()->normalImage()->actionCount() > 0, blinks) << opened << seen;
+        popup->removeFromParent();
+    }
+    g_bNewTutorial = false;
 }
 
 TEST_F(FullPopupTest, TheFrameFitsTheKindOfScreen) {

@@ -74,6 +74,7 @@ void UI_FullPopup::addGuideButton() {
     UI_Button* button = UI_Common::addButton(titleBar_, "btn_infoguide", {this, &UI_FullPopup::selectorShowGuideList},
                                              kAnchorCentre, {12, titleBar_->contentHeight() - 22},
                                              {.priority = TouchPriority::PopupButton, .normalAlwaysOn = true});
+    guideButton_ = button;
     const float moved = keepInWindow(button);
     if (g_nCurrentNewGuideOpenCount < 1 || g_bNewTutorial)
         button->setVisible(false);
@@ -118,6 +119,10 @@ void UI_FullPopup::removeEventTitle() {
 
 Point UI_FullPopup::getFocusHomeButtonPosition() const {
     return homeButton_ ? homeButton_->toWorld(homeButton_->contentSize().at(kAnchorTop)) : Point();
+}
+
+UI_Button* UI_FullPopup::guideButton() const {
+    return guideButton_.get();
 }
 
 Size UI_FullPopup::getFocusHomeButtonSize() const {

@@ -36,6 +36,8 @@ public:
     void addHomeButton(Size area);
     Point getFocusHomeButtonPosition() const;
     Size getFocusHomeButtonSize() const;
+    // Opens the list of the guides; hidden until a guide has been opened, and during a new tutorial.
+    UI_Button* guideButton() const;
 
     void selectorHome();
     void selectorHelp();
@@ -53,4 +55,5 @@ private:
     Weak<UI_FullPopupFrame> frameNode_;
     Weak<UI_FullPopupTitleBar> titleBar_;
     Weak<UI_Button> homeButton_;
+    Weak<UI_Button> guideButton_;
 };
