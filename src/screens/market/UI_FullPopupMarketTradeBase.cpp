@@ -30,6 +30,7 @@ constexpr float kButtonGap = 10;
 constexpr float kDropDownBottomMargin = 30;
 constexpr float kConditionArrowWidth = 26;
 constexpr float kNewBarHeight = 76;
+constexpr float kBarInset = 4; // each bar of conditions stands this far in from either side of the list
 constexpr int kCategories = 5;
 constexpr int kGrades = 4;
 constexpr int kTopLevel = 99;
@@ -146,12 +147,12 @@ void UI_FullPopupMarketTradeBase::setPageHeader(Point topLeft) {
     Node* background = pageBar_ ? pageBar_->parent() : nullptr;
     if (!background)
         return;
-    const Size bar = UI_FullPopupTabBG::addHeaderBar(background, listBackgroundSize_.width - 8, kAnchorTopLeft,
-                                                     topLeft + Point{4, 0});
+    const Size bar = UI_FullPopupTabBG::addHeaderBar(background, listBackgroundSize_.width - 2 * kBarInset,
+                                                     kAnchorTopLeft, topLeft + Point{kBarInset, 0});
+    const float barEnd = topLeft.x + listBackgroundSize_.width - kBarInset;
     const float middle = topLeft.y - bar.height / 2;
-    searchButton_ =
-        UI_Common::addButton(background, "ui_Full_Btn_find", {this, &Base::selectorSearch}, kAnchorRight,
-                             {topLeft.x + listBackgroundSize_.width - 20, middle}, {.priority = kConditionPriority});
+    searchButton_ = UI_Common::addButton(background, "ui_Full_Btn_find", {this, &Base::selectorSearch}, kAnchorRight,
+                                         {barEnd - 20, middle}, {.priority = kConditionPriority});
     // The fields share what the buttons leave of the bar, up to a button's width each.
     float x = topLeft.x + 20;
     const float buttonWidth = 200;
@@ -215,12 +216,13 @@ void UI_FullPopupMarketTradeBase::setPageHeaderForNewMarket(Point topLeft) {
     Node* background = pageBar_ ? pageBar_->parent() : nullptr;
     if (!background)
         return;
-    const Size bar =
-        UI_Common::addHorizonStretchingBox(background, "ui_1Dpop_Topbar_2_market", listBackgroundSize_.width - 8, {},
-                                           kAnchorTopLeft, topLeft + Point{4, 0});
+    const Size bar = UI_Common::addHorizonStretchingBox(background, "ui_1Dpop_Topbar_2_market",
+                                                        listBackgroundSize_.width - 2 * kBarInset, {}, kAnchorTopLeft,
+                                                        topLeft + Point{kBarInset, 0});
+    const float barEnd = topLeft.x + listBackgroundSize_.width - kBarInset;
     const float buttonBottom = topLeft.y - (bar.height > 0 ? bar.height : kNewBarHeight) + 6;
     const LabelOptions caption{.size = captionSize()};
-    float x = topLeft.x + 4 + 8;
+    float x = topLeft.x + kBarInset + 8;
 
     const auto addChoice = [&](int column, std::string_view captionKey, const std::string& text) {
         UI_Button* button =
@@ -256,8 +258,7 @@ void UI_FullPopupMarketTradeBase::setPageHeaderForNewMarket(Point topLeft) {
     addChoice(GradeColumn, "tST_20150706_005", columnTexts_[GradeColumn][conditions_[GradeColumn] + 1]);
     addRange(3, "tST_20150706_007", LowestStep);
     searchButton_ = UI_Common::addButton(background, "ui_Full_Btn_find", {this, &Base::selectorSearch}, kAnchorRight,
-                                         {topLeft.x + listBackgroundSize_.width - 6, topLeft.y - bar.height / 2},
-                                         {.priority = kConditionPriority});
+                                         {barEnd - 6, topLeft.y - bar.height / 2}, {.priority = kConditionPriority});
     showRangeLabels();
     listHeight_ -= bar.height > 0 ? bar.height : kNewBarHeight;
 }

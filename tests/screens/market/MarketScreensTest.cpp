@@ -1,5 +1,6 @@
 #include "core/Format.h"
 #include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
@@ -184,6 +185,35 @@ TEST_F(MarketScreens, TheOffersStandInTheMiddleOfThePopup) {
         toRows({sparse({{0, 9001}, {2, 77}, {3, 10}, {4, 100}, {13, "Holmoor"}})}), toRows({}), 1, 1));
     game.play("until \"Holmoor\"");
     EXPECT_NEAR(centreOfRow(*pieces, "Holmoor"), centreOfFrame(*pieces), 1) << "a piece";
+}
+
+// The search button keeps its distance from the end of the bar of conditions: twenty points in the old bar, six in
+// the new market's.
+TEST_F(MarketScreens, TheSearchButtonStandsInFromTheEndOfItsBar) {
+    const auto gapAtTheEnd = [](const UI_FullPopup& popup) {
+        float barEnd = 0;
+        float buttonEnd = 0;
+        for (const Node* node : popup.descendants())
+            if (const auto* sprite = dynamic_cast<const Sprite*>(node); sprite && sprite->isVisibleInTree()) {
+                if (sprite->pictureName().starts_with("ui_1Dpop_Topbar_2"))
+                    barEnd = std::max(barEnd, sprite->worldBox().right());
+                if (sprite->pictureName() == "ui_Full_Btn_find.png")
+                    buttonEnd = sprite->worldBox().right();
+            }
+        EXPECT_GT(barEnd, 0);
+        EXPECT_GT(buttonEnd, 0);
+        return barEnd - buttonEnd;
+    };
+
+    g_GameScene->showMarketTradeResources();
+    game.play("until tWarningMsg_NoSearchingCondition");
+    EXPECT_NEAR(gapAtTheEnd(*popup()), 20, 0.5) << "the old bar";
+    g_GameScene->selectorHome(false);
+
+    newMarket({1, 1, 1, 1, 1, 1, 1});
+    g_GameScene->showMarketTradeEquipment();
+    game.play("until tST_20151019_001");
+    EXPECT_NEAR(gapAtTheEnd(*popup()), 6, 0.5) << "the new market's bar";
 }
 
 TEST_F(MarketScreens, ALotThatWouldFillTheWarehouseOrAPieceWithoutRoomIsRefusedUnsent) {
