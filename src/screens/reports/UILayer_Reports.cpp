@@ -4,6 +4,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
+#include "screens/reports/ReportDoor.h"
 #include "screens/reports/UI_FullPopupReport.h"
 #include "screens/shared/battles/UI_FullPopupBattle.h"
 
@@ -13,9 +14,14 @@ void UILayer::showFullPopupReport(int mode, OM_Report* report) {
     });
 }
 
+// The report of a battle whose answer came while no popup was open shows, as after the battle; another popup keeps
+// its place.
 void UILayer::refreshFullPopupReport(int tab) {
+    OM_Report* report = g_Country ? g_Country->report.get() : nullptr;
     if (auto* held = dynamic_cast<UI_FullPopupReport*>(fullPopup_.get()))
-        held->refresh(g_Country ? g_Country->report.get() : nullptr, tab);
+        held->refresh(report, tab);
+    else if (!fullPopup_ && report)
+        ::showFullPopupReport(kReportAfterBattleMode, report);
 }
 
 // A dungeon's cool-down shows on the battle popup's dungeon page and on a dungeon's report.

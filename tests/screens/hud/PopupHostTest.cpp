@@ -1,10 +1,14 @@
 #include "hosts/headless/HeadlessGame.h"
+#include "model/OM_Country.h"
+#include "model/reports/OM_BattleBrief.h"
+#include "model/reports/OM_Report.h"
 #include "scene/GameScene.h"
 #include "screens/city/menus/UI_Menu_MyCity.h"
 #include "screens/hud/UILayer.h"
 #include "screens/kingdom/UI_FullPopupKingdomInformation.h"
 #include "screens/options/OptionMode.h"
 #include "screens/options/UI_FullPopupOption.h"
+#include "screens/reports/UI_FullPopupReport.h"
 
 #include <gmock/gmock.h>
 
@@ -98,4 +102,29 @@ TEST_F(PopupHost, APopupRemovedBehindTheHostsBackEmptiesItsSlot) {
     hud().showFullPopupKingdomInformation();
     game.wait(0.2);
     EXPECT_TRUE(isFullPopupOpen(FullPopupKind::KingdomInformation));
+}
+
+// A battle's answer that comes while its report is closed shows the report, unless another popup stands open; with no
+// report there is nothing to show.
+TEST_F(PopupHost, ABattlesAnswerOpensItsReportOnlyWhereNoPopupIsOpen) {
+    hud().refreshFullPopupReport(0);
+    game.wait(0.2);
+    EXPECT_EQ(hud().getUIFullPopup(), nullptr) << "no report";
+
+    g_Country->report = std::make_unique<OM_Report>();
+    g_Country->report->kind = BattleKind::NewLand;
+    g_Country->report->brief = std::make_unique<OM_BattleBrief>();
+    hud().showFullPopupOption(OptionMode::FromKingdom);
+    game.wait(0.2);
+    hud().refreshFullPopupReport(0);
+    game.wait(0.2);
+    EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Option));
+
+    hud().hideFullPopupOption();
+    game.wait(0.2);
+    hud().refreshFullPopupReport(1);
+    game.wait(0.2);
+    const auto* report = dynamic_cast<UI_FullPopupReport*>(hud().getUIFullPopup());
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Report));
 }
