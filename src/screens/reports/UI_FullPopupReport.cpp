@@ -163,7 +163,8 @@ void UI_FullPopupReport::startEarnedEquipAniNode() {
     UI_EquipmentIcon* icon = UI_EquipmentIcon::allocUI_EquipmentIcon(&piece);
     icon->setScale(1.5f);
     place(show, icon, kAnchorBottom, {0, y}, 1);
-    if (Sprite* trophy = addSprite(show, "bg_event_bigtrophy.png", kAnchorCentre, {0, y + heightOf(icon) / 2})) {
+    // The light turns behind the piece and the lines' plates.
+    if (Sprite* trophy = addSprite(show, "bg_event_bigtrophy.png", kAnchorCentre, {0, y + heightOf(icon) / 2}, -1)) {
         trophy->setScale(2.25f);
         trophy->runAction(repeatForever(rotateBy(1, 60)));
     }
