@@ -17,44 +17,105 @@ constexpr int kMaxDepth = 64;
 
 constexpr std::size_t kEmptyContainerSize = 3;
 
-void encode(NSData& out, const SFSDataWrapper& value);
+// What a value takes on the wire, so that its bytes are written into a buffer made once at their full length.
+std::size_t encodedSize(const SFSDataWrapper& value);
 
-void writeType(NSData& out, SFSDataType type) {
-    out.writeByte(static_cast<std::uint8_t>(type));
-}
-
-void writeCount(NSData& out, std::size_t count, const char* what) {
-    if (count > kLongestWireSize)
-        throw WireOverflow(std::string(what) + " of " + std::to_string(count) + " entries");
-    out.writeShort(static_cast<std::int16_t>(count));
-}
-
-void encodeEntries(NSData& out, const SFSArray& array) {
-    writeCount(out, array.size(), "a list");
+std::size_t encodedSize(const SFSArray& array) {
+    std::size_t size = 2;
     for (const SFSDataWrapper& value : array)
-        encode(out, value);
+        size += encodedSize(value);
+    return size;
 }
 
-void encodeEntries(NSData& out, const SFSObject& object) {
-    writeCount(out, object.size(), "a record");
-    for (const auto& [key, value] : object) {
-        out.writeUTF(key);
-        encode(out, value);
-    }
+std::size_t encodedSize(const SFSObject& object) {
+    std::size_t size = 2;
+    for (const auto& [key, value] : object)
+        size += 2 + key.size() + encodedSize(value);
+    return size;
 }
 
-void encode(NSData& out, const SFSDataWrapper& value) {
-    writeType(out, value.type());
+std::size_t encodedSize(const SFSDataWrapper& value) {
     switch (value.type()) {
-    case SFSDataType::Null: break;
-    case SFSDataType::Byte: out.writeByte(value.toUnsignedByte()); break;
-    case SFSDataType::Short: out.writeShort(value.toShort()); break;
-    case SFSDataType::Int: out.writeInt(value.toInt()); break;
-    case SFSDataType::Long: out.writeLong(value.toLong()); break;
-    case SFSDataType::UtfString: out.writeUTF(value.text()); break;
-    case SFSDataType::Array: encodeEntries(out, *value.array()); break;
-    case SFSDataType::Object: encodeEntries(out, *value.object()); break;
+    case SFSDataType::Byte: return 1 + 1;
+    case SFSDataType::Short: return 1 + 2;
+    case SFSDataType::Int: return 1 + 4;
+    case SFSDataType::Long: return 1 + 8;
+    case SFSDataType::UtfString: return 1 + 2 + value.text().size();
+    case SFSDataType::Array: return 1 + encodedSize(*value.array());
+    case SFSDataType::Object: return 1 + encodedSize(*value.object());
+    default: return 1;
     }
+}
+
+// Writes big-endian into bytes already sized for them.
+class Encoder {
+public:
+    explicit Encoder(std::uint8_t* at) : at_(at) {}
+
+    void type(SFSDataType type) { *at_++ = static_cast<std::uint8_t>(type); }
+
+    template <class Number>
+    void number(Number number) {
+        auto bits = static_cast<std::make_unsigned_t<Number>>(number);
+        if constexpr (std::endian::native == std::endian::little)
+            bits = ByteReader::swapped(bits);
+        std::memcpy(at_, &bits, sizeof bits);
+        at_ += sizeof bits;
+    }
+
+    void count(std::size_t count, const char* what) {
+        if (count > kLongestWireSize)
+            throw WireOverflow(std::string(what) + " of " + std::to_string(count) + " entries");
+        number(static_cast<std::int16_t>(count));
+    }
+
+    void text(std::string_view text) {
+        if (text.size() > kLongestWireSize)
+            throw WireOverflow("a text of " + std::to_string(text.size()) + " bytes");
+        number(static_cast<std::int16_t>(text.size()));
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+    }
+
+    void entries(const SFSArray& array) {
+        count(static_cast<std::size_t>(array.size()), "a list");
+        for (const SFSDataWrapper& entry : array)
+            value(entry);
+    }
+
+    void entries(const SFSObject& object) {
+        count(static_cast<std::size_t>(object.size()), "a record");
+        for (const auto& [key, entry] : object) {
+            text(key);
+            value(entry);
+        }
+    }
+
+    void value(const SFSDataWrapper& value) {
+        type(value.type());
+        switch (value.type()) {
+        case SFSDataType::Null: break;
+        case SFSDataType::Byte: number(value.toUnsignedByte()); break;
+        case SFSDataType::Short: number(value.toShort()); break;
+        case SFSDataType::Int: number(value.toInt()); break;
+        case SFSDataType::Long: number(value.toLong()); break;
+        case SFSDataType::UtfString: text(value.text()); break;
+        case SFSDataType::Array: entries(*value.array()); break;
+        case SFSDataType::Object: entries(*value.object()); break;
+        }
+    }
+
+private:
+    std::uint8_t* at_;
+};
+
+template <class Container>
+NSData encoded(const Container& top, SFSDataType type) {
+    std::vector<std::uint8_t> bytes(1 + encodedSize(top));
+    Encoder encoder(bytes.data());
+    encoder.type(type);
+    encoder.entries(top);
+    return NSData(std::move(bytes));
 }
 
 } // namespace
@@ -240,17 +301,11 @@ private:
 };
 
 NSData SFSArray::toBinary() const {
-    NSData out;
-    writeType(out, SFSDataType::Array);
-    encodeEntries(out, *this);
-    return out;
+    return encoded(*this, SFSDataType::Array);
 }
 
 NSData SFSObject::toBinary() const {
-    NSData out;
-    writeType(out, SFSDataType::Object);
-    encodeEntries(out, *this);
-    return out;
+    return encoded(*this, SFSDataType::Object);
 }
 
 SFSArray SFSArray::newFromBinaryData(std::span<const std::uint8_t> bytes) {
