@@ -55,35 +55,30 @@ City& Call::shownCity() const {
 
 namespace {
 
-Referee refereeOf(const Call& call) {
-    return {.program = call.realm.options.raider.value_or(defaultReferee()),
-            .tablesFolder = call.realm.options.tablesFolder,
-            .timeLimit = call.realm.options.battleTimeLimit};
-}
-
-std::optional<SFSArray> runFoughtAside(const Call& call, const BattleToFight& battle) {
-    RunAside wanted = runAsideOf(refereeOf(call), battle);
-    if (std::optional<SFSArray> known = call.realm.recentRuns.find(wanted.referee, wanted.input))
+SharedSubmit runFoughtAside(const Call& call, BattleToFight battle) {
+    const Referee& referee = call.realm.referee();
+    std::vector<std::uint8_t> input = inputBytesOf(std::move(battle));
+    if (SharedSubmit known = call.realm.recentRuns.find(referee, input))
         return known;
     Session& session = call.session;
     // A command may need several runs, each fought aside in turn; one that fought no battle is not among the latest.
     for (RunAside& fought : session.foughtAside)
-        if (fought.isOf(wanted.referee, wanted.input)) {
+        if (fought.isOf(referee, input)) {
             fought.taken = true;
             if (fought.submit)
-                call.realm.recentRuns.keep(wanted.referee, wanted.input, *fought.submit);
+                call.realm.recentRuns.keep(referee, std::move(input), fought.submit);
             return fought.submit;
         }
-    session.runToFight = std::move(wanted);
+    session.runToFight = RunAside{.referee = referee, .input = std::move(input)};
     session.askedAt = call.now;
     throw Refusal{kGeneralError};
 }
 
 } // namespace
 
-std::optional<SFSArray> realmsRun(const Call& call, const BattleToFight& battle) {
-    std::optional<SFSArray> run =
-        call.session.fightsAside ? runFoughtAside(call, battle) : call.realm.recentRuns.fight(refereeOf(call), battle);
+SharedSubmit realmsRun(const Call& call, BattleToFight battle) {
+    SharedSubmit run = call.session.fightsAside ? runFoughtAside(call, std::move(battle))
+                                                : call.realm.recentRuns.fight(call.realm.referee(), std::move(battle));
     if (!run)
         ++call.realm.battles.unfought;
     return run;

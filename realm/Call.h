@@ -50,7 +50,7 @@ Hero& heroAt(const Call& call, int parameter, int errorCode = kGeneralError);
 // Where many players share the realm, a run that is neither among the latest nor fought aside for this request
 // refuses the command for now with the run it needs (Session::runToFight), and the server asks again once that run
 // is in; elsewhere it is fought in place.
-std::optional<SFSArray> realmsRun(const Call& call, const BattleToFight& battle);
+SharedSubmit realmsRun(const Call& call, BattleToFight battle);
 
 // How far a connection must have come to send a command.
 enum class Access { Entry, Game, SignedIn, InZone, Anyone };

@@ -234,9 +234,19 @@ void NewAccountsByAddress::forgetPassed(Time now) {
     }
 }
 
+namespace {
+
+Referee refereeOf(const Options& options) {
+    return {.program = options.raider.value_or(defaultReferee()),
+            .tablesFolder = options.tablesFolder,
+            .timeLimit = options.battleTimeLimit};
+}
+
+} // namespace
+
 Realm::Realm(Options given)
     : options(std::move(given)), drawKey(options.drawKey ? DrawKey::fromSetting(*options.drawKey) : DrawKey::random()),
-      tables(tablesOf(options.tablesFolder)),
+      tables(tablesOf(options.tablesFolder)), referee_(refereeOf(options)),
       background_(
           place(),
           {.write = [this](const Look& look) { return write(look) ? std::optional(store_->written()) : std::nullopt; },

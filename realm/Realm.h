@@ -217,6 +217,9 @@ public:
     void expectOutsideChanges() { options.changedFromOutside = true; }
     // Where the realm's own doings come to pass.
     Place place() { return {world, tables, drawKey}; }
+    // The program that fights the realm's own runs, with its tables and time limit, as the options gave them at the
+    // start.
+    const Referee& referee() const { return referee_; }
 
     Options options;
     DrawKey drawKey;
@@ -246,6 +249,7 @@ private:
     // False while the world as it started (a fresh one, grown from the seed) is not on disk: the store has nothing
     // to give back, so a command waits until the world is kept.
     bool startKept_ = true;
+    Referee referee_;
     // Declared after the world and the tables, which it works on.
     BackgroundWork background_;
 };

@@ -138,8 +138,8 @@ SFSDataWrapper selectZone(const Call& call) {
 // What the rivals did while the ruler was away is found on return.
 void comeBack(const Call& call, Kingdom& kingdom) {
     // Where many players share the realm, the raids are fought away from the thread that serves them all.
-    raidWhileAway({call.realm.place(), call.realm.options.raider.value_or(defaultRaider()),
-                   [&call](const BattleToFight& battle) { return realmsRun(call, battle); }},
+    raidWhileAway({call.realm.place(), call.realm.referee().program,
+                   [&call](BattleToFight battle) { return realmsRun(call, std::move(battle)); }},
                   kingdom, call.now);
     kingdom.lastPlayed = call.now;
 }

@@ -74,20 +74,20 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
     const auto seed = static_cast<std::int64_t>(drawn >> 33);
     hero.battle.certification = certificationOf(seed);
     answer.array()->set(certification, Utf(hero.battle.certification));
-    const BattleToFight battle{.query = std::string(query),
-                               .seed = seed,
-                               .hero = hero.id,
-                               .answer = answer,
-                               .request = std::move(request),
-                               .city = city.id,
-                               .cityName = city.name,
-                               .competition = std::move(competition),
-                               .attackerResearch = researchRows(call.kingdom()),
-                               .attackerBuffs = buffRows(city),
-                               .at = call.now,
-                               .attackerRental = rentalRow(call.kingdom())};
+    BattleToFight battle{.query = std::string(query),
+                         .seed = seed,
+                         .hero = hero.id,
+                         .answer = answer,
+                         .request = std::move(request),
+                         .city = city.id,
+                         .cityName = city.name,
+                         .competition = std::move(competition),
+                         .attackerResearch = researchRows(call.kingdom()),
+                         .attackerBuffs = buffRows(city),
+                         .at = call.now,
+                         .attackerRental = rentalRow(call.kingdom())};
     call.session.battleReckonedAt = call.now;
-    const std::optional<SFSArray> run = realmsRun(call, battle);
+    const SharedSubmit run = realmsRun(call, std::move(battle));
     // No battle is opened that the realm could not fight.
     if (!run)
         throw Refusal{kGeneralError};

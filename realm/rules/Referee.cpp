@@ -89,9 +89,11 @@ Outcome readAll(int fd, Bytes& bytes, Clock::time_point deadline) {
     }
 }
 
-SFSArray inputOf(const BattleToFight& battle) {
+// The battle's parts go into the input as they are, not copied.
+SFSArray inputOf(BattleToFight battle) {
     SFSArray input{Long(battle.seed), Long(battle.hero)};
-    input.add(battle.answer);
+    input.reserve(12);
+    input.add(std::move(battle.answer));
     // Every element goes, a raid's empty query and request too, so that each has its place.
     input.addUtfString(battle.query);
     SFSArray request;
@@ -99,13 +101,22 @@ SFSArray inputOf(const BattleToFight& battle) {
         request.addInt(value);
     input.add(std::move(request));
     input.add(SFSArray{Long(battle.city), Utf(battle.cityName)});
-    input.add(battle.competition);
-    input.add(battle.attackerResearch);
-    input.add(battle.attackerBuffs);
+    input.add(std::move(battle.competition));
+    input.add(std::move(battle.attackerResearch));
+    input.add(std::move(battle.attackerBuffs));
     input.add(timeText(battle.at));
-    input.add(battle.attackerRental);
+    input.add(std::move(battle.attackerRental));
     return input;
 }
+
+} // namespace
+
+std::vector<std::uint8_t> inputBytesOf(BattleToFight battle) {
+    const NSData input = inputOf(std::move(battle)).toBinary();
+    return {input.bytes().begin(), input.bytes().end()};
+}
+
+namespace {
 
 // One battle: the input on the program's standard input, its submit from its standard output.
 std::optional<Bytes> run(const Referee& referee, std::span<const std::uint8_t> input) {
@@ -177,57 +188,51 @@ constexpr std::size_t kRecentRuns = 16;
 
 } // namespace
 
-std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle) {
-    return fightFrom(referee, inputOf(battle).toBinary().bytes());
+std::optional<SFSArray> fightBattle(const Referee& referee, BattleToFight battle) {
+    return fightFrom(referee, inputBytesOf(std::move(battle)));
+}
+
+bool Referee::fightsAs(const Referee& other) const {
+    // The paths' own texts: two spellings of one path only miss a run that could have been shared.
+    return program.native() == other.program.native() && tablesFolder.native() == other.tablesFolder.native();
 }
 
 bool RunAside::isOf(const Referee& other, std::span<const std::uint8_t> otherInput) const {
-    return referee.program == other.program && referee.tablesFolder == other.tablesFolder &&
-           std::ranges::equal(input, otherInput);
+    return referee.fightsAs(other) && std::ranges::equal(input, otherInput);
 }
 
-RunAside runAsideOf(const Referee& referee, const BattleToFight& battle) {
-    const NSData input = inputOf(battle).toBinary();
-    return {.referee = referee, .input = {input.bytes().begin(), input.bytes().end()}};
+RunAside runAsideOf(const Referee& referee, BattleToFight battle) {
+    return {.referee = referee, .input = inputBytesOf(std::move(battle))};
 }
 
 void fight(RunAside& run) {
-    run.submit = fightFrom(run.referee, run.input);
+    if (std::optional<SFSArray> submit = fightFrom(run.referee, run.input))
+        run.submit = std::make_shared<const SFSArray>(std::move(*submit));
 }
 
-namespace {
-
-std::vector<std::uint8_t> foughtFromOf(const Referee& referee, std::span<const std::uint8_t> input) {
-    std::vector<std::uint8_t> foughtFrom;
-    for (const std::string& text : {referee.program.string(), referee.tablesFolder.string()}) {
-        foughtFrom.insert(foughtFrom.end(), text.begin(), text.end());
-        foughtFrom.push_back(0);
-    }
-    foughtFrom.insert(foughtFrom.end(), input.begin(), input.end());
-    return foughtFrom;
-}
-
-} // namespace
-
-std::optional<SFSArray> RecentRuns::fight(const Referee& referee, const BattleToFight& battle) {
-    const NSData input = inputOf(battle).toBinary();
-    if (std::optional<SFSArray> known = find(referee, input.bytes()))
+SharedSubmit RecentRuns::fight(const Referee& referee, BattleToFight battle) {
+    std::vector<std::uint8_t> input = inputBytesOf(std::move(battle));
+    if (SharedSubmit known = find(referee, input))
         return known;
-    std::optional<SFSArray> submit = fightFrom(referee, input.bytes());
-    if (submit)
-        keep(referee, input.bytes(), *submit);
+    std::optional<SFSArray> fought = fightFrom(referee, input);
+    if (!fought)
+        return nullptr;
+    auto submit = std::make_shared<const SFSArray>(std::move(*fought));
+    keep(referee, std::move(input), submit);
     return submit;
 }
 
-std::optional<SFSArray> RecentRuns::find(const Referee& referee, std::span<const std::uint8_t> input) const {
-    const std::vector<std::uint8_t> foughtFrom = foughtFromOf(referee, input);
-    if (const auto known = std::ranges::find(runs_, foughtFrom, &Run::foughtFrom); known != runs_.end())
+SharedSubmit RecentRuns::find(const Referee& referee, std::span<const std::uint8_t> input) const {
+    const auto known = std::ranges::find_if(runs_, [&](const Run& run) {
+        return run.referee.fightsAs(referee) && std::ranges::equal(run.foughtFrom, input);
+    });
+    if (known != runs_.end())
         return known->submit;
-    return std::nullopt;
+    return nullptr;
 }
 
-void RecentRuns::keep(const Referee& referee, std::span<const std::uint8_t> input, const SFSArray& submit) {
-    runs_.push_front({foughtFromOf(referee, input), submit});
+void RecentRuns::keep(const Referee& referee, std::vector<std::uint8_t> input, SharedSubmit submit) {
+    runs_.push_front({referee, std::move(input), std::move(submit)});
     if (runs_.size() > kRecentRuns)
         runs_.pop_back();
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,9 @@ struct Referee {
     std::filesystem::path program; // empty: no battle can be fought
     std::filesystem::path tablesFolder;
     std::chrono::milliseconds timeLimit{10'000};
+
+    // The same program with the same tables, which fights the same battle from the same input.
+    bool fightsAs(const Referee& other) const;
 };
 
 struct BattleToFight {
@@ -47,21 +51,27 @@ struct BattleToFight {
     SFSArray attackerRental;
 };
 
+// A run's submit, shared by all who hold it: once read it is never changed.
+using SharedSubmit = std::shared_ptr<const SFSArray>;
+
+// What the program reads of the battle: the same bytes fight the same battle.
+std::vector<std::uint8_t> inputBytesOf(BattleToFight battle);
+
 // The submit of the realm's own run; none when no battle was fought.
-std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle);
+std::optional<SFSArray> fightBattle(const Referee& referee, BattleToFight battle);
 
 // A run to be fought away from the thread that serves every player, from the input that fightBattle would give the
 // program; once fought, its submit (none: no battle was fought).
 struct RunAside {
     Referee referee;
     std::vector<std::uint8_t> input;
-    std::optional<SFSArray> submit;
+    SharedSubmit submit;
     bool taken = false; // by the command it was fought for, when asked again
 
     bool isOf(const Referee& other, std::span<const std::uint8_t> otherInput) const;
 };
 
-RunAside runAsideOf(const Referee& referee, const BattleToFight& battle);
+RunAside runAsideOf(const Referee& referee, BattleToFight battle);
 // Blocks for as long as the program takes; any thread may call it.
 void fight(RunAside& run);
 
@@ -70,16 +80,17 @@ void fight(RunAside& run);
 // instead of holding up, while it is fought again, the thread that serves every player.
 class RecentRuns {
 public:
-    std::optional<SFSArray> fight(const Referee& referee, const BattleToFight& battle);
+    SharedSubmit fight(const Referee& referee, BattleToFight battle);
     // The run of the input, when it is one of the latest.
-    std::optional<SFSArray> find(const Referee& referee, std::span<const std::uint8_t> input) const;
+    SharedSubmit find(const Referee& referee, std::span<const std::uint8_t> input) const;
     // A run fought elsewhere, taken among the latest.
-    void keep(const Referee& referee, std::span<const std::uint8_t> input, const SFSArray& submit);
+    void keep(const Referee& referee, std::vector<std::uint8_t> input, SharedSubmit submit);
 
 private:
     struct Run {
+        Referee referee;
         std::vector<std::uint8_t> foughtFrom;
-        SFSArray submit;
+        SharedSubmit submit;
     };
     std::deque<Run> runs_; // the newest first
 };

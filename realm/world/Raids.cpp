@@ -43,7 +43,7 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
     if (target.protectedUntil > at || !hero || !hasTroops(*hero))
         return Raided::Not;
 
-    const std::optional<SFSArray> submit =
+    const SharedSubmit submit =
         place.fight({.seed = static_cast<std::int64_t>(seed >> 16),
                      .hero = hero->id,
                      .answer = cityQueryBody(place.world, place.tables, at, rival, from, *hero, kingdom, target),

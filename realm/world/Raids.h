@@ -21,7 +21,7 @@ struct RaidPlace : Place {
     std::filesystem::path raider; // the program that fights; none: no raids
     // The submit of the realm's run of one raid's battle, or none: the caller says where it is fought. A raid whose
     // battle took longer than the program's time limit is dropped.
-    std::function<std::optional<SFSArray>(const BattleToFight&)> fight;
+    std::function<SharedSubmit(BattleToFight)> fight;
 };
 
 // The kingdom is back at now; its lastPlayed is still the time it left.
