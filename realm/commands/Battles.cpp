@@ -281,7 +281,7 @@ void deliverDungeonMail(const Call& call, Row run, City& city, int dungeonType, 
     constexpr int kRewardElement = 5;
     if (battle.report.size() > kRewardElement)
         battle.report.set(kRewardElement, Int(reward));
-    deliverBattle(call.realm.world, &call.kingdom(), nullptr, battle);
+    deliverBattle(call.realm.world, &call.kingdom(), nullptr, std::move(battle));
     countMissionEvent(call.kingdom(), mission::DungeonAttacked, dungeonType);
     countDailyEvent(call.kingdom(), daily::DungeonAttacked, call.now);
 }

@@ -43,7 +43,7 @@ void deliverMonsterMail(const Call& call, Row run, BattleMail::Kind kind, int ti
     battle.report.add(Int(reward));
     battle.report.add(piece);
     battle.report.add(items);
-    deliverBattle(call.realm.world, &call.kingdom(), nullptr, battle);
+    deliverBattle(call.realm.world, &call.kingdom(), nullptr, std::move(battle));
 }
 
 // The elements of a land battle's submit, and of the realm's run laid out as one.

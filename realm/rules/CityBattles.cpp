@@ -270,7 +270,7 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
     mail.report.add(won ? SFSDataWrapper(taken.bonus) : submit.at(Bonus));
     if (const SFSArray* brief = submit.getSFSArray(MailBrief))
         mail.brief = *brief;
-    taken.report = deliverBattle(battle.world, &battle.attacker, &battle.defender, mail);
+    taken.report = deliverBattle(battle.world, &battle.attacker, &battle.defender, std::move(mail));
     return taken;
 }
 

@@ -34,6 +34,7 @@ SFSArray joinedRowsOf(const auto& records, const auto& makeRows) {
 // A body of these elements; unlike braces, it also nests a single list.
 SFSDataWrapper bodyOf(auto&&... elements) {
     SFSArray body;
+    body.reserve(sizeof...(elements));
     (body.add(std::forward<decltype(elements)>(elements)), ...);
     return body;
 }

@@ -69,13 +69,14 @@ Sides typesOf(const BattleMail& battle) {
 
 } // namespace
 
-Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle) {
+Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, BattleMail battle) {
     const Id key = world.newId();
     const Sides types = typesOf(battle);
+    const std::string title = titleOf(battle.report);
     // Sealed once, for both sides' mails.
-    const Sealed<SFSArray> report = battle.report;
-    const Sealed<SFSArray> brief = battle.brief;
-    const Sealed<SFSArray> log = battle.log;
+    const Sealed<SFSArray> report = std::move(battle.report);
+    const Sealed<SFSArray> brief = std::move(battle.brief);
+    const Sealed<SFSArray> log = std::move(battle.log);
     const auto mailFor = [&](int type, const Kingdom* other, int revenge) {
         return Mail{.battleKey = key,
                     .time = battle.time,
@@ -85,7 +86,7 @@ Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const Battl
                     .folder = mail::Reports,
                     .layout = battle.layout,
                     .revenge = revenge,
-                    .title = titleOf(battle.report),
+                    .title = title,
                     .report = report,
                     .brief = brief,
                     .log = log};

@@ -23,7 +23,7 @@ struct BattleMail {
 
 // Each side that is a kingdom gets a mail of its own; monsters, of a dungeon, a land or the Shrouded Isle, have no
 // box to fill. The mails of one battle share a key, which this gives.
-Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, const BattleMail& battle);
+Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, BattleMail battle);
 Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std::string title, std::string text,
                     Time now);
 // The market's word to a seller whose lot was bought: what it was (an equipment or a resource type), how much of it
