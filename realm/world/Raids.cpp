@@ -23,12 +23,15 @@ std::vector<Kingdom*> nearestRivals(World& world, const Kingdom& kingdom, int co
     for (Kingdom& rival : world.rivals)
         if (rival.zone == kingdom.zone && !rival.cities.empty())
             rivals.push_back(&rival);
-    std::ranges::stable_sort(rivals, [&](const Kingdom* a, const Kingdom* b) {
-        const int da = std::abs(a->warMedals - kingdom.warMedals);
-        const int db = std::abs(b->warMedals - kingdom.warMedals);
-        return da != db ? da < db : a->id < b->id;
-    });
-    rivals.resize(std::min(rivals.size(), static_cast<std::size_t>(std::max(1, count))));
+    // Ids are unique, so the nearest few come out in one order however they are found.
+    const auto nearest = std::min(rivals.size(), static_cast<std::size_t>(std::max(1, count)));
+    std::ranges::partial_sort(rivals, rivals.begin() + static_cast<std::ptrdiff_t>(nearest),
+                              [&](const Kingdom* a, const Kingdom* b) {
+                                  const int da = std::abs(a->warMedals - kingdom.warMedals);
+                                  const int db = std::abs(b->warMedals - kingdom.warMedals);
+                                  return da != db ? da < db : a->id < b->id;
+                              });
+    rivals.resize(nearest);
     return rivals;
 }
 
