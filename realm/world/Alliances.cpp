@@ -570,16 +570,38 @@ struct Moved {
     std::optional<Rankings::RankedAlliance> after;
 };
 
+// Whether what was noted of the alliance's members is its members as they stand, each of them noted as of it.
+bool notedAsTheyStand(const Rankings& rankings, const Alliance& alliance) {
+    const auto noted = rankings.membersRanked.find(alliance.id);
+    if (noted == rankings.membersRanked.end() || noted->second.size() != alliance.members.size())
+        return false;
+    for (std::size_t n = 0; n < alliance.members.size(); ++n) {
+        const Id kingdom = alliance.members[n].kingdom;
+        const auto member = rankings.allianceOfMember.find(kingdom);
+        if (noted->second[n] != kingdom || member == rankings.allianceOfMember.end() || member->second != alliance.id)
+            return false;
+    }
+    return true;
+}
+
 // The alliance is summed again; none where its standing did not move.
 std::optional<Moved> rankAgain(const World& world, Rankings& rankings, Id id) {
     Moved moved;
-    if (const auto held = rankings.allianceStandings.find(id); held != rankings.allianceStandings.end()) {
+    const Alliance* alliance = findAlliance(world, id);
+    const auto held = rankings.allianceStandings.find(id);
+    if (held != rankings.allianceStandings.end())
         moved.before = held->second;
-        rankings.allianceStandings.erase(held);
+    if (alliance && held != rankings.allianceStandings.end() && notedAsTheyStand(rankings, *alliance)) {
+        // Its members are noted as they stand: only its points are summed again.
+        held->second = {{medalsOf(world, *alliance), alliance->founded, alliance->id}, alliance->zone};
+        moved.after = held->second;
+    } else {
+        if (held != rankings.allianceStandings.end())
+            rankings.allianceStandings.erase(held);
+        forgetNotedMembers(rankings.membersRanked, rankings.allianceOfMember, id);
+        if (alliance)
+            moved.after = Rankings::RankedAlliance{rankOne(world, rankings, *alliance), alliance->zone};
     }
-    forgetNotedMembers(rankings.membersRanked, rankings.allianceOfMember, id);
-    if (const Alliance* alliance = findAlliance(world, id))
-        moved.after = Rankings::RankedAlliance{rankOne(world, rankings, *alliance), alliance->zone};
     const auto& [before, after] = moved;
     if (!before && !after)
         return std::nullopt;
