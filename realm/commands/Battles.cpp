@@ -231,17 +231,18 @@ void noteDungeonWounded(Hero& hero, const std::vector<TroopLine>& before, Rows t
 Mail* avengedMail(const Call& call, Id mailId, Id target) {
     if (mailId == kNoRevenge)
         return nullptr;
-    Mail* mail = findBy(call.kingdom().mail, &Mail::id, mailId);
+    MailBox& box = call.kingdom().mail;
+    const Mail* mail = box.find(mailId);
     require(mail && mail->senderId == target &&
             revengeOffered(*mail, call.tables.setting(setting::RevengeDays), call.now));
-    return mail;
+    return &box.change(*mail);
 }
 
 // A revenge marks the avenger's report of the battle too.
 void markAvenging(Kingdom& kingdom, Id report) {
-    for (Mail& mail : kingdom.mail)
+    for (const Mail& mail : std::as_const(kingdom.mail))
         if (mail.battleKey == report && mail.folder == mail::Reports)
-            mail.revenge = mail::RevengeOver;
+            kingdom.mail.change(mail).revenge = mail::RevengeOver;
 }
 
 SFSDataWrapper citySubmit(const Call& call) {

@@ -371,10 +371,11 @@ private:
         std::int64_t battle = -1;
         const auto [end, error] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), battle);
         require(error == std::errc() && battle != -1);
-        const auto own = std::ranges::find_if(poster_.kingdom->mail, [&](const Mail& mail) {
+        const MailBox& box = poster_.kingdom->mail;
+        const auto own = std::ranges::find_if(box, [&](const Mail& mail) {
             return mail.battleKey == battle && mail.time == fields[1] && !mail.log->empty();
         });
-        require(own != poster_.kingdom->mail.end());
+        require(own != box.end());
         const std::optional<std::string> share = shareOf(*own);
         if (!share)
             throw Refusal{kGeneralError};

@@ -75,12 +75,12 @@ SFSDataWrapper pageAnswer(const Call& call, const Kingdom& kingdom, int folder) 
 }
 
 // The caller's mails of the folder that parameter 4 names; ids of no such mail are passed over.
-std::vector<Mail*> mailsAskedFor(const Call& call, Kingdom& kingdom, int folder) {
-    std::vector<Mail*> mails;
+std::vector<const Mail*> mailsAskedFor(const Call& call, const Kingdom& kingdom, int folder) {
+    std::vector<const Mail*> mails;
     const SFSArray* ids = call.params.getSFSArray(4);
     require(ids != nullptr);
     for (const SFSDataWrapper& id : *ids)
-        for (Mail& mail : kingdom.mail)
+        for (const Mail& mail : kingdom.mail)
             if (mail.id == id.toLong() && mail.folder == folder && std::ranges::find(mails, &mail) == mails.end())
                 mails.push_back(&mail);
     return mails;
@@ -109,8 +109,8 @@ SFSDataWrapper read(const Call& call) {
     Kingdom& kingdom = call.namedKingdom();
     const int folder = folderOf(call);
     requirePage(call, folder);
-    for (Mail* mail : mailsAskedFor(call, kingdom, folder))
-        mail->unread = false;
+    for (const Mail* mail : mailsAskedFor(call, kingdom, folder))
+        kingdom.mail.change(*mail).unread = false;
     return pageAnswer(call, kingdom, folder);
 }
 
@@ -118,8 +118,8 @@ SFSDataWrapper remove(const Call& call) {
     Kingdom& kingdom = call.namedKingdom();
     const int folder = folderOf(call);
     requirePage(call, folder);
-    const std::vector<Mail*> gone = mailsAskedFor(call, kingdom, folder);
-    std::erase_if(kingdom.mail, [&](const Mail& mail) { return std::ranges::find(gone, &mail) != gone.end(); });
+    const std::vector<const Mail*> gone = mailsAskedFor(call, kingdom, folder);
+    kingdom.mail.eraseIf([&](const Mail& mail) { return std::ranges::find(gone, &mail) != gone.end(); });
     return pageAnswer(call, kingdom, folder);
 }
 
@@ -131,12 +131,12 @@ SFSDataWrapper saveAnswer(const Call& call, const Kingdom& kingdom, int folder) 
 // A report shared with the alliance is marked, so that it is offered for sharing once.
 SFSDataWrapper share(const Call& call, Kingdom& kingdom, ShareFrom from) {
     const Id id = Row(call.params.getSFSArray(4)).getLong(0);
-    Mail* shared = nullptr;
-    for (Mail& mail : kingdom.mail)
+    const Mail* shared = nullptr;
+    for (const Mail& mail : std::as_const(kingdom.mail))
         if (mail.id == id && (mail.folder == mail::Archive) == (from == ShareFrom::Archive))
             shared = &mail;
     require(shared != nullptr && !shared->log->empty(), kGone);
-    shared->shared = true;
+    kingdom.mail.change(*shared).shared = true;
     return saveAnswer(call, kingdom, mail::Archive);
 }
 
@@ -147,10 +147,10 @@ SFSDataWrapper save(const Call& call) {
         return share(call, kingdom, static_cast<ShareFrom>(folder));
     require(folder == mail::Reports || folder == mail::Letters);
     requirePage(call, folder);
-    const std::vector<Mail*> kept = mailsAskedFor(call, kingdom, folder);
+    const std::vector<const Mail*> kept = mailsAskedFor(call, kingdom, folder);
     require(mailCount(kingdom, mail::Archive) + std::ssize(kept) <= call.tables.setting(ArchiveRoom), kArchiveFull);
-    for (Mail* mail : kept)
-        mail->folder = mail::Archive;
+    for (const Mail* mail : kept)
+        kingdom.mail.change(*mail).folder = mail::Archive;
     return saveAnswer(call, kingdom, folder);
 }
 
@@ -199,12 +199,13 @@ SFSDataWrapper send(const Call& call) {
 // --- What a mail holds ---
 
 // The caller's mail of parameters 1 and 2, of one of the types; reading it is what makes it read.
-Mail& openedMail(const Call& call, std::initializer_list<int> types) {
+const Mail& openedMail(const Call& call, std::initializer_list<int> types) {
     Kingdom& kingdom = call.namedKingdom();
     const int folder = folderOf(call);
-    Mail* found = findBy(kingdom.mail, &Mail::id, call.params.getLong(2));
+    const Mail* found = kingdom.mail.find(call.params.getLong(2));
     require(found && found->folder == folder && std::ranges::find(types, found->type) != types.end(), kGone);
-    found->unread = false;
+    if (found->unread)
+        kingdom.mail.change(*found).unread = false;
     return *found;
 }
 

@@ -293,7 +293,7 @@ SFSDataWrapper revengeTarget(const Call& call) {
     Kingdom& own = call.kingdom();
     call.city();
     const Id attacker = call.params.getLong(Attacker);
-    const Mail* mail = findBy(own.mail, &Mail::id, call.params.getLong(MailId));
+    const Mail* mail = own.mail.find(call.params.getLong(MailId));
     require(mail && mail->folder == call.params.getInt(Folder) && mail->senderId == attacker &&
             revengeOffered(*mail, call.tables.setting(setting::RevengeDays), call.now));
     regrowRivals(call.realm.world, call.tables, call.now);

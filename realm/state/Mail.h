@@ -5,8 +5,12 @@
 #include "realm/state/Sealed.h"
 #include "wire/SFSArray.h"
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace realm {
 
@@ -81,6 +85,148 @@ struct Mail {
         field("log", log);
     }
     bool operator==(const Mail&) const = default;
+};
+
+// A kingdom's mails in the order they came, and what changed among them since the store last saw them as its rows hold
+// them, so that a commit or a give-back looks at that alone however many the box holds. A mail is added at the end,
+// changed or taken out through the members that say so; every other way in that can change a mail (its mutable
+// iteration, all()) counts as changing them all, so no change can be missed, only cost a look at every mail.
+// A reference that a member gives is for the change at hand, not to be kept past the command.
+class MailBox {
+public:
+    using value_type = Mail;
+    using iterator = std::vector<Mail>::iterator;
+    using const_iterator = std::vector<Mail>::const_iterator;
+
+    MailBox() = default;
+    explicit MailBox(std::vector<Mail> mail) : mail_(std::move(mail)), changed_(mail_.size(), true) {}
+
+    const_iterator begin() const { return mail_.begin(); }
+    const_iterator end() const { return mail_.end(); }
+    auto rbegin() const { return mail_.rbegin(); }
+    auto rend() const { return mail_.rend(); }
+    std::size_t size() const { return mail_.size(); }
+    bool empty() const { return mail_.empty(); }
+    const Mail& front() const { return mail_.front(); }
+    const Mail& back() const { return mail_.back(); }
+    const Mail& operator[](std::size_t index) const { return mail_[index]; }
+    const Mail* data() const { return mail_.data(); }
+    const Mail* find(std::int64_t id) const {
+        for (const Mail& mail : mail_)
+            if (mail.id == id)
+                return &mail;
+        return nullptr;
+    }
+
+    // At the end.
+    Mail& add(Mail mail) {
+        keepBeside();
+        mail_.push_back(std::move(mail));
+        changed_.push_back(true);
+        return mail_.back();
+    }
+    void push_back(Mail mail) { add(std::move(mail)); }
+    Mail& emplace_back() { return add({}); }
+    // One of the box's own mails, to change.
+    Mail& change(const Mail& mail) {
+        const auto at = static_cast<std::size_t>(&mail - mail_.data());
+        keepBeside();
+        changed_.at(at) = true;
+        return mail_[at];
+    }
+    const_iterator erase(const_iterator at) {
+        const auto index = static_cast<std::size_t>(at - mail_.begin());
+        keepBeside();
+        noteRemoved(index);
+        changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(index));
+        return mail_.erase(at);
+    }
+    // Each mail is asked where it lies, before any moves.
+    template <class Gone>
+    std::size_t eraseIf(const Gone& gone) {
+        keepBeside();
+        std::vector<bool> goes(mail_.size());
+        for (std::size_t index = 0; index < mail_.size(); ++index)
+            goes[index] = gone(std::as_const(mail_[index]));
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < mail_.size(); ++index) {
+            if (goes[index]) {
+                noteRemoved(index);
+                continue;
+            }
+            if (kept != index) {
+                mail_[kept] = std::move(mail_[index]);
+                changed_[kept] = changed_[index];
+            }
+            ++kept;
+        }
+        const std::size_t erased = mail_.size() - kept;
+        mail_.resize(kept);
+        changed_.resize(kept);
+        return erased;
+    }
+
+    // Every mail, to change at will: all count as changed.
+    std::vector<Mail>& all() {
+        whole_ = true;
+        return mail_;
+    }
+    iterator begin() { return all().begin(); }
+    iterator end() { return all().end(); }
+    Mail& front() { return all().front(); }
+    Mail& back() { return all().back(); }
+    Mail& operator[](std::size_t index) { return all()[index]; }
+    Mail* data() { return all().data(); }
+
+    // --- What the store knows of the box ---
+
+    // A mail taken out since the box was settled, and whether it had changed before.
+    struct Removed {
+        Mail mail;
+        bool changed = false;
+    };
+    // None is known to be as its row holds it: the store goes through every mail.
+    bool changedWhole() const { return whole_; }
+    bool changed(std::size_t index) const { return changed_[index]; }
+    const std::vector<Removed>& removed() const { return removed_; }
+    // The stamp that the store last settled the box at: the mails then were as their rows held them.
+    std::uint64_t settledAt() const { return settledAt_; }
+    // Each settling has a stamp of its own, in the whole process, so that no two boxes settled apart share one.
+    void settle() {
+        static std::atomic<std::uint64_t> stamps = 0;
+        settledAt_ = ++stamps;
+        whole_ = false;
+        changed_.assign(mail_.size(), false);
+        removed_.clear();
+    }
+
+    bool operator==(const MailBox& other) const { return mail_ == other.mail_; }
+
+private:
+    // Past so many, the box counts as changed whole, which holds none.
+    static constexpr std::size_t kRemovalsNoted = 64;
+
+    // The marks beside the mails, which a change through all() may have left behind.
+    void keepBeside() {
+        if (changed_.size() != mail_.size())
+            changed_.resize(mail_.size(), true);
+    }
+    void noteRemoved(std::size_t index) {
+        if (whole_)
+            return;
+        if (removed_.size() == kRemovalsNoted) {
+            whole_ = true;
+            removed_.clear();
+            return;
+        }
+        removed_.push_back({std::move(mail_[index]), changed_[index]});
+    }
+
+    std::vector<Mail> mail_;
+    std::vector<bool> changed_; // beside each mail
+    std::vector<Removed> removed_;
+    bool whole_ = true;
+    std::uint64_t settledAt_ = 0;
 };
 
 } // namespace realm

@@ -44,8 +44,8 @@ Mail& deliver(World& world, Kingdom& recipient, Mail mail) {
     mail.id = world.newId();
     const int room = world.mailBoxSizes.at(mail.folder);
     if (room > 0 && mailCount(recipient, mail.folder) >= room)
-        recipient.mail.erase(std::ranges::find(recipient.mail, mail.folder, &Mail::folder));
-    return recipient.mail.emplace_back(std::move(mail));
+        recipient.mail.erase(std::ranges::find(std::as_const(recipient.mail), mail.folder, &Mail::folder));
+    return recipient.mail.add(std::move(mail));
 }
 
 struct Sides {

@@ -162,7 +162,7 @@ struct Cache {
 
 // A kingdom's own row as a record, without its mail, which has rows of its own.
 inline Kingdom ownRowOf(Kingdom& kingdom) {
-    std::vector<Mail> mail = std::exchange(kingdom.mail, {});
+    MailBox mail = std::exchange(kingdom.mail, {});
     Kingdom own = kingdom;
     kingdom.mail = std::move(mail);
     return own;

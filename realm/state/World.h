@@ -238,7 +238,7 @@ struct Kingdom {
     std::vector<City> cities;
     std::vector<Research> research;
     TrapBoxes traps;
-    std::vector<Mail> mail;
+    MailBox mail;
     std::string noticeDelivered; // the realm's notice that is already in the mail
     int warMedals = 0;
     int flag = kNoFlagChosen;

@@ -268,7 +268,7 @@ TEST_F(RealmKeptMail, EveryChangeOfAMailIsWrittenAndReadBack) {
             return;
         expectStoredAsHeld(change.what);
     }
-    const std::vector<Mail> held = player->kingdom().mail;
+    const MailBox held = player->kingdom().mail;
     start();
     EXPECT_TRUE(player->kingdom().mail == held) << "after a restart";
     EXPECT_TRUE(std::ranges::any_of(held, [](const Mail& mail) { return mail.revenge == mail::RevengeTaken; }));

@@ -79,7 +79,7 @@ TEST_F(RealmMail, ALetterByNameReachesARivalsBox) {
     const Reply sent = letter(player, target.name, "Truce", "Let us not fight.");
     ASSERT_EQ(sent.error(), 0);
     EXPECT_EQ(sent.body().getLong(0), target.id);
-    const std::vector<Mail>& box = findBy(world.world.rivals, &Kingdom::id, target.id)->mail;
+    const MailBox& box = findBy(world.world.rivals, &Kingdom::id, target.id)->mail;
     ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box.front().senderId, player.kingdomId);
     EXPECT_EQ(box.front().folder, mail::Letters);

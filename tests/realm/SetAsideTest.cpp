@@ -138,7 +138,7 @@ const CutRecord kCutRecords[] = {
      "alliance "},
     {"Letter", "mail", [](const TwoPlayers& two) { return two.letter; },
      [](const World& world, const TwoPlayers& two) {
-         const std::vector<Mail>& mail = findKingdom(world, two.otherKingdom)->mail;
+         const MailBox& mail = findKingdom(world, two.otherKingdom)->mail;
          return findBy(mail, &Mail::id, two.letter) || findBy(mail, &Mail::id, Id{0});
      },
      "mail "},

@@ -56,7 +56,7 @@ TEST(RealmStore, WritesOnlyTheRecordsThatChanged) {
         {"a mail read", [](World& w) { w.accounts[2].kingdoms[0].mail[0].unread = false; }},
         {"a mail added", [](World& w) { w.accounts[0].kingdoms[0].mail.push_back({.id = 40'000}); }},
         {"the oldest mail dropped",
-         [](World& w) { std::erase_if(w.accounts[0].kingdoms[0].mail, [](const Mail& m) { return m.id == 30'000; }); }},
+         [](World& w) { w.accounts[0].kingdoms[0].mail.eraseIf([](const Mail& m) { return m.id == 30'000; }); }},
         {"an account's options",
          [](World& w) {
              w.accounts[0].options = {1, 2};
@@ -236,6 +236,26 @@ TEST(RealmStore, AGiveBackReadsBackOnlyTheRowsThatChanged) {
          },
          1},
         {"the letters in another order", [](World& w) { std::ranges::reverse(w.accounts[0].kingdoms[0].mail); }, 0},
+        {"a letter read through its box",
+         [](World& w) {
+             MailBox& box = w.accounts[0].kingdoms[0].mail;
+             box.change(box[5]).unread = false;
+         },
+         1},
+        {"the oldest letter given way to a report through its box, which still holds it",
+         [](World& w) {
+             MailBox& box = w.accounts[0].kingdoms[0].mail;
+             box.erase(std::as_const(box).begin());
+             box.add({.id = 41'004});
+         },
+         0},
+        {"a letter read, then taken out",
+         [](World& w) {
+             MailBox& box = w.accounts[0].kingdoms[0].mail;
+             box.change(box[3]).unread = false;
+             box.eraseIf([](const Mail& mail) { return !mail.unread; });
+         },
+         1},
         {"the rival's medals and its copy of a report",
          [](World& w) {
              w.rivals[0].warMedals = 12;
@@ -301,6 +321,55 @@ TEST(RealmStore, AGiveBackTakesARowLastWrittenOrReadBackFromMemory) {
     EXPECT_TRUE(world == committed) << "the kingdom as committed, not as written in the transaction that went back";
     EXPECT_EQ(reopened.readBack(), 1);
     EXPECT_TRUE(*Store::read(file) == committed);
+}
+
+// A kingdom's mail costs a commit and a give-back what changed in it, not what it holds: a report that pushes the
+// oldest out of a full folder is two rows written, and given back without reading one, whether the box holds ten mails
+// or four hundred. A commit that goes back leaves the rows as they were, and the next writes the box as it stands.
+TEST(RealmStore, AKingdomsMailCostsWhatChangedInItNotWhatItHolds) {
+    std::vector<int> visited;
+    for (const int held : {10, 400}) {
+        const fs::path file = freshFolder() / "realm.db";
+        World world = smallWorld(2);
+        world.mailBoxSizes = {held, 0, 0};
+        const auto ruler = [&]() -> Kingdom& { return world.accounts[0].kingdoms[0]; };
+        for (int report = 0; report < held; ++report)
+            deliverFromTheRealm(world, ruler(), "news", report);
+        Store store(file);
+        store.load();
+        ASSERT_TRUE(store.commit(world, {.everything = true}));
+        const World committed = world;
+        const Look look{.accounts = {"player0"}};
+        // The box's sizes are the game's settings, not saved.
+        const auto stored = [&] {
+            World read = *Store::read(file);
+            read.mailBoxSizes = world.mailBoxSizes;
+            return read;
+        };
+
+        deliverFromTheRealm(world, ruler(), "a raid", held);
+        store.restore(world, look);
+        EXPECT_TRUE(world == committed) << held;
+        EXPECT_EQ(store.readBack(), 0) << held << ": the report pushed out is as its row holds it";
+
+        deliverFromTheRealm(world, ruler(), "a raid", held);
+        ASSERT_TRUE(store.commit(world, look));
+        EXPECT_EQ(store.written(), 3) << held << ": the report, the one pushed out and the world's last id";
+        visited.push_back(store.visited());
+        EXPECT_TRUE(stored() == world) << held;
+
+        // The rival cannot be kept, so the transaction goes back, the ruler's new report with it.
+        const World kept = world;
+        const Look raided{.accounts = {"player0"}, .kingdoms = {900'000}};
+        deliverFromTheRealm(world, ruler(), "another raid", held + 1);
+        world.rivals[0].name = std::string(40'000, 'M');
+        ASSERT_FALSE(store.commit(world, raided));
+        EXPECT_TRUE(stored() == kept) << held;
+        world.rivals[0].name = "Morrowdale";
+        ASSERT_TRUE(store.commit(world, raided));
+        EXPECT_TRUE(stored() == world) << held << ": the report whose first write went back";
+    }
+    EXPECT_EQ(visited[0], visited[1]) << "records gone through with 10 mails and with 400";
 }
 
 // An alliance founded is written alone, and one that a command named and that ended is taken out alone, wherever it
