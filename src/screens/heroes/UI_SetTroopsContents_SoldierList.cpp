@@ -27,6 +27,7 @@
 #include "widgets/menus/CountControl.h"
 #include "widgets/menus/ExSlider.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
+#include "widgets/text/UI_TextField.h"
 
 #include <algorithm>
 
@@ -556,6 +557,33 @@ void UI_SetTroopsContents_SoldierUnit::setInitCount(int count) {
     if (icon_)
         icon_->setCount(idle);
     page->changeTroopCount(count_);
+}
+
+void UI_SetTroopsContents_SoldierUnit::observeValueForKeyPath(double value) {
+    callIf(control_, &CountControl::sliderMoved, value);
+}
+
+void UI_SetTroopsContents_SoldierUnit::changedTextField(Node*) {
+    if (CountControl* control = control_.get()) {
+        applyTextFieldChange(control->field());
+        setInitCount(control->count());
+    }
+}
+
+void UI_SetTroopsContents_SoldierUnit::applyTextFieldChange(UI_TextField* field) {
+    if (CountControl* control = control_.get(); control && field && field == control->field())
+        control->applyTextFieldChange();
+}
+
+ColorLayer* UI_SetTroopsContents_SoldierUnit::getUIView() const {
+    const CountControl* control = control_.get();
+    const UI_TextField* field = control ? control->field() : nullptr;
+    return field ? field->getUIView() : nullptr;
+}
+
+void UI_SetTroopsContents_SoldierUnit::setListPosition(Node* owner, std::function<void(Point)> handler,
+                                                       Point position) {
+    callIf(control_, &CountControl::setListPosition, owner, std::move(handler), position);
 }
 
 void UI_SetTroopsContents_SoldierUnit::setCountForNewTutorial(int count) {

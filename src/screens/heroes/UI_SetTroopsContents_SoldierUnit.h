@@ -7,6 +7,7 @@
 #include "model/OM_City.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class ColorLayer;
@@ -17,6 +18,7 @@ class OM_HeroTroop;
 class SFSArray;
 class UI_SetTroopsContents;
 class UI_SoldierIcon;
+class UI_TextField;
 
 class UI_SetTroopsContents_SoldierUnit : public Node {
 public:
@@ -44,6 +46,13 @@ public:
     void setInitCount(int count);
     void setCountForNewTutorial(int count);
     void selectorMax();
+    // The open row's gauge and number field, which apply what they are given as the count.
+    void observeValueForKeyPath(double value);
+    void changedTextField(Node* sender);
+    void applyTextFieldChange(UI_TextField* field);
+    // The host layer of the open row's number field, and where the list stands while it is typed in; none without one.
+    ColorLayer* getUIView() const;
+    void setListPosition(Node* owner, std::function<void(Point)> handler, Point position);
     void refreshHeroBattleType();
     void refreshSoldierStatOnBuffTimeOver(int kind);
     // The open row's marks of the research that its soldiers have, lit where the hero's battle type uses them.

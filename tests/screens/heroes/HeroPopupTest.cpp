@@ -26,10 +26,13 @@
 #include "tables/RowList.h"
 #include "tables/columns/SoldierColumns.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/menus/CountControl.h"
 #include "widgets/menus/ExMenu.h"
 #include "widgets/menus/ExMenuItemSprite.h"
+#include "widgets/menus/ExSlider.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/text/ExLabelTTF.h"
+#include "widgets/text/UI_TextField.h"
 
 #include <gmock/gmock.h>
 
@@ -535,4 +538,41 @@ TEST(HeroPopupRow, TheOpenRowKeepsEveryStatInsideItsBox) {
             }
         EXPECT_GT(drawn, 12);
     }
+}
+
+// The open row's gauge gives the maximum times its value, rounded half up; its number field gives what was typed, up
+// to the maximum, and moves the gauge there; the line takes the count.
+TEST_F(HeroPopup, TheOpenRowsGaugeAndFieldApplyTheirCountToTheLine) {
+    auto* page = UI_SetTroopsContents::allocUI_SetTroopsContents(500, 300, &hero(), 0);
+    g_GameScene->addChild(page);
+    const Row militia = baseTable().getSoldierTypeInfo(kMilitia);
+    const SoldierChoice choice{.type = kMilitia,
+                               .standing = 50,
+                               .assigned = 10,
+                               .lineMask = militia.getUnsignedByte(SoldierCol::LineMask),
+                               .soldierClass = militia.get<SoldierClass>(SoldierCol::Class)};
+    OM_HeroTroop* copy = page->lines()[0].get();
+    using Unit = UI_SetTroopsContents_SoldierUnit;
+
+    Unit* seven = Unit::allocUI_SetTroopsContents_SoldierUnit(page, 400, {}, kMilitia, 7, copy, choice);
+    page->addChild(seven);
+    for (const auto& [value, count] : {std::pair{0.5, 4}, {0.07, 0}, {1.0, 7}}) {
+        seven->observeValueForKeyPath(value);
+        EXPECT_EQ(seven->getCount(), count) << value;
+        EXPECT_EQ(copy->count, count) << value;
+    }
+
+    Unit* row = Unit::allocUI_SetTroopsContents_SoldierUnit(page, 400, {}, kMilitia, 120, copy, choice);
+    page->addChild(row);
+    UI_TextField* field = row->countControl()->field();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(row->getUIView(), field->getUIView());
+    for (const auto& [typed, count] : {std::pair{"9999", 120}, {"30", 30}, {"0", 0}}) {
+        field->setTextFieldText(typed);
+        row->changedTextField(field);
+        EXPECT_EQ(row->getCount(), count) << typed;
+        EXPECT_EQ(copy->count, count) << typed;
+        EXPECT_DOUBLE_EQ(row->countControl()->slider()->getValue(), count / 120.0) << typed;
+    }
+    page->removeFromParent();
 }
