@@ -5,6 +5,9 @@
 // tail, from each of its letters to its end, is kept in the order of their letters too: the tails that begin with a
 // part are every place a name holds it, side by side, so that a part whose runs are each common though few names hold
 // it whole costs no more than those few. The names are kept in groups (a zone), and a search looks in one.
+//
+// A name removed leaves its key in its runs, stale, and a search passes it by: a run is swept only once half its keys
+// are stale, so that a removal does not move the keys that follow in every long run the name shares with the others.
 #pragma once
 
 #include <algorithm>
@@ -56,12 +59,17 @@ public:
             held != names_.end() && held->second.group == group && held->second.name == named.name)
             return;
         remove(key);
-        forEachRun(named, [&](std::uint64_t run) {
-            std::vector<Key>& keys = runs_[run];
-            const auto at = std::ranges::lower_bound(keys, key);
-            if (at == keys.end() || *at != key)
-                keys.insert(at, key);
-        });
+        // A run that still holds the key from a name it bore before holds it for this name now.
+        for (const std::uint64_t run : distinctRuns(named)) {
+            Run& held = runs_[run];
+            const auto at = std::ranges::lower_bound(held.keys, key);
+            if (at != held.keys.end() && *at == key) {
+                --held.stale;
+                continue;
+            }
+            keysMoved_ += static_cast<std::uint64_t>(held.keys.end() - at);
+            held.keys.insert(at, key);
+        }
         forEachTail(key, names_.insert_or_assign(key, std::move(named)).first->second,
                     [&](const Tail& tail) { tails_.insert(tail); });
     }
@@ -76,13 +84,13 @@ public:
         clear();
         for (const Record& record : records) {
             Named named{record.group, folded(record.name)};
-            forEachRun(named, [&](std::uint64_t run) { runs_[run].push_back(record.key); });
+            forEachRun(named, [&](std::uint64_t run) { runs_[run].keys.push_back(record.key); });
             names_.insert_or_assign(record.key, std::move(named));
         }
-        for (auto& [run, keys] : runs_) {
-            std::ranges::sort(keys);
-            const auto repeated = std::ranges::unique(keys);
-            keys.erase(repeated.begin(), repeated.end());
+        for (auto& [run, held] : runs_) {
+            std::ranges::sort(held.keys);
+            const auto repeated = std::ranges::unique(held.keys);
+            held.keys.erase(repeated.begin(), repeated.end());
         }
         makeTails();
     }
@@ -91,18 +99,23 @@ public:
         const auto named = names_.find(key);
         if (named == names_.end())
             return;
-        forEachRun(named->second, [&](std::uint64_t run) {
-            const auto keys = runs_.find(run);
-            if (keys == runs_.end())
-                return;
-            if (const auto at = std::ranges::lower_bound(keys->second, key); at != keys->second.end() && *at == key)
-                keys->second.erase(at);
-            if (keys->second.empty())
-                runs_.erase(keys);
-        });
         forEachTail(key, named->second, [&](const Tail& tail) { tails_.erase(tail); });
+        const Named gone = std::move(named->second);
         names_.erase(named);
+        for (const std::uint64_t run : distinctRuns(gone)) {
+            const auto held = runs_.find(run);
+            if (held == runs_.end())
+                continue;
+            if (++held->second.stale * 2 > held->second.keys.size())
+                sweep(run, held->second);
+            if (held->second.keys.empty())
+                runs_.erase(held);
+        }
     }
+
+    // How many keys of the runs an addition, removal or sweep has moved, since these were made: the work that grows
+    // with how many names share a run.
+    std::uint64_t keysMoved() const { return keysMoved_; }
 
     void clear() {
         tails_.clear();
@@ -139,8 +152,8 @@ public:
             const auto run = runs_.find(runKey(group, std::string_view(wanted).substr(from, length)));
             if (run == runs_.end())
                 return;
-            if (!any || run->second.size() < rarest.size())
-                rarest = run->second;
+            if (!any || run->second.keys.size() < rarest.size())
+                rarest = run->second.keys;
             any = true;
         }
         // The names that hold the rarest run are walked in their order, and beside them, a step of each in turn, the
@@ -174,6 +187,11 @@ private:
         int group = 0;
         std::string name; // in small letters
     };
+    // The keys of the names that hold a run, in their order, among them some that no longer do.
+    struct Run {
+        std::vector<Key> keys;
+        std::uint32_t stale = 0;
+    };
     // A name from one of its letters to its end, in the name held.
     struct Tail {
         int group = 0;
@@ -205,6 +223,32 @@ private:
             each(Tail{named.group, name.substr(from), key});
     }
 
+    bool holdsRun(const Key& key, std::uint64_t run) const {
+        const auto named = names_.find(key);
+        if (named == names_.end())
+            return false;
+        bool holds = false;
+        forEachRun(named->second, [&](std::uint64_t own) { holds = holds || own == run; });
+        return holds;
+    }
+
+    // Each run of the name once, however often the name holds it.
+    static std::vector<std::uint64_t> distinctRuns(const Named& named) {
+        std::vector<std::uint64_t> runs;
+        forEachRun(named, [&](std::uint64_t run) { runs.push_back(run); });
+        std::ranges::sort(runs);
+        const auto repeated = std::ranges::unique(runs);
+        runs.erase(repeated.begin(), repeated.end());
+        return runs;
+    }
+
+    // The keys whose names no longer hold the run go.
+    void sweep(std::uint64_t run, Run& held) {
+        keysMoved_ += held.keys.size();
+        std::erase_if(held.keys, [&](const Key& key) { return !holdsRun(key, run); });
+        held.stale = 0;
+    }
+
     void makeTails() {
         std::vector<Tail> tails;
         for (const auto& [key, named] : names_)
@@ -213,9 +257,10 @@ private:
         tails_ = std::set<Tail>(tails.begin(), tails.end());
     }
 
-    std::unordered_map<std::uint64_t, std::vector<Key>> runs_;
+    std::unordered_map<std::uint64_t, Run> runs_;
     std::unordered_map<Key, Named> names_;
     std::set<Tail> tails_; // by group, then letters
+    std::uint64_t keysMoved_ = 0;
 };
 
 } // namespace realm

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -109,6 +112,37 @@ TEST(NameParts, FindsWhatALookAtEveryNameWouldWhereMostNamesHoldEveryRun) {
     parts = NameParts<std::int64_t>(parts);
     expectAsEveryNameWould(copy, copied, "copied");
     expectAsEveryNameWould(parts, names, "after the copy");
+}
+
+// Removing the oldest names and adding new ones moves as few keys of the runs among twenty thousand names that share
+// most of their runs as among two hundred: a removal leaves its key stale in each run, where it moved every key that
+// followed it, and a sweep, once half a run is stale, is paid for by the removals that made it so. What is found is
+// as a look at every name would find.
+TEST(NameParts, ARemovalAndAnAdditionMoveAsFewKeysAmongFewNamesAsAmongMany) {
+    std::map<std::int64_t, std::uint64_t> moved; // by how many names there were
+    for (const std::int64_t count : {200, 20'000}) {
+        Names names;
+        std::vector<NameParts<std::int64_t>::Record> records;
+        for (std::int64_t key = 0; key < count; ++key) {
+            names[key] = {1, (key % 2 == 0 ? "Band of the Oak " : "Oath of the Band ") + std::to_string(key)};
+            records.push_back({key, 1, names[key].second});
+        }
+        NameParts<std::int64_t> parts;
+        parts.makeFrom(records);
+        for (std::int64_t key = 0; key < 150; ++key) {
+            parts.remove(key);
+            names.erase(key);
+            parts.add(count + key, 1, "Band of the new Oak " + std::to_string(key));
+            names[count + key] = {1, "Band of the new Oak " + std::to_string(key)};
+        }
+        moved[count] = parts.keysMoved();
+        for (const std::string part : {"band of the", "oak 1", "new oak 14", "oath", "the band 19"})
+            for (const std::size_t most : {std::size_t{10}, std::size_t{100'000}}) {
+                SCOPED_TRACE(part + " among " + std::to_string(count));
+                EXPECT_EQ(found(parts, 1, part, most), everyNameHolding(names, 1, part, most));
+            }
+    }
+    EXPECT_LE(moved.at(20'000), moved.at(200)) << "keys moved among 200 names: " << moved.at(200);
 }
 
 } // namespace
