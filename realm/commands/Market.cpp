@@ -228,27 +228,6 @@ std::optional<Offer> offerOf(const Tables& tables, const Kingdom& seller, const 
     return offer;
 }
 
-// The lots of the caller's zone that offer the resource, or pieces: the other players' first, then the seeded
-// sellers'. Those that offer anything else are not looked at.
-std::vector<Offer> lotsOnOffer(const Call& call, int offering) {
-    const World& world = call.realm.world;
-    const Id buyer = call.kingdom().id;
-    std::vector<Offer> lots;
-    for (const PlayersLot& lot : playersLots(world, call.session.zone, offering)) {
-        if (lot.seller->id == buyer)
-            continue;
-        std::optional<Offer> offer = lot.resources ? offerOf(call.tables, *lot.seller, *lot.resources)
-                                                   : offerOf(call.tables, *lot.seller, *lot.piece);
-        if (offer)
-            lots.push_back(std::move(*offer));
-    }
-    for (const Offer& offer : world.market.offers)
-        if (offer.zone == call.session.zone &&
-            (offering == kPiecesOffered ? offer.isPiece() : !offer.isPiece() && offer.resourceType == offering))
-            lots.push_back(offer);
-    return lots;
-}
-
 std::string sellerName(const Call& call, Id seller) {
     const Kingdom* kingdom = findKingdom(std::as_const(call.realm.world), seller);
     return kingdom ? kingdom->name : std::string();
@@ -276,21 +255,6 @@ SFSArray equipmentOfferRow(const Call& call, const Offer& offer) {
     row.add(Utf(sellerName(call, offer.seller)));
     row.add(Int(offer.piece.blessing));
     return row;
-}
-
-// Page sizes are the tables'; a page past the last is empty.
-template <class Match>
-std::vector<Offer> pageOf(const Call& call, int offering, int pageSize, int page, Match matches, int& total) {
-    require(pageSize > 0 && page >= 1);
-    std::vector<Offer> found;
-    for (Offer& offer : lotsOnOffer(call, offering))
-        if (matches(offer))
-            found.push_back(std::move(offer));
-    total = static_cast<int>(found.size());
-    const std::size_t first = std::min(found.size(), static_cast<std::size_t>(page - 1) * pageSize);
-    const std::size_t last = std::min(found.size(), first + pageSize);
-    return {std::make_move_iterator(found.begin() + static_cast<std::ptrdiff_t>(first)),
-            std::make_move_iterator(found.begin() + static_cast<std::ptrdiff_t>(last))};
 }
 
 // A page of the lots that offer the resource, at least so much of it: the other players' first, then the seeded
@@ -328,43 +292,76 @@ SFSDataWrapper resourceOffers(const Call& call) {
                   rowsOf(page, [&](const Offer& offer) { return resourceOfferRow(call, offer); }));
 }
 
-SFSDataWrapper equipmentOffers(const Call& call) {
-    call.city();
+// Which pieces a page asks for: the new market for levels and steps between two ends, the old one for pieces up to a
+// level, of one grade, intensified at least so far.
+PiecesAsked piecesAsked(const Call& call) {
     const Tables& tables = call.tables;
     const int category = call.params.getUnsignedByte(2);
     const int level = call.params.getUnsignedByte(3);
     const int grade = call.params.getUnsignedByte(4);
     const int filter = call.params.getInt(5);
-    require(call.params.getInt(6) == tables.setting(kEquipmentPageSize));
-    const bool topGradesOnly = !isNewMarket(tables) && tables.setting(kOldMarketTopGrades) > 0;
-
-    const auto matches = [&](const Offer& offer) {
-        if (!offer.isPiece())
-            return false;
-        const Piece& piece = offer.piece;
-        const int pieceLevel = levelOf(tables, piece.type);
-        const bool categoryMatches = category == kAnyFilter || categoryOf(tables, piece.type) == category;
-        const bool gradeMatches = grade == kAnyFilter || piece.grade == grade;
-        if (isNewMarket(tables)) {
-            const int highestLevel = filter / 10'000;
-            const int lowestStep = filter / 100 % 100;
-            const int highestStep = filter % 100;
-            return categoryMatches && gradeMatches && level <= pieceLevel && pieceLevel <= highestLevel &&
-                   lowestStep <= piece.step && piece.step <= highestStep;
-        }
-        // The old market asks for pieces up to a level, of one grade, intensified at least so far.
-        return categoryMatches && gradeMatches && pieceLevel <= level && piece.step >= filter &&
-               (!topGradesOnly || piece.grade >= 2);
+    PiecesAsked asked;
+    if (grade != kAnyFilter)
+        asked.grade = grade;
+    const auto categoryMatches = [&tables, category](int type) {
+        return category == kAnyFilter || categoryOf(tables, type) == category;
     };
-    int total = 0;
-    const std::vector<Offer> page =
-        pageOf(call, kPiecesOffered, call.params.getInt(6), call.params.getInt(7), matches, total);
+    if (isNewMarket(tables)) {
+        const int highestLevel = filter / 10'000;
+        asked.lowestStep = filter / 100 % 100;
+        asked.highestStep = filter % 100;
+        asked.typeTaken = [&tables, categoryMatches, level, highestLevel](int type) {
+            const int pieceLevel = levelOf(tables, type);
+            return categoryMatches(type) && level <= pieceLevel && pieceLevel <= highestLevel;
+        };
+        return asked;
+    }
+    asked.lowestStep = filter;
+    if (tables.setting(kOldMarketTopGrades) > 0)
+        asked.lowestGrade = 2;
+    asked.typeTaken = [&tables, categoryMatches, level](int type) {
+        return categoryMatches(type) && levelOf(tables, type) <= level;
+    };
+    return asked;
+}
+
+// A page of the pieces asked for: the other players' first, then the seeded sellers'. The players' are found through
+// their pieces kept in blocks, so that a page costs what it shows.
+SFSDataWrapper equipmentOffers(const Call& call) {
+    call.city();
+    const World& world = call.realm.world;
+    const Tables& tables = call.tables;
+    const int pageSize = call.params.getInt(6);
+    const int pageNumber = call.params.getInt(7);
+    require(pageSize == tables.setting(kEquipmentPageSize));
+    require(pageSize > 0 && pageNumber >= 1);
+    const PiecesAsked asked = piecesAsked(call);
+    const auto size = static_cast<std::size_t>(pageSize);
+    const std::size_t first = static_cast<std::size_t>(pageNumber - 1) * size;
+    const ResourcePage players = playersPiecePage(world, {.zone = call.session.zone,
+                                                          .pieces = asked,
+                                                          .pricedInItems = isNewMarket(tables),
+                                                          .except = call.kingdom().id,
+                                                          .first = first,
+                                                          .most = size});
+    std::vector<Offer> page;
+    for (const PlayersLot& lot : players.lots)
+        if (std::optional<Offer> offer = offerOf(tables, *lot.seller, *lot.piece))
+            page.push_back(std::move(*offer));
+    std::size_t total = players.total;
+    for (const Offer& offer : world.market.offers)
+        if (offer.zone == call.session.zone && offer.isPiece() &&
+            asked.takes(offer.piece.type, offer.piece.grade, offer.piece.step)) {
+            if (total >= first && total - first < size)
+                page.push_back(offer);
+            ++total;
+        }
     SFSArray bonuses;
     for (const Offer& offer : page)
         for (const SFSDataWrapper& row : bonusRows(offer.piece))
             bonuses.add(row);
-    return bodyOf(Int(total), rowsOf(page, [&](const Offer& offer) { return equipmentOfferRow(call, offer); }),
-                  std::move(bonuses));
+    return bodyOf(Int(static_cast<int>(total)),
+                  rowsOf(page, [&](const Offer& offer) { return equipmentOfferRow(call, offer); }), std::move(bonuses));
 }
 
 // The lot named by parameters 2 and 3, still on offer in the caller's zone. One's own lots are not on offer to

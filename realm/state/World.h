@@ -487,6 +487,15 @@ struct Rankings {
 
         auto operator<=>(const LotPlace&) const = default;
     };
+    // What a piece on offer is, as a page of pieces picks among them.
+    struct PieceOnOffer {
+        int type = 0;
+        int grade = 0;
+        int step = 0;
+        bool pricedInItems = false; // as the market of today prices, rather than in gold
+
+        auto operator<=>(const PieceOnOffer&) const = default;
+    };
     struct SellersLots {
         std::vector<LotPlace> places; // of those not sold
         std::vector<Id> lots;         // sold or not
@@ -502,6 +511,7 @@ struct Rankings {
         std::map<LotPlace, Id> lots;                        // the lots its players put up and have not sold: the seller
         std::map<int, std::map<LotPlace, Id>> lotsOffering; // the same by what they offer: a resource, or -1 pieces
         std::map<int, CountedLots<LotPlace, Id>> resourceLots; // those of resources again, by what they offer
+        CountedLots<LotPlace, Id, PieceOnOffer> pieceLots;     // and of pieces, with what each is
         std::unordered_map<Id, Id> sellers;                    // by lot, sold or not: its seller
         std::unordered_map<Id, SellersLots> lotsOf;            // by seller: what it put up
         std::unordered_set<Id> changed;                        // kingdoms written since it was ranked

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace realm {
 
@@ -42,7 +44,13 @@ void placeLots(Rankings::KingdomRanking& ranking, const Kingdom& kingdom, Kingdo
             if (resources[at].id > 0 && !resources[at].sold)
                 ranking.resourceLots[resources[at].type].insert(
                     {{place.account, place.kingdom, city, 0, at}, resources[at].quantity, kingdom.id});
-        add(kingdom.cities[city].sales.equipment, city, 1, [](const EquipmentSale&) { return kPiecesOffered; });
+        const std::vector<EquipmentSale>& pieces = kingdom.cities[city].sales.equipment;
+        add(pieces, city, 1, [](const EquipmentSale&) { return kPiecesOffered; });
+        for (std::size_t at = 0; at < pieces.size(); ++at)
+            if (const EquipmentSale& sale = pieces[at]; sale.id > 0 && !sale.sold && sale.piece.id > 0)
+                ranking.pieceLots.insert({{place.account, place.kingdom, city, 1, at},
+                                          {sale.piece.type, sale.piece.grade, sale.piece.step, sale.costItem != -1},
+                                          kingdom.id});
     }
     if (own.lots.empty())
         ranking.lotsOf.erase(kingdom.id);
@@ -70,6 +78,8 @@ void displace(Rankings::KingdomRanking& ranking, Id id) {
             if (lot.kind == 0)
                 for (auto& [offering, offered] : ranking.resourceLots)
                     offered.erase(lot);
+            else
+                ranking.pieceLots.erase(lot);
         }
         for (const Id lot : lots->second.lots)
             ranking.sellers.erase(lot);
@@ -249,37 +259,108 @@ std::vector<PlayersLot> playersLots(const World& world, int zone, std::optional<
     return held;
 }
 
+namespace {
+
+// A page of the kept lots that the filter takes, but for the asker's own, wherever they lie among the others: each
+// lot of the page shown in turn while it answers true; and how many there are.
+template <class Value, class Filter, class Shown>
+std::size_t pageAmong(const Rankings::KingdomRanking& ranking, const CountedLots<Rankings::LotPlace, Id, Value>& lots,
+                      const Filter& filter, Id except, std::size_t first, std::size_t most, Shown shown) {
+    const auto counted = lots.count(filter);
+    // Where each of the asker's own lies among those taken, so that the page begins as far in as it would without
+    // them.
+    std::vector<std::size_t> ownAt;
+    if (const auto own = ranking.lotsOf.find(except); own != ranking.lotsOf.end())
+        for (const Rankings::LotPlace& place : own->second.places)
+            if (const auto* lot = lots.find(place); lot && filter(lot->value))
+                ownAt.push_back(lots.before(counted, place, filter));
+    std::ranges::sort(ownAt);
+    for (const std::size_t at : ownAt)
+        if (at <= first)
+            ++first;
+    if (most > 0)
+        lots.forEachFrom(counted, filter, first, [&](const auto& lot) { return lot.seller == except || shown(lot); });
+    return counted.total - ownAt.size();
+}
+
+} // namespace
+
 ResourcePage playersResourcePage(const World& world, const ResourcePageAsked& asked) {
     ResourcePage page;
     const Rankings::KingdomRanking& ranking = rankedKingdoms(world, asked.zone);
     const auto offered = ranking.resourceLots.find(asked.resource);
     if (offered == ranking.resourceLots.end())
         return page;
-    const CountedLots<Rankings::LotPlace, Id>& lots = offered->second;
-    // The asker's own lots are not on offer to it: where each lies among those that offer as much, so that the page
-    // begins as far in as it would without them.
-    std::vector<std::size_t> ownAt;
-    if (const auto own = ranking.lotsOf.find(asked.except); own != ranking.lotsOf.end())
-        for (const Rankings::LotPlace& place : own->second.places)
-            if (const auto* lot = place.kind == 0 ? lots.find(place) : nullptr; lot && lot->quantity >= asked.least)
-                ownAt.push_back(lots.before(place, asked.least));
-    std::ranges::sort(ownAt);
-    page.total = lots.countOffering(asked.least) - ownAt.size();
-    std::size_t first = asked.first;
-    for (const std::size_t at : ownAt)
-        if (at <= first)
-            ++first;
-    if (asked.most == 0)
-        return page;
-    lots.forEachFrom(asked.least, first, [&](const CountedLots<Rankings::LotPlace, Id>::Lot& lot) {
-        if (lot.seller == asked.except)
-            return true;
-        const Kingdom* seller = findKingdom(world, lot.seller);
-        if (seller && lot.place.city < seller->cities.size() &&
-            lot.place.at < seller->cities[lot.place.city].sales.resources.size())
-            page.lots.push_back({seller, &seller->cities[lot.place.city].sales.resources[lot.place.at], nullptr});
-        return page.lots.size() < asked.most;
-    });
+    page.total = pageAmong(
+        ranking, offered->second, AtLeast{asked.least}, asked.except, asked.first, asked.most,
+        [&](const CountedLots<Rankings::LotPlace, Id>::Lot& lot) {
+            const Kingdom* seller = findKingdom(world, lot.seller);
+            if (seller && lot.place.city < seller->cities.size() &&
+                lot.place.at < seller->cities[lot.place.city].sales.resources.size())
+                page.lots.push_back({seller, &seller->cities[lot.place.city].sales.resources[lot.place.at], nullptr});
+            return page.lots.size() < asked.most;
+        });
+    return page;
+}
+
+namespace {
+
+// The pieces a page takes, each type asked about once however many pieces of it are on offer; and among a block's
+// pieces in order, each run of pieces alike is asked about once.
+class PiecesTaken {
+public:
+    explicit PiecesTaken(const PiecePageAsked& asked) : asked_(asked) {}
+
+    bool operator()(const Rankings::PieceOnOffer& piece) const {
+        return piece.pricedInItems == asked_.pricedInItems &&
+               asked_.pieces.takesGradeAndStep(piece.grade, piece.step) && typeTaken(piece.type);
+    }
+
+    std::size_t among(std::span<const Rankings::PieceOnOffer> sorted) const {
+        std::size_t count = 0;
+        for (auto alike = sorted.begin(); alike != sorted.end();) {
+            const auto next = std::upper_bound(alike, sorted.end(), *alike);
+            if ((*this)(*alike))
+                count += static_cast<std::size_t>(next - alike);
+            alike = next;
+        }
+        return count;
+    }
+
+private:
+    static constexpr std::size_t kTypesKept = 1 << 16;
+
+    bool typeTaken(int type) const {
+        if (type < 0 || static_cast<std::size_t>(type) >= kTypesKept)
+            return asked_.pieces.typeTaken(type);
+        const auto at = static_cast<std::size_t>(type);
+        if (at >= types_.size())
+            types_.resize(at + 1, kNotAsked);
+        if (types_[at] == kNotAsked)
+            types_[at] = asked_.pieces.typeTaken(type) ? kTaken : kLeft;
+        return types_[at] == kTaken;
+    }
+
+    enum Known : signed char { kNotAsked, kTaken, kLeft };
+    const PiecePageAsked& asked_;
+    mutable std::vector<Known> types_;
+};
+
+} // namespace
+
+ResourcePage playersPiecePage(const World& world, const PiecePageAsked& asked) {
+    ResourcePage page;
+    const Rankings::KingdomRanking& ranking = rankedKingdoms(world, asked.zone);
+    const PiecesTaken taken{asked};
+    page.total = pageAmong(
+        ranking, ranking.pieceLots, taken, asked.except, asked.first, asked.most,
+        [&](const CountedLots<Rankings::LotPlace, Id, Rankings::PieceOnOffer>::Lot& lot) {
+            const Kingdom* seller = findKingdom(world, lot.seller);
+            if (seller && lot.place.city < seller->cities.size() &&
+                lot.place.at < seller->cities[lot.place.city].sales.equipment.size())
+                page.lots.push_back({seller, nullptr, &seller->cities[lot.place.city].sales.equipment[lot.place.at]});
+            return page.lots.size() < asked.most;
+        });
     return page;
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,32 @@ struct ResourcePage {
     std::size_t total = 0;
 };
 ResourcePage playersResourcePage(const World& world, const ResourcePageAsked& asked);
+
+// Which pieces a page of pieces takes: of the types it takes (asked once a type), one grade or any from the lowest on,
+// and the steps, both ends among them.
+struct PiecesAsked {
+    std::function<bool(int type)> typeTaken;
+    std::optional<int> grade;
+    int lowestGrade = std::numeric_limits<int>::min();
+    int lowestStep = std::numeric_limits<int>::min();
+    int highestStep = std::numeric_limits<int>::max();
+
+    bool takesGradeAndStep(int pieceGrade, int step) const {
+        return (!grade || pieceGrade == *grade) && pieceGrade >= lowestGrade && lowestStep <= step &&
+               step <= highestStep;
+    }
+    bool takes(int type, int grade, int step) const { return takesGradeAndStep(grade, step) && typeTaken(type); }
+};
+// The same of the zone's players' pieces, of those priced as the market of today prices (in items, or in gold).
+struct PiecePageAsked {
+    int zone = 0;
+    PiecesAsked pieces;
+    bool pricedInItems = false;
+    Id except = 0; // the asker's kingdom
+    std::size_t first = 0;
+    std::size_t most = 0;
+};
+ResourcePage playersPiecePage(const World& world, const PiecePageAsked& asked);
 // The kingdom of the zone that put the lot up, sold or not; 0 for none.
 Id sellerOfLot(const World& world, int zone, Id lot);
 

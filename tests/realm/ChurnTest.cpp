@@ -103,8 +103,24 @@ void expectIndexesTrue(World& world) {
             if (lot.resources ? lot.resources->type == offering : offering == kPiecesOffered)
                 among.push_back(lot.resources ? lot.resources->id : lot.piece->id);
         EXPECT_EQ(apart, among) << "the players' lots offering " << offering;
-        if (offering == kPiecesOffered)
+        if (offering == kPiecesOffered) {
+            for (const bool pricedInItems : {false, true}) {
+                const ResourcePage counted = playersPiecePage(world, {.zone = 1,
+                                                                      .pieces = {.typeTaken = [](int) { return true; }},
+                                                                      .pricedInItems = pricedInItems,
+                                                                      .most = std::numeric_limits<std::size_t>::max()});
+                std::vector<Id> kept;
+                for (const PlayersLot& lot : counted.lots)
+                    kept.push_back(lot.piece->id);
+                std::vector<Id> walked;
+                for (const PlayersLot& lot : playersLots(world, 1, offering))
+                    if (lot.piece->piece.id > 0 && (lot.piece->costItem != -1) == pricedInItems)
+                        walked.push_back(lot.piece->id);
+                EXPECT_EQ(kept, walked) << "the players' pieces priced " << (pricedInItems ? "in items" : "in gold");
+                EXPECT_EQ(counted.total, walked.size());
+            }
             continue;
+        }
         for (const int least : {std::numeric_limits<int>::min(), 200}) {
             const ResourcePage counted = playersResourcePage(
                 world,
@@ -211,6 +227,17 @@ struct Churn {
             lotsOffered +=
                 ruler.sendForCity("market.reg.res", {Byte(resource::Wood), Int(quantity), Int(total), Int(commission)})
                     .error() == 0;
+            // And a sword, at the lowest price, in the city as the command left it.
+            constexpr int kSword = 101;
+            City& after = ruler.city();
+            const Id piece =
+                after.equipment.emplace_back(Piece{.id = realm->world.newId(), .type = kSword, .grade = 3}).id;
+            const int price = realm->tables.setting(kEquipmentPriceMin);
+            const int pieceCommission = static_cast<int>(
+                realm->tables["B_BuildingLevelAbility"].find({{"type", kMarket}, {"level", 1}})["value"] * price / 100);
+            after.resources[resource::Gold] += pieceCommission;
+            piecesOffered +=
+                ruler.sendForCity("market.reg.equip", {Long(piece), Int(price), Int(pieceCommission)}).error() == 0;
             break;
         }
         case 7: {
@@ -223,6 +250,17 @@ struct Churn {
                                                {Long(lot.getLong(0)), Int(lot.getInt(1)), Byte(lot.getUnsignedByte(2)),
                                                 Int(lot.getInt(3)), Int(lot.getInt(4))})
                                   .error() == 0;
+            }
+            const Reply pieces =
+                ruler.sendForCity("market.info.equip", {Byte(kAny), Byte(kAny), Byte(kAny), Int(0),
+                                                        Int(realm->tables.setting(kEquipmentPageSize)), Int(1)});
+            if (pieces.error() == 0 && pieces.body().getRows(1).size() > 0) {
+                const Row lot = pieces.body().getRows(1)[0];
+                ruler.city().resources[resource::Gold] += lot.getInt(3) + 1;
+                piecesBought += ruler
+                                    .sendForCity("market.buy.equip", {Long(lot.getLong(0)), Int(lot.getInt(1)),
+                                                                      Long(lot.getLong(2)), Int(lot.getInt(3))})
+                                    .error() == 0;
             }
             break;
         }
@@ -241,8 +279,13 @@ struct Churn {
 
     static constexpr int kRulers = 8;
     static constexpr int kMarket = 14;
+    static constexpr int kAny = 255;
+    static constexpr int kEquipmentPriceMin = 61; // the settings
+    static constexpr int kEquipmentPageSize = 68;
     int lotsOffered = 0;
     int lotsBought = 0;
+    int piecesOffered = 0;
+    int piecesBought = 0;
     const std::vector<std::string> names{"Lantern Watch", "lantern watch", "Oathkeep",
                                          "Greyford",      "Mirewatch",     "OATHKEEP"};
     const std::vector<std::string> kingdomNames{"Nightfall", "nightfall", "Emberlee", "Night fall"};
@@ -281,6 +324,8 @@ TEST(RealmChurn, WhatTheIndexesTellIsWhatAWalkFinds) {
     }
     EXPECT_GT(churn.lotsOffered, 0);
     EXPECT_GT(churn.lotsBought, 0);
+    EXPECT_GT(churn.piecesOffered, 0);
+    EXPECT_GT(churn.piecesBought, 0);
 }
 
 void spoilDigest(const std::filesystem::path& save, Id alliance) {

@@ -1,8 +1,10 @@
 // What the realm finds by id through its indexes: a kingdom, an account, an alliance and its waiting lists. A command
 // given back, or an id that no kingdom bears, must not have them built again from the whole world.
+#include "realm/rules/EquipmentRules.h"
 #include "realm/rules/Referee.h"
 #include "realm/rules/Rows.h"
 #include "realm/world/Alliances.h"
+#include "realm/world/Market.h"
 #include "realm/world/ZoneKingdoms.h"
 #include "tests/realm/Client.h"
 #include "tests/support/FullDisk.h"
@@ -389,6 +391,8 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
     constexpr int kResourcePageSize = 69; // the setting
     constexpr int kNoSuchKingdom = 2;
     constexpr int kOfferGone = 3;
+    constexpr int kEquipmentPageSize = 68; // the setting
+    constexpr int kAny = 255;
     const std::filesystem::path folder = freshTestFolder();
     std::map<std::string, std::map<Size, std::chrono::nanoseconds>> costs;
     for (const Size size : {Size::Few, Size::Many}) {
@@ -396,6 +400,16 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
         Options options = servedRealm(now);
         options.saveFile = folder / (size == Size::Few ? "few.db" : "many.db");
         Realm realm(options);
+        // Of a few kinds, grades and steps.
+        const auto aWeapon = [&](int number) {
+            constexpr int kFirstWeapon = 100;
+            return EquipmentSale{.id = realm.world.newId(),
+                                 .piece = {.id = realm.world.newId(),
+                                           .type = kFirstWeapon + number % 6,
+                                           .grade = 2 + number % 2,
+                                           .step = number % 10},
+                                 .price = 1'000};
+        };
         Client other{realm, "device-other-0123456789"};
         other.logIn();
         Client ruler{realm};
@@ -407,9 +421,10 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                 Kingdom& kingdom = addKingdom(realm.world, "bench" + std::to_string(number), zone,
                                               "Baaa " + std::to_string(number), 1);
                 const Id id = kingdom.id;
-                // Each puts up wood, which no page of food need look at.
+                // Each puts up wood, which no page of food need look at, and a weapon.
                 kingdom.cities.front().sales.resources.push_back(
                     {.id = realm.world.newId(), .type = resource::Wood, .quantity = 100, .price = 1'000});
+                kingdom.cities.front().sales.equipment.push_back(aWeapon(number));
                 // Half of them found an alliance.
                 if (number % 2 == 0)
                     realm.world.allianceBook.alliances.push_back(Alliance{.id = realm.world.newId(),
@@ -419,10 +434,12 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                                                                           .founder = id,
                                                                           .members = {{.kingdom = id}}});
             }
-        // A page's worth of wood before every other lot.
+        // A page's worth of wood and of weapons before every other lot.
         for (int lot = 0; lot < realm.tables.setting(kResourcePageSize); ++lot)
             other.city().sales.resources.push_back(
                 {.id = realm.world.newId(), .type = resource::Wood, .quantity = 100, .price = 1'000});
+        for (int lot = 0; lot < realm.tables.setting(kEquipmentPageSize); ++lot)
+            other.city().sales.equipment.push_back(aWeapon(lot));
         // Every run of its name's first word is in every other name, which none holds whole.
         ASSERT_EQ(other.send("country.name", {Long(other.kingdomId), Utf("Baaaa Tor"), Int(0)}).error(), 0);
         const std::string othersName = findKingdom(std::as_const(realm.world), other.kingdomId)->name;
@@ -477,6 +494,33 @@ TEST(RealmIndexes, ALookUpCostsWhatItFindsNotWhatTheWorldHolds) {
                                                                           Int(size == Size::Few ? 1 : 50)});
                  ASSERT_EQ(page.error(), 0);
                  EXPECT_EQ(page.body().getRows(1).size(), pageSize);
+             }},
+            {"market.info.equip",
+             [&] {
+                 const int pageSize = realm.tables.setting(kEquipmentPageSize);
+                 const Reply page = ruler.sendForCity(
+                     "market.info.equip", {Byte(kAny), Byte(kAny), Byte(kAny), Int(0), Int(pageSize), Int(1)});
+                 ASSERT_EQ(page.error(), 0);
+                 EXPECT_EQ(page.body().getRows(1).size(), pageSize);
+             }},
+            {"market.info.equip, a page as far into the weapons as there is",
+             [&] {
+                 const int pageSize = realm.tables.setting(kEquipmentPageSize);
+                 const Reply page =
+                     ruler.sendForCity("market.info.equip", {Byte(kAny), Byte(kAny), Byte(kAny), Int(0), Int(pageSize),
+                                                             Int(size == Size::Few ? 1 : 140)});
+                 ASSERT_EQ(page.error(), 0);
+                 EXPECT_EQ(page.body().getRows(1).size(), pageSize);
+             }},
+            {"market.info.equip of armour, which none of the others offer",
+             [&] {
+                 constexpr int kArmour = 1;
+                 EXPECT_EQ(
+                     ruler
+                         .sendForCity("market.info.equip", {Byte(kArmour), Byte(kAny), Byte(kAny), Int(0),
+                                                            Int(realm.tables.setting(kEquipmentPageSize)), Int(1)})
+                         .error(),
+                     0);
              }},
             {"market.buy.res of no one's lot",
              [&] {
@@ -697,4 +741,137 @@ TEST(RealmIndexes, APageOfResourcesListsWhatALookAtEveryLotWould) {
     // Accounts added by hand are taken in as a command writes them.
     ASSERT_EQ(buyer.sendForCity("market.info.res", {Byte(resource::Wood), Int(0), Int(pageSize), Int(1)}).error(), 0);
     expectAsEveryLotWould("bought and put up");
+}
+
+// A page of pieces lists what a look at every piece of the zone would, in both markets and for any category, level,
+// grade and step asked: the players' pieces by account, then the seeded sellers', the asker's own left out wherever
+// they lie, and only those priced as the market prices; with the same count, and so again once pieces were bought and
+// put up.
+TEST(RealmIndexes, APageOfPiecesListsWhatALookAtEveryPieceWould) {
+    constexpr int kEquipmentPageSize = 68; // the setting
+    constexpr int kAny = 255;
+    constexpr int kKingdoms = 900;
+    for (const bool newMarket : {false, true}) {
+        SCOPED_TRACE(newMarket ? "the new market" : "the old market");
+        Time now = kStart;
+        Options options = servedRealm(now);
+        options.newMarket = newMarket;
+        Realm realm(options);
+        const Tables& tables = realm.tables;
+        Client buyer{realm};
+        const int zone = 1;
+        const auto putUp = [&](Kingdom& kingdom, int number) {
+            for (int lot = 0; lot < 1 + number % 4; ++lot) {
+                const int shape = number * 5 + lot;
+                kingdom.cities.front().sales.equipment.push_back(
+                    {.id = number % 89 == 0 ? 0 : realm.world.newId(),
+                     .slot = lot,
+                     .piece = {.id = number % 61 == 0 ? 0 : realm.world.newId(),
+                               .type = 100 * (1 + shape % 5) + shape % 6,
+                               .grade = shape % 4,
+                               .step = shape % 7},
+                     .price = 10 + shape % 50,
+                     .costItem = shape % 9 == 0 ? (newMarket ? -1 : 3) : (newMarket ? 3 : -1),
+                     .sold = number % 13 == 0});
+            }
+        };
+        for (int number = 0; number < kKingdoms; ++number) {
+            if (number == kKingdoms / 2) {
+                buyer.logIn();
+                ASSERT_EQ(buyer.kingdom().zone, zone);
+                putUp(buyer.kingdom(), 3);
+            }
+            putUp(addKingdom(realm.world, "seller" + std::to_string(number), number % 11 == 0 ? 2 : zone,
+                             "Seller " + std::to_string(number)),
+                  number);
+        }
+        const int pageSize = tables.setting(kEquipmentPageSize);
+        // As the market asked each piece before the pieces were kept apart.
+        const auto asked = [&](const Piece& piece, int category, int level, int grade, int filter) {
+            const int pieceLevel = levelOf(tables, piece.type);
+            const bool categoryMatches = category == kAny || categoryOf(tables, piece.type) == category;
+            const bool gradeMatches = grade == kAny || piece.grade == grade;
+            if (newMarket)
+                return categoryMatches && gradeMatches && level <= pieceLevel && pieceLevel <= filter / 10'000 &&
+                       filter / 100 % 100 <= piece.step && piece.step <= filter % 100;
+            return categoryMatches && gradeMatches && pieceLevel <= level && piece.step >= filter &&
+                   (tables.setting(kOldMarketTopGrades) <= 0 || piece.grade >= 2);
+        };
+        const auto expectAsEveryPieceWould = [&](const std::string& when) {
+            std::size_t listed = 0;
+            for (const int category : {kAny, 0, 3})
+                for (const int grade : {kAny, 2, 0})
+                    for (const auto& [level, filter] :
+                         newMarket ? std::vector<std::pair<int, int>>{{0, 990'099}, {20, 500'204}, {1, 10'000}}
+                                   : std::vector<std::pair<int, int>>{{kAny, 0}, {50, 3}, {1, 0}}) {
+                        std::vector<Id> every;
+                        for (const Account& account : realm.world.accounts)
+                            for (const Kingdom& kingdom : account.kingdoms)
+                                if (kingdom.zone == zone && kingdom.id != buyer.kingdomId)
+                                    for (const City& city : kingdom.cities)
+                                        for (const EquipmentSale& sale : city.sales.equipment)
+                                            if (sale.id > 0 && !sale.sold && sale.piece.id > 0 &&
+                                                (sale.costItem != -1) == newMarket &&
+                                                asked(sale.piece, category, level, grade, filter))
+                                                every.push_back(sale.id);
+                        for (const Offer& offer : realm.world.market.offers)
+                            if (offer.zone == zone && offer.isPiece() &&
+                                asked(offer.piece, category, level, grade, filter))
+                                every.push_back(offer.id);
+                        listed += every.size();
+                        const int last = static_cast<int>(every.size()) / pageSize + 1;
+                        for (const int page : {1, 2, last - 1, last, last + 1}) {
+                            if (page < 1)
+                                continue;
+                            SCOPED_TRACE(when + ": category " + std::to_string(category) + ", level " +
+                                         std::to_string(level) + ", grade " + std::to_string(grade) + ", filter " +
+                                         std::to_string(filter) + ", page " + std::to_string(page));
+                            const Reply shown =
+                                buyer.sendForCity("market.info.equip", {Byte(category), Byte(level), Byte(grade),
+                                                                        Int(filter), Int(pageSize), Int(page)});
+                            ASSERT_EQ(shown.error(), 0);
+                            EXPECT_EQ(shown.body().getInt(0), static_cast<int>(every.size()));
+                            std::vector<Id> ids;
+                            for (const Row& row : shown.body().getRows(1))
+                                ids.push_back(row.getLong(0));
+                            const std::size_t first =
+                                std::min(every.size(), static_cast<std::size_t>(page - 1) * pageSize);
+                            EXPECT_EQ(ids, std::vector<Id>(every.begin() + static_cast<std::ptrdiff_t>(first),
+                                                           every.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                               every.size(), first + pageSize))));
+                        }
+                    }
+            EXPECT_GT(listed, 1'000U) << when;
+        };
+        expectAsEveryPieceWould("as put up");
+
+        // Bought from the second page (in the old market, which is always open), and put up by kingdoms that join
+        // late and by the buyer.
+        buyer.city().resources[resource::Gold] = 100'000'000;
+        buyer.city().equipmentCapacity = 1'000;
+        int bought = 0;
+        if (!newMarket) {
+            const Reply second = buyer.sendForCity("market.info.equip",
+                                                   {Byte(kAny), Byte(kAny), Byte(kAny), Int(0), Int(pageSize), Int(2)});
+            ASSERT_EQ(second.error(), 0);
+            for (const Row& lot : second.body().getRows(1))
+                bought += buyer.sendForCity("market.buy.equip", {Long(lot.getLong(0)), Int(lot.getInt(1)),
+                                                                 Long(lot.getLong(2)), Int(lot.getInt(3))})
+                                      .error() == 0
+                              ? 1
+                              : 0;
+            EXPECT_EQ(bought, pageSize);
+        }
+        for (int number = 0; number < 40; ++number)
+            putUp(
+                addKingdom(realm.world, "late seller" + std::to_string(number), zone, "Late " + std::to_string(number)),
+                number + 1);
+        putUp(buyer.kingdom(), 2);
+        // Accounts added by hand are taken in as a command writes them.
+        ASSERT_EQ(
+            buyer.sendForCity("market.info.equip", {Byte(kAny), Byte(0), Byte(kAny), Int(0), Int(pageSize), Int(1)})
+                .error(),
+            0);
+        expectAsEveryPieceWould("bought and put up");
+    }
 }
