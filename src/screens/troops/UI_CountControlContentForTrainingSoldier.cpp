@@ -108,8 +108,15 @@ void CountContent::initUI_CountControlContentForTrainingSoldier(Row soldier, OM_
             UI_SoldierIcon::addSoldierClassMark(this, soldierClass, kAnchorBottomLeft, {nameX, nameY}, kClassMarkScale);
         nameX = mark ? rightOf(mark) + 4 : nameX;
     }
-    const Node* name = UI_Common::addLabel(this, baseTable().getSoldierTypeText(row.getUnsignedByte(SoldierCol::Type)),
-                                           kAnchorBottomLeft, {nameX, nameY}, {.size = kNameSize});
+    Node* name = UI_Common::addLabel(this, baseTable().getSoldierTypeText(row.getUnsignedByte(SoldierCol::Type)),
+                                     kAnchorBottomLeft, {nameX, nameY}, {.size = kNameSize});
+    // A stock that pays for fewer soldiers than the maximum is marked left of the name, clear of the class mark.
+    if (maximum_ > 0 && static_cast<unsigned>(limit_) < maximum_)
+        if (Sprite* arrow = addSprite(this, "timedungeon_redarrow.png", kAnchorRight,
+                                      {nameX, (bottomOf(name) + topOf(name)) / 2})) {
+            name->setPositionX(nameX + widthOf(arrow) + 4);
+            arrow->setPositionX(leftOf(name) - 4);
+        }
     if (item_ && baseTable().getItemSlotInfo(item_->getItemID()))
         ownedStone_ = place(this, UI_OwnedMagicStone::allocUI_OwnedMagicStone(item_->getItemID()), kAnchorRight,
                             {kWidth, (bottomOf(name) + topOf(name)) / 2});
@@ -119,8 +126,6 @@ void CountContent::initUI_CountControlContentForTrainingSoldier(Row soldier, OM_
     if (icon)
         UI_Common::addHelpButtonOnNode(icon, withScene(showHelpForSoldier),
                                        {.info = icon, .priority = TouchPriority::Dialog});
-    if (maximum_ > 0 && static_cast<unsigned>(limit_) < maximum_)
-        addSprite(this, "timedungeon_redarrow.png", kAnchorRight, {nameX - 4, (bottomOf(name) + topOf(name)) / 2});
     setContentSize({kWidth, topOf(name) + kGap});
 }
 

@@ -14,6 +14,7 @@
 #include "screens/troops/UI_TrainingSoldierInfoUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/SoldierColumns.h"
+#include "widgets/layout/Layout.h"
 #include "widgets/menus/CountControl.h"
 #include "widgets/menus/ExSlider.h"
 
@@ -153,6 +154,31 @@ TEST_F(TrainingScreens, ALimitShortOfTheMaximumIsMarkedTwiceAndMaxAlwaysMovesThe
     EXPECT_EQ(control->count(), 25);
     EXPECT_DOUBLE_EQ(control->slider()->getValue(), 25.0 / 40);
     EXPECT_EQ(told, 1);
+}
+
+// The archer's class mark stands before his name; the mark of a short stock goes between the two, hiding neither.
+TEST_F(TrainingScreens, AShortLimitIsMarkedBetweenTheClassMarkAndTheName) {
+    currentCity()->addResourceQty(Resource::Wood, -currentCity()->getResourceQty(Resource::Wood));
+    UI_CountControlContentForTrainingSoldier* training = countFor(archer(), 9999);
+    ASSERT_LT(training->getLimit(), static_cast<int>(training->getMaximum()));
+    const Node* arrow = nullptr;
+    const Node* classMark = nullptr;
+    const Node* name = nullptr;
+    for (Node* child : training->children()) {
+        if (const auto* label = dynamic_cast<const TextLabel*>(child)) {
+            if (label->text() == baseTable().getSoldierTypeText(kArcher))
+                name = label;
+        } else if (const auto* sprite = dynamic_cast<const Sprite*>(child)) {
+            if (sprite->pictureName() == "timedungeon_redarrow.png")
+                arrow = sprite;
+            else if (sprite->pictureName().ends_with("_soldier_class.png"))
+                classMark = sprite;
+        }
+    }
+    ASSERT_TRUE(arrow && classMark && name);
+    EXPECT_GE(leftOf(arrow), rightOf(classMark));
+    EXPECT_LE(rightOf(arrow), leftOf(name));
+    EXPECT_NEAR((bottomOf(arrow) + topOf(arrow)) / 2, (bottomOf(name) + topOf(name)) / 2, 0.5f);
 }
 
 TEST_F(TrainingScreens, ADismissalPreviewShowsTheReducedSupplyInYellow) {
