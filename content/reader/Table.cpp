@@ -22,21 +22,42 @@ int Table::column(std::string_view name) const {
     return static_cast<int>(found - columns_.begin());
 }
 
-std::vector<Record> Table::records(Conditions conditions) const {
-    std::vector<std::pair<int, std::int64_t>> wanted;
-    for (const Condition& condition : conditions)
-        wanted.emplace_back(column(condition.column), condition.value);
+namespace {
 
+// The columns and values that a row must hold.
+class Wanted {
+public:
+    Wanted(const Table& table, Table::Conditions conditions) {
+        for (const Table::Condition& condition : conditions)
+            cells_.emplace_back(table.column(condition.column), condition.value);
+    }
+
+    bool heldBy(Row row) const {
+        return std::ranges::all_of(cells_, [&](const auto& cell) { return row.getLong(cell.first) == cell.second; });
+    }
+
+private:
+    std::vector<std::pair<int, std::int64_t>> cells_;
+};
+
+} // namespace
+
+std::vector<Record> Table::records(Conditions conditions) const {
+    const Wanted wanted(*this, conditions);
     std::vector<Record> found;
     for (Row row : Rows(rows_))
-        if (std::ranges::all_of(wanted, [&](const auto& cell) { return row.getLong(cell.first) == cell.second; }))
+        if (wanted.heldBy(row))
             found.emplace_back(*this, row);
     return found;
 }
 
 Record Table::find(Conditions conditions) const {
-    const std::vector<Record> found = records(conditions);
-    return found.empty() ? Record(*this, {}) : found.front();
+    // The first that holds them, without walking the rows past it.
+    const Wanted wanted(*this, conditions);
+    for (Row row : Rows(rows_))
+        if (wanted.heldBy(row))
+            return {*this, row};
+    return {*this, {}};
 }
 
 } // namespace content
