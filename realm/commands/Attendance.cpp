@@ -129,8 +129,7 @@ SFSDataWrapper attendanceReward(const Call& call) {
         }
     } else {
         require(attendance.claims == 0);
-        require(claimed.kind == day["rewardKind"] && claimed.id == day["rewardId"] && claimed.amount >= 0 &&
-                claimed.amount <= day["amount"]);
+        require(claimed.kind == day["rewardKind"] && claimed.id == day["rewardId"] && claimed.amount == day["amount"]);
         require(credit(kingdom, city, claimed));
     }
     attendance.claims += 1;

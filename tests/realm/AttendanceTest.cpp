@@ -69,7 +69,11 @@ TEST(RealmAttendance, APlainDayIsClaimedOnceAsTheChartHasIt) {
     const int amount = reward.getInt(3);
     const int owned = chart.player.kingdom().items[item];
 
+    const World before = chart.world.world;
     EXPECT_EQ(chart.claim(kItem, item, amount + 1, 5).error(), kGeneralError) << "more than the day gives";
+    EXPECT_EQ(chart.claim(kItem, item, amount - 1, 5).error(), kGeneralError) << "less, which would spend the day";
+    EXPECT_EQ(chart.claim(kItem, item, 0, 5).error(), kGeneralError) << "nothing, which would spend the day";
+    EXPECT_TRUE(chart.world.world == before);
     EXPECT_EQ(chart.claim(kJewels, 10, 1, 5).error(), kGeneralError) << "another reward";
     EXPECT_EQ(chart.claim(kItem, item, amount, 4).error(), kGeneralError) << "another day's chart";
     const Reply claimed = chart.claim(kItem, item, amount, 5);
