@@ -29,11 +29,13 @@ void OM_C6Dungeon::setData(Row row) {
     regenBase = convert2TimeSec(regenBaseText);
     coolDownStart = convert2TimeSec(row.getUtfString(Col::CoolDownStart));
     coolDownEnd = convert2TimeSec(row.getUtfString(Col::CoolDownEnd));
-    // Older rows stop before the item ids, or part of the way through them: what is missing is no item.
-    for (int index = 0; index < std::ssize(itemIds); ++index) {
-        const Column column = columnAfter(Col::ItemIds, index);
-        itemIds[index] = row.reaches(column) ? row.getInt(column) : -1;
-    }
+    // A row that stops before the item ids says nothing of them, and the dungeon keeps those it had; one that stops
+    // part of the way through them gives no item for the rest.
+    if (row.reaches(Col::ItemIds))
+        for (int index = 0; index < std::ssize(itemIds); ++index) {
+            const Column column = columnAfter(Col::ItemIds, index);
+            itemIds[index] = row.reaches(column) ? row.getInt(column) : -1;
+        }
     readDesignValues();
 }
 

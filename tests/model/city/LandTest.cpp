@@ -74,6 +74,17 @@ TEST_F(Lands, ItemIdsThatARowStopsShortOfAreNoItem) {
     }
 }
 
+TEST_F(Lands, RowWithoutItemIdsKeepsTheDungeonsItems) {
+    const SFSArray full =
+        row({0, 4, 1, 0, 0, 1, 10, 2, 10, 255, 10, 1, 10, 255, 0, 10, 10, 10, 10, 0, in(0), in(0), in(30), 71, 72, 73});
+    SFSArray withoutItems;
+    for (int index = 0; index < full.size() - 3; ++index)
+        withoutItems.add(full.at(index));
+    dungeons.setC6DungeonOne(full);
+    dungeons.setC6DungeonOne(withoutItems);
+    EXPECT_EQ(dungeons.getC6Dungeon(4)->itemIds, (std::array{71, 72, 73}));
+}
+
 TEST_F(Lands, DungeonKeepsItsTimesAndItsLandGroup) {
     const OM_C6Dungeon& cave = dungeon({10, 10, 10, 9});
     EXPECT_FALSE(cave.isInitMonsterCount());
