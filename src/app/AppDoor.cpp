@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void closePopups() {
 // --- The scene's start, the background and the reconnection ---
 
 void runGameScene() {
-    director().runScene(GameScene::scene());
+    director().runScene(NSClassFromString("GameScene"));
     if (g_CurrentScene)
         g_CurrentScene->initMyGameScene();
 }

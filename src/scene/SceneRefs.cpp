@@ -1,6 +1,13 @@
 #include "scene/SceneRefs.h"
 
+#include "core/Assert.h"
 #include "scene/GameScene.h"
+
+Scene* NSClassFromString(std::string_view name) {
+    if (!expect(name == "GameScene"))
+        return nullptr;
+    return GameScene::scene();
+}
 
 Node* gameSceneNode() {
     return g_GameScene;

@@ -5,8 +5,11 @@
 
 #include "engine/Callback.h"
 
+#include <string_view>
+
 class GameScene;
 class OrrimundLayer;
+class Scene;
 
 // The running scene, from its creation on.
 extern OrrimundLayer* g_CurrentScene;
@@ -14,6 +17,10 @@ extern OrrimundLayer* g_CurrentScene;
 extern GameScene* g_GameScene;
 // The same as a plain node, for the screens and their creators that take the scene as their target.
 Node* gameSceneNode();
+
+// A new scene of the class so named, ready to run. The game has one, "GameScene": any other name is reported and gives
+// null.
+Scene* NSClassFromString(std::string_view name);
 
 // A handler bound to the scene in the game, as {g_GameScene, &GameScene::name} is: it does nothing once the scene is
 // gone, and is empty while there is none.

@@ -5,6 +5,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/country/OM_CountryHeader.h"
 #include "scene/GameScene.h"
+#include "scene/SceneRefs.h"
 #include "screens/help/NewGuides.h"
 #include "tests/scene/SceneTest.h"
 
@@ -152,4 +153,15 @@ TEST_F(SceneServicesTest, ARepeatedSignInChangesNothing) {
     scene->onLocalPlayerAuthenticationChanged(true, "g2", "Bob");
     EXPECT_EQ(g_User->getCurrentLogInPrivateAccount(), "Android_GP__g1");
     EXPECT_EQ(g_User->getPrivateAccountInfo_ForSaveConfirm(), "Ada");
+}
+
+TEST_F(SceneServicesTest, OnlyTheGameSceneIsMadeByItsName) {
+    const Ref<Scene> game = NSClassFromString("GameScene");
+    ASSERT_TRUE(game);
+    ASSERT_THAT(game->children(), SizeIs(1));
+    EXPECT_TRUE(dynamic_cast<GameScene*>(game->children().front()));
+    EXPECT_EQ(host.takeAssertCount(), 0);
+
+    EXPECT_EQ(NSClassFromString("TitleScene"), nullptr);
+    EXPECT_EQ(host.takeAssertCount(), 1);
 }

@@ -2,7 +2,6 @@
 #include "scene/OrrimundLayer.h"
 
 #include "app/GameApplication.h"
-#include "core/Assert.h"
 #include "core/GlobalReset.h"
 #include "core/Slots.h"
 #include "core/TheAudioCode.h"
@@ -13,6 +12,7 @@
 #include "scene/CallIf.h"
 #include "scene/GameScene.h"
 #include "scene/SceneListeners.h"
+#include "scene/SceneRefs.h"
 #include "screens/shared/citymap/OM_Building.h"
 #include "tables/PictureNames.h"
 #include "widgets/UI_Common.h"
@@ -93,9 +93,10 @@ void OrrimundLayer::setGameMode() {
 
 void OrrimundLayer::setNextSceneClass(std::string_view name) {
     hideSpinner();
-    if (!expect(name == "GameScene"))
+    Scene* next = NSClassFromString(name);
+    if (!next)
         return;
-    director().runScene(GameScene::scene());
+    director().runScene(next);
     textureCache().removeUnused();
 }
 
