@@ -11,6 +11,8 @@
 #include "widgets/menus/UI_Button.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 
+#include <algorithm>
+
 namespace {
 
 using Popup = UI_FullPopupTransferGoldNResources;
@@ -58,11 +60,14 @@ void UI_FullPopupTransferGoldNResources::setPage(bool create) {
         if (!host)
             host = row->getUIView();
         place(list, row, kAnchorBottom, {region.width / 2, height});
-        height += row->contentHeight();
+        const float rowHeight = row->contentHeight();
+        height += rowHeight;
         rows_[static_cast<std::size_t>(index)] = row;
-        // While its keypad is up, a field's row stands at the top of the list.
+        // While its keypad is up, a field's row stands at the top of the list; the lowest row stands below the one
+        // above it, so that the list never shows less than two rows.
+        const float top = std::max(height, 2 * rowHeight);
         row->setListPosition(this, [this](Point position) { setListPosition(position); },
-                             {region.x, region.y + region.height - height});
+                             {region.x, region.y + region.height - top});
     }
     fitList(height);
 }

@@ -2,6 +2,7 @@
 #include "core/Format.h"
 #include "core/MsgFlags.h"
 #include "core/Slots.h"
+#include "engine/Director.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "hosts/headless/HeadlessHost.h"
 #include "model/OM_City.h"
@@ -11,10 +12,14 @@
 #include "realm/state/SaveFile.h"
 #include "scene/GameScene.h"
 #include "screens/hud/UILayer.h"
+#include "screens/kingdom/UI_ResourceUnitForTransfer.h"
 #include "screens/shared/rows/UI_HeroUnitForTransfer.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -53,6 +58,35 @@ TEST_F(GoldTransfer, AnAmountBeyondTheStockIsCutToItAndThatIsSent) {
 
     // Nothing chosen asks nothing.
     game.play("wait 2\ntap \"Send\"\nwait 1\nexpect-no tErrorMsg_21\nexpect-no tErrorMsg_22");
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// Where the list stands while a row's keypad is up: its row at the top, the lowest two rows both at the list's end.
+TEST_F(GoldTransfer, TheLowestRowsHoldTheListAtItsEnd) {
+    game.play(
+        "enter-city\ntap-picture ui_basic_menu_1D_battle\ntap-picture ui_basic_menu_2D_pioneer\nwait 3\n"
+        "tap-picture ui_NewTTR_Island01\nwait 2\ntap \"Unlock\"\nuntil-sent city.new.unlock\nwait 3\nback\nwait 1");
+    for (const int type : {6, 7})
+        kingdom().cities.front().resources[static_cast<std::size_t>(type)] = 100;
+    game.play(kOpenGold);
+    const auto listAfterTapping = [&](std::string_view icon) {
+        game.play("tap-picture ui_enterbox_white.png near \"" + std::string(icon) + "\"\nwait 0.5");
+        std::optional<Point> held;
+        for (Node* node : director().runningScene()->descendants())
+            if (auto* list = dynamic_cast<ExClippingScrollLayer*>(node))
+                if (std::ranges::any_of(list->descendants(), [](Node* row) {
+                        return dynamic_cast<UI_ResourceUnitForTransfer*>(row) != nullptr;
+                    }))
+                    held = list->position();
+        game.play("back\nwait 0.5");
+        return held;
+    };
+    const std::optional<Point> iron = listAfterTapping("2_resource icon_iron.png");
+    const std::optional<Point> essence = listAfterTapping("6_resource icon_essence.png");
+    const std::optional<Point> crystal = listAfterTapping("7_resource icon_crystal.png");
+    ASSERT_TRUE(iron && essence && crystal);
+    EXPECT_LT(iron->y, essence->y) << "a higher row scrolls the list less";
+    EXPECT_EQ(crystal->y, essence->y);
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
