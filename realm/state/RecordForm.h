@@ -10,6 +10,7 @@
 #include "wire/SFSObject.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,6 +52,23 @@ bool leftOut(Form form, std::string_view field) {
     return form == Form::Row && storedApart(static_cast<const T*>(nullptr), field);
 }
 
+// A value that is a record of fields, not a number, a text, a table of amounts, a wire value or a list.
+template <class T>
+constexpr bool isRecord = std::is_class_v<T> && !std::is_same_v<T, std::string> && !std::is_same_v<T, Amounts> &&
+                          !std::is_same_v<T, SFSArray> && !isSealed<T> && !std::ranges::range<T>;
+
+// How a row's byte form holds its values. Named, as every row was first written: each record a name to each of its
+// values, each number in eight bytes. Compact: a list of like records is a table, a first line of its field names and
+// then each record's values in their order, and each number takes the fewest bytes that hold it. A kingdom's row,
+// written at every command that changes it, is mostly its cities' buildings, and was mostly their field names. Both
+// forms are the wire's own values, so a row of either reads through its values as well, and keeps its names.
+enum class RowForm { Named, Compact };
+
+template <class Record>
+constexpr RowForm rowFormOf() {
+    return std::is_same_v<Record, Kingdom> ? RowForm::Compact : RowForm::Named;
+}
+
 template <class T>
 SFSDataWrapper toWire(T& value, Form form = Form::Whole) {
     if constexpr (std::is_integral_v<T>) {
@@ -82,9 +100,30 @@ SFSDataWrapper toWire(T& value, Form form = Form::Whole) {
     }
 }
 
+template <class T>
+void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole);
+
+// The records of a table, each field from the column that the first line names as it; a field that no column names
+// keeps its default, as one that an older record lacks.
+template <class List>
+void fromTable(Row table, const SFSArray& names, List& list, Form form) {
+    for (int line = 1; line < table.size(); ++line) {
+        const Row values = table.getSFSArray(line);
+        auto& record = list.emplace_back();
+        auto read = [&](std::string_view name, auto& field) {
+            if (leftOut<std::ranges::range_value_t<List>>(form, name))
+                return;
+            for (int column = 0; column < names.size(); ++column)
+                if (names.at(column).text() == name)
+                    return fromWire(values.at(column), field, form);
+        };
+        record.fields(read);
+    }
+}
+
 // A field that an older save lacks keeps its default; so does a list kept apart.
 template <class T>
-void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole) {
+void fromWire(const SFSDataWrapper& stored, T& value, Form form) {
     if (stored.isNull())
         return;
     if constexpr (std::is_integral_v<T>) {
@@ -103,6 +142,9 @@ void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole) {
         value = std::move(made);
     } else if constexpr (std::ranges::range<T>) {
         const Row list = stored.array();
+        if constexpr (isRecord<std::ranges::range_value_t<T>>)
+            if (const SFSArray* names = list.getSFSArray(0))
+                return fromTable(list, *names, value, form);
         for (int i = 0; i < list.size(); ++i)
             fromWire(list.at(i), value.emplace_back(), form);
     } else if (const SFSObject* record = stored.object()) {
@@ -130,6 +172,38 @@ std::uint64_t fromBigEndian(const std::uint8_t* at) {
         ordered = __builtin_bswap64(ordered);
     return ordered >> (64 - 8 * Size);
 }
+
+// A table's first line: the names of its records' fields, in the order that their fields() lists them, and its bytes.
+template <class T>
+struct TableHead {
+    std::vector<std::string_view> names;
+    std::vector<std::uint8_t> bytes;
+
+    static const TableHead& of() {
+        static const TableHead head = [] {
+            TableHead made;
+            T probe;
+            auto field = [&](std::string_view name, auto&) {
+                if (!leftOut<T>(Form::Row, name))
+                    made.names.push_back(name);
+            };
+            probe.fields(field);
+            const auto add = [&](std::uint64_t number, std::size_t size) {
+                for (std::size_t byte = size; byte-- > 0;)
+                    made.bytes.push_back(static_cast<std::uint8_t>(number >> (8 * byte)));
+            };
+            add(static_cast<std::uint8_t>(SFSDataType::Array), 1);
+            add(made.names.size(), 2);
+            for (const std::string_view name : made.names) {
+                add(static_cast<std::uint8_t>(SFSDataType::UtfString), 1);
+                add(name.size(), 2);
+                made.bytes.insert(made.bytes.end(), name.begin(), name.end());
+            }
+            return made;
+        }();
+        return head;
+    }
+};
 
 // The fields of the records that a row's byte form is in, the outer ones first, for WireWriter and WireReader alike:
 // each field is the member that a record's fields() names and what Walker does with it.
@@ -187,16 +261,21 @@ private:
     std::vector<Field> fields_;
 };
 
-// The row's byte form, as toWire(value, Form::Row) would be written, written straight from the record: a kingdom's row
-// is written again at every command that changes it, and building its thousands of values first cost more than
-// writing them. A record's fields go in the byte order of their names, as the form keeps them.
+// The row's byte form, written straight from the record; in the named form, as toWire(value, Form::Row) would be
+// written. A kingdom's row is written again at every command that changes it, and building its thousands of values
+// first cost more than writing them. A record's fields go in the byte order of their names, as the form keeps them; a
+// table's in the order of its first line.
 class WireWriter {
 public:
+    explicit WireWriter(RowForm form = RowForm::Named) : compact_(form == RowForm::Compact) {}
+
     template <class T>
     void write(T& value) {
         if constexpr (std::is_integral_v<T>) {
-            type(SFSDataType::Long);
-            number(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)), 8);
+            if (compact_)
+                smallest(static_cast<std::int64_t>(value));
+            else
+                wide(static_cast<std::int64_t>(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
             type(SFSDataType::UtfString);
             text(value);
@@ -207,8 +286,12 @@ public:
                 type(SFSDataType::Array);
                 count(2, "a list");
                 for (const int each : {key, amount}) {
-                    type(SFSDataType::Int);
-                    number(static_cast<std::uint32_t>(each), 4);
+                    if (compact_) {
+                        smallest(each);
+                    } else {
+                        type(SFSDataType::Int);
+                        number(static_cast<std::uint32_t>(each), 4);
+                    }
                 }
             }
         } else if constexpr (std::is_same_v<T, SFSArray>) {
@@ -217,6 +300,9 @@ public:
         } else if constexpr (isSealed<T>) {
             writeSealed(*value);
         } else if constexpr (std::ranges::range<T>) {
+            if constexpr (isRecord<std::ranges::range_value_t<T>>)
+                if (compact_)
+                    return writeTable(value);
             type(SFSDataType::Array);
             count(std::ranges::size(value), "a list");
             for (auto& element : value)
@@ -254,15 +340,61 @@ private:
         fields_.drop(own);
     }
 
+    // A first line of the records' names, then a line of each one's values, in the same order; none for no records.
+    template <class List>
+    void writeTable(List& list) {
+        using Record = std::ranges::range_value_t<List>;
+        type(SFSDataType::Array);
+        if (std::ranges::empty(list))
+            return count(0, "a list");
+        count(std::ranges::size(list) + 1, "a list");
+        const TableHead<Record>& head = TableHead<Record>::of();
+        append(head.bytes);
+        for (Record& record : list) {
+            type(SFSDataType::Array);
+            count(head.names.size(), "a record");
+            auto field = [&](std::string_view name, auto& member) {
+                if (!leftOut<Record>(Form::Row, name))
+                    write(member);
+            };
+            record.fields(field);
+        }
+    }
+
+    void wide(std::int64_t value) {
+        type(SFSDataType::Long);
+        number(static_cast<std::uint64_t>(value), 8);
+    }
+    // As a byte, which the form reads unsigned, or as the narrowest signed number that holds it.
+    void smallest(std::int64_t value) {
+        if (value >= 0 && value <= std::numeric_limits<std::uint8_t>::max()) {
+            std::uint8_t* at = roomFor(2);
+            at[0] = static_cast<std::uint8_t>(SFSDataType::Byte);
+            at[1] = static_cast<std::uint8_t>(value);
+        } else if (value >= std::numeric_limits<std::int16_t>::min() &&
+                   value <= std::numeric_limits<std::int16_t>::max()) {
+            std::uint8_t* at = roomFor(3);
+            at[0] = static_cast<std::uint8_t>(SFSDataType::Short);
+            bigEndian<2>(at + 1, static_cast<std::uint64_t>(value));
+        } else if (value >= std::numeric_limits<std::int32_t>::min() &&
+                   value <= std::numeric_limits<std::int32_t>::max()) {
+            std::uint8_t* at = roomFor(5);
+            at[0] = static_cast<std::uint8_t>(SFSDataType::Int);
+            bigEndian<4>(at + 1, static_cast<std::uint64_t>(value));
+        } else {
+            wide(value);
+        }
+    }
+
     // Room for so many more bytes; the buffer grows by doubling, and only what was written counts.
-    std::uint8_t* roomFor(std::size_t more) {
+    [[gnu::always_inline]] std::uint8_t* roomFor(std::size_t more) {
         if (room_ - written_ < more)
             grow(more);
         std::uint8_t* at = bytes_.get() + written_;
         written_ += more;
         return at;
     }
-    void grow(std::size_t more) {
+    [[gnu::noinline]] void grow(std::size_t more) {
         const std::size_t room = std::max(2 * room_, written_ + more + kFirstRoom);
         auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(room);
         std::copy_n(bytes_.get(), written_, grown.get());
@@ -296,6 +428,7 @@ private:
     }
 
     static constexpr std::size_t kFirstRoom = 4096;
+    bool compact_ = false;
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t room_ = 0;
     std::size_t written_ = 0;
@@ -304,8 +437,9 @@ private:
 
 // A row's byte form read straight into its record: a row is read back at every write, to see that it reads as the
 // record it was made of, and at every give-back of a command that changed it, and building its thousands of values
-// first cost more than reading them. A form that is not a record's as WireWriter writes it (an older row's, whose
-// fields differ, or a damaged one) reads as none, and goes through its values.
+// first cost more than reading them. A number of any width is read, and a list of records as a table or not; a form
+// whose tables' first lines or records' fields are not as WireWriter writes them (an older row's, whose fields differ,
+// or a damaged one) reads as none, and goes through its values.
 class WireReader {
 public:
     // The record, or none.
@@ -325,7 +459,7 @@ public:
         std::optional<T> value = read<T>(bytes);
         if (!value)
             return std::nullopt;
-        WireWriter again;
+        WireWriter again(rowFormOf<T>());
         try {
             again.write(*value);
         } catch (const WireOverflow&) {
@@ -345,8 +479,7 @@ private:
         if (!whole_)
             return;
         if constexpr (std::is_integral_v<T>) {
-            if (type(SFSDataType::Long))
-                value = static_cast<T>(static_cast<std::int64_t>(number(8)));
+            value = static_cast<T>(integer());
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (type(SFSDataType::UtfString))
                 value = text();
@@ -356,8 +489,8 @@ private:
             for (std::size_t entries = count(); whole_ && entries > 0; --entries) {
                 if (!type(SFSDataType::Array) || count() != 2)
                     return fail();
-                const int key = integer();
-                const int amount = integer();
+                const auto key = static_cast<int>(integer());
+                const auto amount = static_cast<int>(integer());
                 value[key] = amount;
             }
         } else if constexpr (std::is_same_v<T, SFSArray>) {
@@ -376,10 +509,39 @@ private:
         } else if constexpr (std::ranges::range<T>) {
             if (!type(SFSDataType::Array))
                 return;
-            for (std::size_t entries = count(); whole_ && entries > 0; --entries)
+            std::size_t entries = count();
+            if constexpr (isRecord<std::ranges::range_value_t<T>>)
+                if (entries > 0 && at_ < bytes_.size() && bytes_[at_] == static_cast<std::uint8_t>(SFSDataType::Array))
+                    return readTable(value, entries - 1);
+            for (; whole_ && entries > 0; --entries)
                 read(value.emplace_back());
         } else {
             readRecord(value);
+        }
+    }
+
+    // The first line as WireWriter writes it for such records, then so many lines of their values.
+    template <class List>
+    void readTable(List& list, std::size_t lines) {
+        using Record = std::ranges::range_value_t<List>;
+        const TableHead<Record>& head = TableHead<Record>::of();
+        if (bytes_.size() - at_ < head.bytes.size() ||
+            !std::ranges::equal(bytes_.subspan(at_, head.bytes.size()), head.bytes))
+            return fail();
+        at_ += head.bytes.size();
+        // Each line takes three bytes at the least, so a damaged count reserves no more than the bytes could hold.
+        constexpr std::size_t kShortestLine = 3;
+        if constexpr (requires { list.reserve(lines); })
+            list.reserve(list.size() + std::min(lines, (bytes_.size() - at_) / kShortestLine));
+        for (; whole_ && lines > 0; --lines) {
+            if (!type(SFSDataType::Array) || count() != head.names.size())
+                return fail();
+            Record& record = list.emplace_back();
+            auto field = [&](std::string_view name, auto& member) {
+                if (!leftOut<Record>(Form::Row, name))
+                    read(member);
+            };
+            record.fields(field);
         }
     }
 
@@ -438,7 +600,7 @@ private:
             return fail();
         at_ += size;
     }
-    bool type(SFSDataType code) {
+    [[gnu::always_inline]] bool type(SFSDataType code) {
         if (at_ >= bytes_.size() || bytes_[at_] != static_cast<std::uint8_t>(code)) {
             fail();
             return false;
@@ -446,7 +608,7 @@ private:
         ++at_;
         return true;
     }
-    std::uint64_t number(std::size_t size) {
+    [[gnu::always_inline]] std::uint64_t number(std::size_t size) {
         if (bytes_.size() - at_ < size) {
             fail();
             return 0;
@@ -465,7 +627,20 @@ private:
         }
         }
     }
-    int integer() { return type(SFSDataType::Int) ? static_cast<int>(static_cast<std::uint32_t>(number(4))) : 0; }
+    // A number of any width, as the form's reader widens it: a byte unsigned, the others signed.
+    [[gnu::always_inline]] std::int64_t integer() {
+        if (at_ >= bytes_.size()) {
+            fail();
+            return 0;
+        }
+        switch (static_cast<SFSDataType>(bytes_[at_++])) {
+        case SFSDataType::Byte: return static_cast<std::int64_t>(number(1));
+        case SFSDataType::Short: return static_cast<std::int16_t>(number(2));
+        case SFSDataType::Int: return static_cast<std::int32_t>(number(4));
+        case SFSDataType::Long: return static_cast<std::int64_t>(number(8));
+        default: fail(); return 0;
+        }
+    }
     std::size_t count() {
         const auto entries = static_cast<std::size_t>(number(2));
         if (entries > kLongestWireSize)

@@ -124,7 +124,7 @@ Record recordOf(std::span<const std::uint8_t> body, const std::string& key) {
 template <class Record>
 std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64_t> made = std::nullopt,
                                        Record* readBack = nullptr) {
-    WireWriter wire;
+    WireWriter wire(rowFormOf<Record>());
     try {
         wire.write(record);
     } catch (const WireOverflow& overflow) {

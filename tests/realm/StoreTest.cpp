@@ -435,9 +435,9 @@ TEST(RealmStore, AnAllianceFoundedOrEndedIsWrittenAlone) {
     EXPECT_EQ(Store::read(file)->allianceBook.alliances, world.allianceBook.alliances);
 }
 
-// A row is the record's wire form, written straight from its fields: byte for byte what the values built from it
-// would be written as, so that every row written before reads as it did; and read straight, as the record that the
-// values built from it read as.
+// A row is the record's wire form, written straight from its fields: in the named form, byte for byte what the values
+// built from it would be written as, so that every row written before reads as it did; in either, read straight as the
+// record that the values of its form read as.
 TEST(RealmStore, ARowIsWrittenAndReadAsTheRecordsWireForm) {
     Realm realm(realmOptions());
     Client player(realm);
@@ -452,14 +452,16 @@ TEST(RealmStore, ARowIsWrittenAndReadAsTheRecordsWireForm) {
 
     int rows = 0;
     const auto expectSame = [&](auto& record) {
-        WireWriter writer;
-        writer.write(record);
-        const NSData built = toWire(record, Form::Row).object()->toBinary();
-        EXPECT_TRUE(std::ranges::equal(writer.bytes(), built.bytes())) << "row " << rows;
         using Record = std::remove_reference_t<decltype(record)>;
+        WireWriter writer(rowFormOf<Record>());
+        writer.write(record);
+        if (rowFormOf<Record>() == RowForm::Named) {
+            const NSData built = toWire(record, Form::Row).object()->toBinary();
+            EXPECT_TRUE(std::ranges::equal(writer.bytes(), built.bytes())) << "row " << rows;
+        }
         std::optional<Record> straight = WireReader::readExactly<Record>(writer.bytes());
         Record throughValues;
-        fromWire(SFSObject::newFromBinaryData(built.bytes()), throughValues, Form::Row);
+        fromWire(SFSObject::newFromBinaryData(writer.bytes()), throughValues, Form::Row);
         EXPECT_TRUE(straight && fingerprintOf(*straight) == fingerprintOf(throughValues) &&
                     fingerprintOf(*straight) == fingerprintOf(record))
             << "row " << rows;
@@ -482,11 +484,25 @@ TEST(RealmStore, ARowIsWrittenAndReadAsTheRecordsWireForm) {
         expectSame(room);
     EXPECT_GT(rows, 50);
 
-    // Any other form goes through its values.
-    const auto built = [&] { return toWire(own, Form::Row); };
+    // Any other form goes through its values: the named form of the rows written before among them.
+    const auto built = [&] {
+        WireWriter writer(RowForm::Compact);
+        writer.write(own);
+        return SFSDataWrapper(SFSObject::newFromBinaryData(writer.bytes()));
+    };
     const auto bytesOf = [](const SFSDataWrapper& form) {
         const NSData data = form.object()->toBinary();
         return Bytes(data.bytes().begin(), data.bytes().end());
+    };
+    // The line of the city's first building, in the compact form's tables.
+    const auto firstBuilding = [](SFSDataWrapper& form) {
+        SFSArray& cities = *form.object()->getData("cities")->array();
+        const SFSArray& cityFields = *cities.at(0).array();
+        int column = 0;
+        while (cityFields.at(column).text() != "buildings")
+            ++column;
+        SFSArray& buildings = *cities.getWrappedElementAt(1)->array()->getWrappedElementAt(column)->array();
+        return buildings.getWrappedElementAt(1)->array();
     };
     const struct {
         const char* what;
@@ -507,7 +523,20 @@ TEST(RealmStore, ARowIsWrittenAndReadAsTheRecordsWireForm) {
         {"a number of another width",
          [&] {
              SFSDataWrapper form = built();
-             form.object()->put("jewels", Int(own.jewels));
+             form.object()->put("jewels", Long(own.jewels));
+             return bytesOf(form);
+         }},
+        {"the named form", [&] { return bytesOf(toWire(own, Form::Row)); }},
+        {"a building without a value",
+         [&] {
+             SFSDataWrapper form = built();
+             firstBuilding(form)->removeElementAt(0);
+             return bytesOf(form);
+         }},
+        {"a building of a value more",
+         [&] {
+             SFSDataWrapper form = built();
+             firstBuilding(form)->add(Byte(0));
              return bytesOf(form);
          }},
         {"a form cut short",

@@ -1,0 +1,221 @@
+// A kingdom's row: its lists of like records kept as tables, each field's name once, its numbers as small as they are;
+// a row that an older realm wrote, every record by its names, reads as it did.
+#include "tests/realm/Client.h"
+
+#include "realm/state/RecordForm.h"
+#include "realm/state/RowBody.h"
+#include "realm/state/SaveFile.h"
+#include "realm/state/Secrets.h"
+#include "realm/state/SetAside.h"
+#include "realm/state/Store.h"
+#include "realm/world/Alliances.h"
+#include "wire/Base64.h"
+
+#include <gmock/gmock.h>
+
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+using namespace realm;
+namespace fs = std::filesystem;
+
+// The kingdom of the older row below, as its record.
+Kingdom olderKingdom() {
+    Kingdom kingdom{.id = 7, .name = "Old Realm", .jewels = 40};
+    City& city = kingdom.cities.emplace_back(City{.id = 8, .name = "Ash"});
+    city.resources = {{1, 500}, {2, 70'000}};
+    city.buildings.push_back({.id = 1, .type = 3, .level = 2, .x = 20, .y = 21});
+    city.buildings.push_back({.id = 2,
+                              .type = 5,
+                              .level = 1,
+                              .x = 24,
+                              .y = 21,
+                              .busy = true,
+                              .jobStart = 1'800'000'000,
+                              .jobEnd = 1'800'000'600,
+                              .helper = 9,
+                              .helperName = "Ally"});
+    return kingdom;
+}
+
+// Its row as the realm wrote every kingdom's before, each record a name to each value, each number in eight bytes.
+const char* const kOlderRow =
+    "EgAsAAlhbGx5R2lmdHMRAAAACmF0dGVuZGFuY2USAAUABmNsYWltcwUAAAAAAAAAAAAHbGFzdERheQUAAAAAAAAAAAAFbW9udGgF"
+    "AAAAAAAAAAAABXJvbGxzEQAAAAZzdGFtcHMFAAAAAAAAAAAAD2NoYXB0ZXJTY291dHNUbwUAAAAAAAAAAAAGY2l0aWVzEQABEgAd"
+    "AAVidWZmcxEAAAAJYnVpbGRpbmdzEQACEgANAARidXN5BQAAAAAAAAAAAAdmbGlwcGVkBQAAAAAAAAAAAAZoZWxwZXIF////////"
+    "//8ACmhlbHBlck5hbWUIAAAAAmlkBQAAAAAAAAABAAZqb2JFbmQFAAAAAAAAAAAACGpvYlN0YXJ0BQAAAAAAAAAAAAVsZXZlbAUA"
+    "AAAAAAAAAgAOcHJvZHVjaW5nU2luY2UFAAAAAAAAAAAABHNpemUFAAAAAAAAAAEABHR5cGUFAAAAAAAAAAMAAXgFAAAAAAAAABQA"
+    "AXkFAAAAAAAAABUSAA0ABGJ1c3kFAAAAAAAAAAEAB2ZsaXBwZWQFAAAAAAAAAAAABmhlbHBlcgUAAAAAAAAACQAKaGVscGVyTmFt"
+    "ZQgABEFsbHkAAmlkBQAAAAAAAAACAAZqb2JFbmQFAAAAAGtJ1FgACGpvYlN0YXJ0BQAAAABrSdIAAAVsZXZlbAUAAAAAAAAAAQAO"
+    "cHJvZHVjaW5nU2luY2UFAAAAAAAAAAAABHNpemUFAAAAAAAAAAEABHR5cGUFAAAAAAAAAAUAAXgFAAAAAAAAABgAAXkFAAAAAAAA"
+    "ABUACWVxdWlwbWVudBEAAAARZXF1aXBtZW50Q2FwYWNpdHkFAAAAAAAAABQACWV4cGFuc2lvbgUAAAAAAAAAAQAQZXhwbG9yZWRE"
+    "dW5nZW9ucxEAAAAOZXh0cmFIZXJvU2xvdHMFAAAAAAAAAAAADGZhY3RvcnlTbG90cxEAAAAGaGVyb2VzEQAAAAJpZAUAAAAAAAAA"
+    "CAAOaW5zdGFsbGVkVHJhcHMRAAAABGxhbmQSAAUACWFyZWFMZXZlbAUAAAAAAAAAAAAHY2xlYXJlZAUAAAAAAAAAAAAGY291bnRz"
+    "EQAAAApyZWdlblNpbmNlBQAAAAAAAAAAAAVzdGFnZQUAAAAAAAAAUAALbWFnaWNGbHllcnMSAAMABWNvdW50BQAAAAAAAAAAAAVs"
+    "ZXZlbAUAAAAAAAAAAAALc29sZGllclR5cGUFAAAAAAAAAP8ABG5hbWUIAANBc2gADm5leHRCdWlsZGluZ0lkBQAAAAAAAAABAA5w"
+    "cm90ZWN0ZWRVbnRpbAUAAAAAAAAAAAAQcmVjcnVpdEhvdXJzRnJvbQUAAAAAAAAAAAANcmVjcnVpdFJlc2V0cwUAAAAAAAAAAAAI"
+    "cmVjcnVpdHMRAAAADXJlY3J1aXRzU2luY2UFAAAAAAAAAAAAB3JlbmFtZWQFAAAAAAAAAAAACXJlc291cmNlcxEAAhEAAgQAAAAB"
+    "BAAAAfQRAAIEAAAAAgQAARFwAAVzYWxlcxIABAAJZXF1aXBtZW50EQAAAA5lcXVpcG1lbnRTbG90cwUAAAAAAAAAAgANcmVzb3Vy"
+    "Y2VTbG90cwUAAAAAAAAAAgAJcmVzb3VyY2VzEQAAAAZzY291dHMSAAIACGFzc2lnbmVkBQAAAAAAAAAAAAhjYXBhY2l0eQUAAAAA"
+    "AAAAAAAIc29sZGllcnMRAAAACXRyYWluaW5ncxEAAAAEdHlwZQUAAAAAAAAAAAAUdW5sb2NrZWRNYW5hZ2VyU2xvdHMRAAAAB3dv"
+    "dW5kZWQRAAAADGNvbXBldGl0aW9ucxEAAAAEZmxhZwX//////////gAHZm91bmRlZAUAAAAAAAAAAAAHaGVscERheQUAAAAAAAAA"
+    "AAAJaGVscHNMZWZ0BQAAAAAAAAAAAAJpZAUAAAAAAAAABwAPaW5GaXJzdFR1dG9yaWFsBQAAAAAAAAAAAAlpdGVtU2xvdHMRAAAA"
+    "BWl0ZW1zEQAAAAZqZXdlbHMFAAAAAAAAACgACmxhc3RQbGF5ZWQFAAAAAAAAAAAADGxlZnRBbGxpYW5jZQUAAAAAAAAAAAAJbGV0"
+    "dGVyRGF5BQAAAAAAAAAAAAxsZXR0ZXJzVG9kYXkFAAAAAAAAAAAABG5hbWUIAAlPbGQgUmVhbG0AD25vdGljZURlbGl2ZXJlZAgA"
+    "AAANcHJlbWl1bVBvaW50cwUAAAAAAAAAAAAPcHJlbWl1bVJlY3J1aXRzEQAAABRwcmVtaXVtUmVjcnVpdHNTaW5jZQUAAAAAAAAA"
+    "AAAKcHJlc2VudERheQUAAAAAAAAAAAAIcHJlc2VudHMRAAAADHByZXNlbnRzTGVmdAUAAAAAAAAAAAAOcHJlc2VudHNTZWVkZWQF"
+    "AAAAAAAAAAAABnF1ZXN0cxIABgAIYWNoaWV2ZWQRAAAABWRhaWx5EQAAAA1kYWlseVJld2FyZGVkEQAAAANkYXkFAAAAAAAAAAAA"
+    "BmV2ZW50cxEAAAAIcmV3YXJkZWQRAAAAB3JlbmFtZWQFAAAAAAAAAAAABnJlbnRhbBIABAAGY2l0eUlkBf//////////AANlbmQF"
+    "AAAAAAAAAAAABmhlcm9JZAX//////////wAFc3RhcnQFAAAAAAAAAAAACHJlc2VhcmNoEQAAAA1yaXZhbHNBbnN3ZXJzEQAAAAlz"
+    "aXh0aExhbmQRAAAABnNvY2lhbBIABgAJYWNjb3VudElkBf//////////AAdnaWZ0RGF5BQAAAAAAAAAAAAVnaWZ0cxEAAAAOcmV3"
+    "YXJkZWRTaGFyZXMRAAAACHNoYXJlRGF5BQAAAAAAAAAAAAtzaGFyZXNUb2RheQUAAAAAAAAAAAAJc3BlY2lhbHR5BQAAAAAAAAD/"
+    "AAt0YXJnZXREcmF3cwUAAAAAAAAAAAAMdGFyZ2V0c1Nob3duEQAAAAh0cmFkZURheQUAAAAAAAAAAAALdHJhZGVzVG9kYXkFAAAA"
+    "AAAAAAAABXRyYXBzEgACAAVnaXZlbgUAAAAAAAAAAAAIcmVjZWl2ZWQRAAAACXR1dG9yaWFscxEAAAAEdHlwZQUAAAAAAAAA/wAJ"
+    "d2FyTWVkYWxzBQAAAAAAAAAAAAR6b25lBQAAAAAAAAAA";
+
+Bytes underItsDigest(std::span<const std::uint8_t> wire) {
+    const std::string digest = digestOf(wire);
+    Bytes body(digest.begin(), digest.end());
+    body.insert(body.end(), wire.begin(), wire.end());
+    return body;
+}
+
+std::size_t timesHeld(std::span<const std::uint8_t> bytes, std::string_view text) {
+    const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::size_t times = 0;
+    for (std::size_t at = all.find(text); at != std::string_view::npos; at = all.find(text, at + 1))
+        ++times;
+    return times;
+}
+
+// The bodies of the save's kingdoms, by id.
+std::map<Id, Bytes> kingdomBodies(const fs::path& save) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT id, body FROM kingdoms", -1, &select, nullptr), SQLITE_OK);
+    std::map<Id, Bytes> bodies;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(select, 1));
+        bodies[sqlite3_column_int64(select, 0)] = Bytes(bytes, bytes + sqlite3_column_bytes(select, 1));
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return bodies;
+}
+
+void putKingdomBody(const fs::path& save, Id id, const Bytes& body) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* update = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE kingdoms SET body = ? WHERE id = ?", -1, &update, nullptr), SQLITE_OK);
+    sqlite3_bind_blob(update, 1, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(update, 2, id);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+}
+
+TEST(RealmKingdomRow, ARowThatAnOlderRealmWroteReadsAsItDid) {
+    const Bytes older = underItsDigest(NewBase64Decode(kOlderRow));
+    Kingdom expected = olderKingdom();
+    Kingdom read = store::recordOf<Kingdom>(older, "7");
+    EXPECT_TRUE(read == expected);
+    EXPECT_EQ(fingerprintOf(read), fingerprintOf(expected));
+
+    // Written again, it takes the compact form, and reads back as the same record.
+    const Bytes again = store::bodyOf(read).first;
+    EXPECT_LT(again.size(), older.size());
+    EXPECT_EQ(timesHeld(again, "helperName"), 1U);
+    EXPECT_TRUE(store::recordOf<Kingdom>(again, "7") == expected);
+}
+
+// A new kingdom's row was some 16 KB, three quarters of it its sixty buildings, each naming its thirteen fields.
+TEST(RealmKingdomRow, NamesEachFieldOfItsBuildingsOnce) {
+    const fs::path save = freshTestFolder() / "realm.save";
+    Realm realm(realmOptions(save));
+    Client player(realm);
+    player.logIn();
+    ASSERT_GE(player.city().buildings.size(), 50U);
+    const Bytes body = kingdomBodies(save).at(player.kingdomId);
+    EXPECT_EQ(timesHeld(body, "producingSince"), 1U);
+    const std::size_t named = toWire(player.kingdom(), Form::Row).object()->toBinary().bytes().size();
+    EXPECT_LT(body.size() * 3, named) << body.size() << " bytes where the named form takes " << named;
+    EXPECT_TRUE(store::recordOf<Kingdom>(body, std::to_string(player.kingdomId)) == store::ownRowOf(player.kingdom()));
+}
+
+// A save whose kingdoms' rows, the rivals' among them, are all of the older form: the realm reads and shows it as it
+// did, sets nothing aside, and writes a changed kingdom in the compact form.
+TEST(RealmKingdomRow, ASaveOfOlderRowsReadsAndShowsAsItDid) {
+    const fs::path save = freshTestFolder() / "realm.save";
+    Id kingdom = 0;
+    {
+        Realm realm(realmOptions(save));
+        Client player(realm);
+        player.logIn();
+        kingdom = player.kingdomId;
+    }
+    const std::string lines = describeSave(save).value();
+    const std::map<Id, Bytes> compact = kingdomBodies(save);
+    ASSERT_GT(compact.size(), 1U);
+    for (const auto& [id, body] : compact) {
+        Kingdom record = store::recordOf<Kingdom>(body, std::to_string(id));
+        putKingdomBody(save, id, underItsDigest(toWire(record, Form::Row).object()->toBinary().bytes()));
+    }
+    EXPECT_GT(timesHeld(kingdomBodies(save).at(kingdom), "producingSince"), 1U);
+    EXPECT_EQ(describeSave(save), lines);
+    {
+        Store store(save);
+        World world = store.load();
+        ASSERT_NE(findKingdom(world, kingdom), nullptr);
+        for (const int change : {1, -1}) {
+            findKingdom(world, kingdom)->jewels += change;
+            ASSERT_TRUE(store.commit(world, {.everything = true}));
+        }
+    }
+    EXPECT_TRUE(listSetAside(save).empty());
+    EXPECT_EQ(timesHeld(kingdomBodies(save).at(kingdom), "producingSince"), 1U);
+    EXPECT_EQ(describeSave(save), lines);
+}
+
+// A damaged row of the compact form is refused as one of the named form is, and says why.
+TEST(RealmKingdomRow, ADamagedRowIsRefusedAndSaysWhy) {
+    Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+    const std::string key = std::to_string(player.kingdomId);
+    const Bytes body = store::bodyOf(player.kingdom()).first;
+    const std::span<const std::uint8_t> wire = std::span(body).subspan(kDigestLength);
+    const std::string_view text(reinterpret_cast<const char*>(wire.data()), wire.size());
+    const std::size_t names = text.find("producingSince");
+    ASSERT_NE(names, std::string_view::npos);
+    const std::size_t last = text.rfind("zone") - 2; // the last field's name, after its length
+    const auto cutAt = [&](std::size_t at) { return underItsDigest(wire.first(at)); };
+    Bytes spoilt = body;
+    spoilt[0] = 'x';
+    const struct {
+        const char* what;
+        Bytes body;
+        std::string key;
+        std::string why;
+    } damaged[] = {
+        {"cut within its buildings", cutAt(names + 400), key, "its form ends early, without "},
+        {"cut within the names of its buildings' fields", cutAt(names + 4), key, "its form ends early, without "},
+        {"cut before its last field", cutAt(last), key, "its form ends early, without zone"},
+        {"under a digest it does not match", spoilt, key, "its row does not match its digest"},
+        {"the row of another kingdom", body, "1", "it is the record of " + key + ", not of its row's 1"},
+    };
+    for (const auto& [what, row, of, why] : damaged) {
+        try {
+            store::recordOf<Kingdom>(row, of);
+            ADD_FAILURE() << what << " was read";
+        } catch (const store::DamagedRow& refused) {
+            EXPECT_THAT(refused.why, testing::HasSubstr(why)) << what;
+        }
+    }
+}
+
+} // namespace
