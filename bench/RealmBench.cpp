@@ -9,6 +9,7 @@
 #include "realm/rules/CompetitionRules.h"
 #include "realm/rules/Referee.h"
 #include "realm/state/RecordForm.h"
+#include "realm/state/RowBody.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Raids.h"
 #include "wire/NSData.h"
@@ -183,6 +184,26 @@ void newKingdom(benchmark::State& state) {
         Player(*world.realm, "bench-newcomer-" + std::to_string(number++)).found();
 }
 BENCHMARK(newKingdom)->Arg(10)->Arg(3000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// A new ruler's kingdom as the row that keeps it: written, read back to check it and digested, as every command that
+// changes the kingdom has it; and read from the row, as a give-back or a start does.
+void kingdomRow(benchmark::State& state, bool reading) {
+    World world(1);
+    Player ruler(*world.realm, "bench-ruler");
+    ruler.found();
+    realm::Kingdom kingdom = realm::store::ownRowOf(*realm::findKingdom(world.realm->world, ruler.kingdom()));
+    const realm::Bytes body = realm::store::bodyOf(kingdom).first;
+    const std::string key = std::to_string(kingdom.id);
+    for (auto _ : state) {
+        if (reading)
+            benchmark::DoNotOptimize(realm::store::recordOf<realm::Kingdom>(body, key));
+        else
+            benchmark::DoNotOptimize(realm::store::bodyOf(kingdom));
+    }
+    state.counters["rowBytes"] = static_cast<double>(body.size());
+}
+BENCHMARK_CAPTURE(kingdomRow, write, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(kingdomRow, read, true)->Unit(benchmark::kMicrosecond);
 
 // A world of so many alliances, by default five accounts an alliance as the load test seeds it: one account in so
 // many founds an alliance, and most of the others apply to one. Seeded once for each size and shared by the reads.

@@ -272,10 +272,7 @@ public:
     template <class T>
     void write(T& value) {
         if constexpr (std::is_integral_v<T>) {
-            if (compact_)
-                smallest(static_cast<std::int64_t>(value));
-            else
-                wide(static_cast<std::int64_t>(value));
+            writeField(value);
         } else if constexpr (std::is_same_v<T, std::string>) {
             type(SFSDataType::UtfString);
             text(value);
@@ -315,6 +312,19 @@ public:
     std::span<const std::uint8_t> bytes() const { return {bytes_.get(), written_}; }
 
 private:
+    // A record's field: most are numbers, written where they are met.
+    template <class T>
+    [[gnu::always_inline]] void writeField(T& value) {
+        if constexpr (std::is_integral_v<T>) {
+            if (compact_)
+                smallest(static_cast<std::int64_t>(value));
+            else
+                wide(static_cast<std::int64_t>(value));
+        } else {
+            write(value);
+        }
+    }
+
     void writeSealed(const std::string& value) {
         type(SFSDataType::UtfString);
         text(value);
@@ -323,7 +333,7 @@ private:
 
     template <class Member>
     static void writeMember(WireWriter& writer, void* member) {
-        writer.write(*static_cast<Member*>(member));
+        writer.writeField(*static_cast<Member*>(member));
     }
 
     template <class T>
@@ -353,9 +363,9 @@ private:
         for (Record& record : list) {
             type(SFSDataType::Array);
             count(head.names.size(), "a record");
-            auto field = [&](std::string_view name, auto& member) {
+            auto field = [&](std::string_view name, auto& member) __attribute__((always_inline)) {
                 if (!leftOut<Record>(Form::Row, name))
-                    write(member);
+                    writeField(member);
             };
             record.fields(field);
         }
@@ -366,7 +376,7 @@ private:
         number(static_cast<std::uint64_t>(value), 8);
     }
     // As a byte, which the form reads unsigned, or as the narrowest signed number that holds it.
-    void smallest(std::int64_t value) {
+    [[gnu::always_inline]] void smallest(std::int64_t value) {
         if (value >= 0 && value <= std::numeric_limits<std::uint8_t>::max()) {
             std::uint8_t* at = roomFor(2);
             at[0] = static_cast<std::uint8_t>(SFSDataType::Byte);
@@ -402,7 +412,7 @@ private:
         room_ = room;
     }
     void append(std::span<const std::uint8_t> more) { std::ranges::copy(more, roomFor(more.size())); }
-    void type(SFSDataType code) { *roomFor(1) = static_cast<std::uint8_t>(code); }
+    [[gnu::always_inline]] void type(SFSDataType code) { *roomFor(1) = static_cast<std::uint8_t>(code); }
     void number(std::uint64_t value, int size) {
         std::uint8_t* at = roomFor(static_cast<std::size_t>(size));
         switch (size) {
@@ -414,7 +424,7 @@ private:
                 at[byte] = static_cast<std::uint8_t>(value >> (8 * (size - 1 - byte)));
         }
     }
-    void count(std::size_t entries, const char* what) {
+    [[gnu::always_inline]] void count(std::size_t entries, const char* what) {
         if (entries > kLongestWireSize)
             throw WireOverflow(std::string(what) + " of " + std::to_string(entries) + " entries");
         number(entries, 2);
@@ -537,17 +547,28 @@ private:
             if (!type(SFSDataType::Array) || count() != head.names.size())
                 return fail();
             Record& record = list.emplace_back();
-            auto field = [&](std::string_view name, auto& member) {
+            auto field = [&](std::string_view name, auto& member) __attribute__((always_inline)) {
                 if (!leftOut<Record>(Form::Row, name))
-                    read(member);
+                    readField(member);
             };
             record.fields(field);
         }
     }
 
+    // A record's field: most are numbers, read where they are met.
+    template <class T>
+    [[gnu::always_inline]] void readField(T& value) {
+        if constexpr (std::is_integral_v<T>) {
+            if (whole_)
+                value = static_cast<T>(integer());
+        } else {
+            read(value);
+        }
+    }
+
     template <class Member>
     static void readMember(WireReader& reader, void* member) {
-        reader.read(*static_cast<Member*>(member));
+        reader.readField(*static_cast<Member*>(member));
     }
 
     // The fields in the order that WireWriter writes them, by name.
@@ -641,7 +662,7 @@ private:
         default: fail(); return 0;
         }
     }
-    std::size_t count() {
+    [[gnu::always_inline]] std::size_t count() {
         const auto entries = static_cast<std::size_t>(number(2));
         if (entries > kLongestWireSize)
             fail();
