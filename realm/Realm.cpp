@@ -266,11 +266,12 @@ Realm::Realm(Options given)
     // realm's own unless it was started with another.
     if (store_->lostTheWorldRow()) {
         world.rivalBook.seed = options.seed;
-        // Their notes went with it too, and without them no rival is known as one; each rival's row tells which it
-        // was. So did the competitions, whose ids begin again.
+        // When the rivals last regrew went with it too: they regrow from now. So did the competitions, whose ids begin
+        // again.
         noteRivalsAgain(world, tables, now());
         forgetCompetitionsGone(world);
     }
+    takeOverRivalNotes(world, tables);
     takeOverLeavings(world);
     noteOlderFounders(world);
     // An older save kept every competition it ran; the start writes its own row again without those that are past.
@@ -321,20 +322,24 @@ Time Realm::now() const {
 
 namespace {
 
-// What the world's own time did of the rivals that nothing else of the command reached is theirs alone; when they
-// last regrew is kept in the world's own row.
+// What the world's own time did of the rivals that nothing else of the command reached is theirs alone: their rows,
+// and the time the rivals' clock came to; the rivals that the command reached are given back, and regrow again from
+// where they stood.
 Regrowth regrowthAloneOf(const World& world) {
     const Reached& reached = world.reached;
     const auto reachedOtherwise = [&](Id rival) {
         return std::ranges::find(reached.kingdoms, rival) != reached.kingdoms.end();
     };
-    Regrowth alone;
+    Regrowth alone{.grownAt = world.rivalBook.grownAt};
     for (const Id rival : reached.regrown)
         if (!reachedOtherwise(rival) && std::ranges::find(alone.rivals, rival) == alone.rivals.end())
             alone.rivals.push_back(rival);
-    for (const RivalNote& note : world.rivalBook.notes)
-        if (!reachedOtherwise(note.kingdom))
-            alone.notes.push_back(note);
+    for (const RegrowthApart& one : world.rivalBook.apart)
+        if (!reachedOtherwise(one.kingdom))
+            alone.apart.push_back(one);
+    for (const Id kingdom : reached.kingdoms)
+        if (isRival(world, kingdom) && std::ranges::find(alone.givenBack, kingdom) == alone.givenBack.end())
+            alone.givenBack.push_back(kingdom);
     return alone;
 }
 
@@ -401,11 +406,15 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     } catch (Refusal& refusal) {
         // Refused for now, for a run to be fought aside: the command comes again, and finds the world's own time
         // that it passed already passed.
-        const Regrowth regrowth = session.runToFight ? regrowthAloneOf(world) : Regrowth{};
-        std::erase_if(world.reached.regrown,
-                      [&](Id rival) { return std::ranges::find(regrowth.rivals, rival) != regrowth.rivals.end(); });
+        const std::optional<Regrowth> regrowth =
+            session.runToFight ? std::optional(regrowthAloneOf(world)) : std::nullopt;
+        if (regrowth)
+            std::erase_if(world.reached.regrown, [&](Id rival) {
+                return std::ranges::find(regrowth->rivals, rival) != regrowth->rivals.end();
+            });
         giveBack();
-        keepTheRegrowth(regrowth);
+        if (regrowth)
+            keepTheRegrowth(*regrowth);
         return envelope(request, now(), Result::Error, refusal.code, std::move(refusal.body));
     } catch (const WireOverflow& overflow) {
         // An answer the game could not read is no answer; what the command did goes with it.
@@ -434,15 +443,18 @@ Look lookOf(const Session& session, const World& world, bool everything) {
 } // namespace
 
 void Realm::keepTheRegrowth(const Regrowth& regrowth) {
-    bool moved = !regrowth.rivals.empty();
-    for (const RivalNote& kept : regrowth.notes)
-        if (const auto note = std::ranges::find(world.rivalBook.notes, kept.kingdom, &RivalNote::kingdom);
-            note != world.rivalBook.notes.end() && note->grownAt != kept.grownAt) {
-            note->grownAt = kept.grownAt;
-            moved = true;
-        }
-    if (!moved)
+    RivalBook& book = world.rivalBook;
+    std::vector<RegrowthApart> apart;
+    for (const Id rival : regrowth.givenBack)
+        if (const Time grownAt = book.grownAtOf(rival); grownAt != regrowth.grownAt)
+            apart.push_back({.kingdom = rival, .grownAt = grownAt});
+    for (const RegrowthApart& one : regrowth.apart)
+        if (one.grownAt != regrowth.grownAt)
+            apart.push_back(one);
+    if (regrowth.rivals.empty() && book.grownAt == regrowth.grownAt && book.apart == apart)
         return;
+    book.grownAt = regrowth.grownAt;
+    book.apart = std::move(apart);
     Look look{.regrown = regrowth.rivals,
               .everything = options.lookAtEverything,
               .reachedRivalsOnly = true,

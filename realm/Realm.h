@@ -180,10 +180,13 @@ struct BattleCounts {
 };
 
 // What the world's own time did of the rivals that nothing else of a command reached: the rivals whose rows their
-// regrowth changed, and when each of those rivals last regrew.
+// regrowth changed, the time the rivals' clock came to and those apart from it; and the rivals that the command
+// reached, which are given back and regrow again from where they stood.
 struct Regrowth {
     std::vector<Id> rivals;
-    std::vector<RivalNote> notes;
+    Time grownAt = 0;
+    std::vector<RegrowthApart> apart;
+    std::vector<Id> givenBack;
 };
 
 class Realm {
@@ -241,7 +244,7 @@ private:
     // Commits what the look covers; a change makes what was derived from the world stale.
     bool write(const Look& look);
     // What the world's own time did of the rivals that nothing else reached, kept though the command that passed it
-    // was refused for now: their rows as they stand, and when each last regrew.
+    // was refused for now: their rows as they stand, and the rivals' clock, those that the command reached apart.
     void keepTheRegrowth(const Regrowth& regrowth);
 
     std::unique_ptr<Store> store_;

@@ -140,8 +140,8 @@ Time lastSeen(const World& world, const Kingdom& kingdom, Time now) {
     constexpr std::int64_t kRivalMinutes = 47;
     constexpr Id kRivalIdStep = 100; // one rival's ids: its cities and heroes
     if (const RivalNote* note = rivalNote(world, kingdom.id))
-        return std::min(
-            now, std::max(note->seenAt, note->grownAt - (note->kingdom / kRivalIdStep) % kRivalMinutes * kMinute));
+        return std::min(now, std::max(note->seenAt, world.rivalBook.grownAtOf(kingdom.id) -
+                                                        (kingdom.id / kRivalIdStep) % kRivalMinutes * kMinute));
     const auto command = world.sightings.lastCommands.find(kingdom.id);
     const Time seen = command != world.sightings.lastCommands.end() ? command->second : kingdom.lastPlayed;
     return std::min(now, std::max(seen, kingdom.lastPlayed));

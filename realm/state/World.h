@@ -269,6 +269,7 @@ struct Kingdom {
     bool inFirstTutorial = false;
     std::vector<TutorialChapter> tutorials; // the chapters of the later tutorials that it has begun
     Social social;
+    RivalNote rival; // of a rival kingdom alone
 
     void fields(auto& field) {
         field("id", id);
@@ -316,6 +317,7 @@ struct Kingdom {
         field("inFirstTutorial", inFirstTutorial);
         field("tutorials", tutorials);
         field("social", social);
+        field("rival", rival);
     }
     bool operator==(const Kingdom&) const = default;
 };

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 namespace realm {
 
@@ -221,8 +220,8 @@ void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now
                 first.equipment.push_back(
                     {.id = id + kWornPiece, .type = rivalClass["wornPiece"], .wearer = first.heroes.front().id});
 
+            kingdom.rival.rivalClass = classNumber;
             world.rivals.push_back(std::move(kingdom));
-            world.rivalBook.notes.push_back({.kingdom = id, .rivalClass = classNumber, .grownAt = now});
         }
     }
 }
@@ -245,9 +244,13 @@ bool restoreLines(Hero& hero, int classNumber) {
 }
 
 // The rival by its id, where the kingdom index puts it, rather than by a walk through every rival.
-Kingdom* rivalById(World& world, Id kingdomId) {
+const Kingdom* rivalById(const World& world, Id kingdomId) {
     const std::optional<KingdomIndex::Place> place = placeOf(world, kingdomId);
     return place && place->account < 0 ? &world.rivals[static_cast<std::size_t>(place->kingdom)] : nullptr;
+}
+
+Kingdom* rivalById(World& world, Id kingdomId) {
+    return const_cast<Kingdom*>(rivalById(std::as_const(world), kingdomId));
 }
 
 int regrown(int value, int full, int percent, Time hours) {
@@ -270,7 +273,7 @@ bool regrow(int& value, int full, int percent, Time hours) {
 void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zoneCount, Time now) {
     if (world.rivalBook.seeded)
         return;
-    world.rivalBook = {.seed = seed, .seeded = true};
+    world.rivalBook = {.seed = seed, .seeded = true, .grownAt = now};
     world.rivals.clear();
     for (int zone = 1; zone <= zoneCount; ++zone) {
         Dice dice(seed * 1'000'003 + static_cast<std::uint64_t>(zone));
@@ -278,42 +281,94 @@ void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zone
     }
 }
 
-void regrowRivals(World& world, const Tables& tables, Time now) {
-    for (RivalNote& note : world.rivalBook.notes) {
-        const Time hours = (now - note.grownAt) / kHour;
-        Kingdom* kingdom = hours > 0 ? rivalById(world, note.kingdom) : nullptr;
-        if (!kingdom)
-            continue;
-        const content::Record rivalClass = tables["R_RivalClass"].find({{"class", note.rivalClass}});
-        const int percent = rivalClass["regrowPercent"];
-        const int fullStock = rivalClass["resources"];
-        const int fullLine = rivalClass["troops"];
-        bool changed = false;
-        for (City& city : kingdom->cities) {
-            for (int type : kCommonStocks) {
-                changed |= !city.resources.contains(type);
-                changed |= regrow(city.resources[type], fullStock, percent, hours);
-            }
-            for (Hero& hero : city.heroes) {
-                changed |= restoreLines(hero, note.rivalClass);
-                for (TroopLine& line : hero.troops)
-                    changed |= regrow(line.count, fullLine, percent, hours);
-            }
-        }
-        // A rival at its full stocks and troops is as it was: its row is not looked at.
-        if (changed)
-            world.reached.regrown.push_back(kingdom->id);
-        note.grownAt += hours * kHour;
+namespace {
+
+// What a class regrows to, and how fast, read from its table row once a regrowth.
+struct ClassGrowth {
+    int rivalClass = 0;
+    int percent = 0;
+    int fullStock = 0;
+    int fullLine = 0;
+};
+
+class ClassGrowths {
+public:
+    explicit ClassGrowths(const Tables& tables) : tables_(tables) {}
+
+    const ClassGrowth& of(int rivalClass) {
+        if (const auto known = std::ranges::find(known_, rivalClass, &ClassGrowth::rivalClass); known != known_.end())
+            return *known;
+        const content::Record record = tables_["R_RivalClass"].find({{"class", rivalClass}});
+        return known_.emplace_back(ClassGrowth{.rivalClass = rivalClass,
+                                               .percent = record["regrowPercent"],
+                                               .fullStock = record["resources"],
+                                               .fullLine = record["troops"]});
     }
+
+private:
+    const Tables& tables_;
+    std::vector<ClassGrowth> known_;
+};
+
+// Regrows the rival by so many hours; whether that changed it.
+bool regrowFor(Kingdom& rival, const ClassGrowth& growth, Time hours) {
+    bool changed = false;
+    for (City& city : rival.cities) {
+        for (int type : kCommonStocks) {
+            changed |= !city.resources.contains(type);
+            changed |= regrow(city.resources[type], growth.fullStock, growth.percent, hours);
+        }
+        for (Hero& hero : city.heroes) {
+            changed |= restoreLines(hero, rival.rival.rivalClass);
+            for (TroopLine& line : hero.troops)
+                changed |= regrow(line.count, growth.fullLine, growth.percent, hours);
+        }
+    }
+    return changed;
 }
 
-void noteRivalsAgain(World& world, const Tables& tables, Time now) {
-    std::unordered_set<Id> noted;
-    for (const RivalNote& note : world.rivalBook.notes)
-        noted.insert(note.kingdom);
+} // namespace
+
+void regrowRivals(World& world, const Tables& tables, Time now) {
+    RivalBook& book = world.rivalBook;
+    const auto hoursSince = [&](Time grownAt) { return (now - grownAt) / kHour; };
+    const Time hours = hoursSince(book.grownAt);
+    // Within the hour that the rivals last regrew to, only a rival apart may have an hour to catch up.
+    if (hours <= 0 &&
+        std::ranges::none_of(book.apart, [&](const RegrowthApart& one) { return hoursSince(one.grownAt) > 0; }))
+        return;
+    ClassGrowths growths(tables);
+    const auto regrowOne = [&](Kingdom& rival, Time grownAt) {
+        const Time due = hoursSince(grownAt);
+        if (due <= 0)
+            return grownAt;
+        // A rival at its full stocks and troops is as it was: its row is not looked at.
+        if (regrowFor(rival, growths.of(rival.rival.rivalClass), due))
+            world.reached.regrown.push_back(rival.id);
+        return grownAt + due * kHour;
+    };
+    std::vector<RegrowthApart> apart = std::move(book.apart);
+    if (hours > 0) {
+        for (Kingdom& rival : world.rivals)
+            if (std::ranges::find(apart, rival.id, &RegrowthApart::kingdom) == apart.end())
+                regrowOne(rival, book.grownAt);
+        book.grownAt += hours * kHour;
+    }
+    for (RegrowthApart& one : apart)
+        if (Kingdom* rival = rivalById(world, one.kingdom))
+            one.grownAt = regrowOne(*rival, one.grownAt);
+    // One that has caught up with the others regrows with them again.
+    std::erase_if(apart, [&](const RegrowthApart& one) { return one.grownAt == book.grownAt; });
+    book.apart = std::move(apart);
+}
+
+namespace {
+
+// A rival of a save from before that nothing noted: by the class that its place in its zone was grown from.
+void noteUnnotedRivals(World& world, const Tables& tables) {
     const auto classes = tables["R_RivalClass"].records();
-    for (const Kingdom& rival : world.rivals) {
-        if (noted.contains(rival.id) || classes.empty())
+    for (Kingdom& rival : world.rivals) {
+        if (rival.rival.rivalClass != RivalNote::kUnnoted || classes.empty())
             continue;
         // The classes grew their kingdoms one after the other, in the table's order.
         int place = placeInZone(rival.id);
@@ -325,8 +380,33 @@ void noteRivalsAgain(World& world, const Tables& tables, Time now) {
             }
             place -= rivalClass["kingdoms"];
         }
-        world.rivalBook.notes.push_back({.kingdom = rival.id, .rivalClass = classNumber, .grownAt = now});
+        rival.rival.rivalClass = classNumber;
     }
+}
+
+} // namespace
+
+void noteRivalsAgain(World& world, const Tables& tables, Time now) {
+    world.rivalBook.grownAt = now;
+    world.rivalBook.apart.clear();
+    noteUnnotedRivals(world, tables);
+}
+
+void takeOverRivalNotes(World& world, const Tables& tables) {
+    RivalBook& book = world.rivalBook;
+    if (!book.notes.empty()) {
+        // The rivals regrew together but for a few: the latest time is the clock, the others stand apart from it.
+        book.grownAt = std::ranges::max(book.notes, {}, &OlderRivalNote::grownAt).grownAt;
+        book.apart.clear();
+        for (const OlderRivalNote& note : book.notes) {
+            if (Kingdom* rival = rivalById(world, note.kingdom))
+                rival->rival = {.rivalClass = note.rivalClass, .seenAt = note.seenAt};
+            if (note.grownAt != book.grownAt)
+                book.apart.push_back({.kingdom = note.kingdom, .grownAt = note.grownAt});
+        }
+        book.notes.clear();
+    }
+    noteUnnotedRivals(world, tables);
 }
 
 std::vector<const Kingdom*> rivalsOfZone(const World& world, int zone) {
@@ -342,7 +422,7 @@ int placeInZone(Id rivalId) {
 }
 
 bool isRival(const World& world, Id kingdomId) {
-    return rivalNote(world, kingdomId) != nullptr;
+    return rivalById(world, kingdomId) != nullptr;
 }
 
 Kingdom* findRival(World& world, Id kingdomId) {
@@ -350,16 +430,14 @@ Kingdom* findRival(World& world, Id kingdomId) {
 }
 
 const RivalNote* rivalNote(const World& world, Id kingdomId) {
-    for (const RivalNote& note : world.rivalBook.notes)
-        if (note.kingdom == kingdomId)
-            return &note;
-    return nullptr;
+    const Kingdom* rival = rivalById(world, kingdomId);
+    return rival ? &rival->rival : nullptr;
 }
 
 void noteRivalSeen(World& world, Id kingdomId, Time at) {
-    const auto note = std::ranges::find(world.rivalBook.notes, kingdomId, &RivalNote::kingdom);
-    if (note != world.rivalBook.notes.end())
-        note->seenAt = std::max(note->seenAt, at);
+    // Kept in the rival's own row, which the store looks at once the rival is reached.
+    if (Kingdom* rival = rivalById(world, kingdomId); rival && rival->rival.seenAt < at)
+        world.reach(rival)->rival.seenAt = at;
 }
 
 } // namespace realm

@@ -13,11 +13,15 @@ constexpr Id kFirstRivalId = kFirstSeededId;
 
 // Grows the rivals of every zone once; a world that has them keeps them.
 void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zoneCount, Time now);
-// Each rival regrows its stocks and its troops by the hours since it last did, up to what its class holds.
+// Each rival regrows its stocks and its troops by the hours since it last did, up to what its class holds. Within the
+// hour that the rivals last regrew to, only those apart are looked at.
 void regrowRivals(World& world, const Tables& tables, Time now);
-// Notes again the rivals that have no note, as when the world's own row that held the notes was set aside: each by
-// the class that its place in its zone was grown from, regrowing from now.
+// The rivals regrow from now, as when the world's own row that held when they last did was set aside; a rival whose
+// row tells no class is noted by the class that its place in its zone was grown from.
 void noteRivalsAgain(World& world, const Tables& tables, Time now);
+// A save from before kept each rival's note in the world's own row: each goes to its rival's row, and when each last
+// regrew to the rivals' one clock.
+void takeOverRivalNotes(World& world, const Tables& tables);
 
 bool isRival(const World& world, Id kingdomId);
 // One that the command may change, so the store looks at it.

@@ -43,8 +43,8 @@ World withoutRegrowth(World world) {
             for (Hero& hero : city.heroes)
                 hero.troops.clear();
         }
-    for (RivalNote& note : world.rivalBook.notes)
-        note.grownAt = 0;
+    world.rivalBook.grownAt = 0;
+    world.rivalBook.apart.clear();
     return world;
 }
 
@@ -225,6 +225,7 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     expected.removeElement("time");
     EXPECT_TRUE(answered == expected);
     EXPECT_TRUE(aside.world.rivals == world.world.rivals);
+    EXPECT_TRUE(aside.world.rivalBook == world.world.rivalBook) << "the raiders given back have caught up";
     EXPECT_TRUE(twin.kingdom() == player.kingdom());
     EXPECT_EQ(aside.battles.unfought, 0) << "a run waited for is no run missed";
     EXPECT_EQ(world.battles.unfought, 0);
@@ -243,21 +244,21 @@ TEST_F(RealmRaids, AReturnRefusedForARunKeepsTheRivalsRegrowth) {
     Client twin{aside};
     twin.logIn();
     twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
-    const std::vector<RivalNote> before = aside.world.rivalBook.notes;
+    const RivalBook before = aside.world.rivalBook;
 
     asideNow += 2 * kDay;
     twin.session.fightsAside = true;
     ASSERT_NE(twin.send("country.info.general", {Long(-1)}).error(), 0);
     ASSERT_TRUE(twin.session.runToFight) << "refused for the first raid's run";
     std::size_t regrown = 0;
-    for (std::size_t n = 0; n < before.size(); ++n)
-        regrown += aside.world.rivalBook.notes[n].grownAt > before[n].grownAt ? 1 : 0;
-    EXPECT_GE(regrown + 1, before.size()) << "every rival but the raid's own";
-    EXPECT_LT(regrown, before.size()) << "the raider's regrowth went back with its raid";
+    for (const Kingdom& rival : aside.world.rivals)
+        regrown += aside.world.rivalBook.grownAtOf(rival.id) > before.grownAtOf(rival.id) ? 1 : 0;
+    EXPECT_GE(regrown + 1, aside.world.rivals.size()) << "every rival but the raid's own";
+    EXPECT_LT(regrown, aside.world.rivals.size()) << "the raider's regrowth went back with its raid";
     const std::optional<World> kept = Store::read(served.saveFile);
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->rivals == aside.world.rivals);
-    EXPECT_TRUE(kept->rivalBook.notes == aside.world.rivalBook.notes);
+    EXPECT_TRUE(kept->rivalBook == aside.world.rivalBook);
 }
 
 // The world's seed is no secret, and the game is told when its ruler left: the raids must not follow from them alone.

@@ -443,8 +443,8 @@ TEST(Realm, ADamagedWorldRowLeavesWhoLeftWaitingAndTheRivalsKnown) {
 
     const auto noted = [](const realm::World& world) {
         std::vector<std::pair<realm::Id, int>> notes;
-        for (const realm::RivalNote& note : world.rivalBook.notes)
-            notes.emplace_back(note.kingdom, note.rivalClass);
+        for (const realm::Kingdom& rival : world.rivals)
+            notes.emplace_back(rival.id, rival.rival.rivalClass);
         std::ranges::sort(notes);
         return notes;
     };

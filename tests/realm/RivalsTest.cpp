@@ -2,6 +2,8 @@
 #include "realm/rules/Bonuses.h"
 #include "realm/rules/EquipmentRules.h"
 #include "realm/state/Post.h"
+#include "realm/state/RecordForm.h"
+#include "realm/state/Store.h"
 #include "tests/realm/Client.h"
 
 #include <map>
@@ -178,14 +180,88 @@ TEST(RealmRivals, OnlyARivalWhoseRowRegrowthChangedIsLookedAt) {
     world.reached = {};
     regrowRivals(world, realm.tables, kStart + 102 * 3600);
     EXPECT_TRUE(world.reached.regrown.empty()) << "every rival was full";
-    for (const RivalNote& note : world.rivalBook.notes)
-        EXPECT_EQ(note.grownAt, kStart + 102 * 3600);
+    for (const Kingdom& rival : world.rivals)
+        EXPECT_EQ(world.rivalBook.grownAtOf(rival.id), kStart + 102 * 3600);
 
     Kingdom& beaten = world.rivals.at(3);
     beaten.cities.front().heroes.front().troops.pop_back();
     world.reached = {};
     regrowRivals(world, realm.tables, kStart + 103 * 3600);
     EXPECT_EQ(world.reached.regrown, std::vector<Id>{beaten.id});
+}
+
+// Every commit that takes a new id writes the world's own row, and every refusal for a run that keeps the rivals'
+// regrowth: it holds when they last regrew, not a note of each.
+TEST(RealmRivals, TheWorldsOwnRowDoesNotGrowWithTheRivals) {
+    const auto worldRow = [](Realm& realm) { return toWire(realm.world, Form::Row).object()->toBinary().length(); };
+    Realm one(seeded(7, 1));
+    Realm five(seeded(7, 5));
+    ASSERT_EQ(five.world.rivals.size(), 5 * one.world.rivals.size());
+    EXPECT_EQ(worldRow(five), worldRow(one));
+    regrowRivals(one.world, one.tables, kStart + 30 * 3600);
+    regrowRivals(five.world, five.tables, kStart + 30 * 3600);
+    EXPECT_EQ(worldRow(five), worldRow(one)) << "once they regrew";
+}
+
+// A rival that a refused command gave back regrows the hours it missed on its own; once it has caught up it regrows
+// with the others again, as if it had never stood apart.
+TEST(RealmRivals, ARivalApartCatchesUpAndRegrowsWithTheOthers) {
+    Realm apart(seeded(7));
+    Realm together(seeded(7));
+    for (Realm* realm : {&apart, &together})
+        for (Kingdom& rival : realm->world.rivals)
+            rival.cities.front().heroes.front().troops.front().count = 0;
+    regrowRivals(together.world, together.tables, kStart + 3 * 3600);
+    Kingdom& behind = apart.world.rivals.at(4);
+    const Kingdom was = behind;
+    regrowRivals(apart.world, apart.tables, kStart + 3 * 3600);
+    behind = was;
+    apart.world.rivalBook.apart = {{.kingdom = behind.id, .grownAt = kStart}};
+
+    apart.world.reached = {};
+    regrowRivals(apart.world, apart.tables, kStart + 3 * 3600 + 600);
+    EXPECT_EQ(apart.world.reached.regrown, std::vector<Id>{behind.id}) << "the others are at the hour already";
+    EXPECT_TRUE(apart.world.rivals == together.world.rivals);
+    EXPECT_TRUE(apart.world.rivalBook == together.world.rivalBook) << "none stands apart any longer";
+    regrowRivals(apart.world, apart.tables, kStart + 5 * 3600);
+    regrowRivals(together.world, together.tables, kStart + 5 * 3600);
+    EXPECT_TRUE(apart.world.rivals == together.world.rivals);
+}
+
+// A save from before kept a note of each rival in the world's own row: the start moves each to its rival's row and
+// when each last regrew to the rivals' clock, and writes the world's own row without them.
+TEST(RealmRivals, ASaveFromBeforeHasItsRivalsNotesMovedToTheirRows) {
+    const ScratchFile file("rivals-older");
+    World older = Realm(seeded(7)).world;
+    for (const Kingdom& rival : older.rivals)
+        older.rivalBook.notes.push_back({.kingdom = rival.id,
+                                         .rivalClass = rival.rival.rivalClass,
+                                         .grownAt = kStart - 7200,
+                                         .seenAt = kStart - rival.id % 1000});
+    older.rivalBook.notes.at(2).grownAt = kStart - 3 * 7200;
+    const World expected = older;
+    for (Kingdom& rival : older.rivals)
+        rival.rival = {};
+    older.rivalBook.grownAt = 0;
+    ASSERT_TRUE(Store(file).commit(older, {.everything = true}));
+
+    const Realm reopened(seeded(7, 1, file));
+    const RivalBook& book = reopened.world.rivalBook;
+    EXPECT_TRUE(book.notes.empty());
+    EXPECT_EQ(book.grownAt, kStart - 7200);
+    ASSERT_EQ(book.apart.size(), 1u);
+    EXPECT_EQ(book.apart.front().kingdom, older.rivals.at(2).id);
+    EXPECT_EQ(book.apart.front().grownAt, kStart - 3 * 7200);
+    for (const OlderRivalNote& note : expected.rivalBook.notes) {
+        const RivalNote* moved = rivalNote(reopened.world, note.kingdom);
+        ASSERT_NE(moved, nullptr);
+        EXPECT_EQ(moved->rivalClass, note.rivalClass);
+        EXPECT_EQ(moved->seenAt, note.seenAt);
+    }
+    const std::optional<World> kept = Store::read(file);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->rivalBook == book);
+    EXPECT_TRUE(kept->rivals == reopened.world.rivals);
 }
 
 // The store looks only at the rivals that a command reached, so whatever changes a rival reaches it: what a target
