@@ -609,6 +609,14 @@ struct Sightings {
 // No part of the world.
 struct TableReadings {
     std::optional<int> keptInvitations;
+    // What each rivals' class regrows to, and how fast.
+    struct RivalGrowth {
+        int rivalClass = 0;
+        int percent = 0;
+        int fullStock = 0;
+        int fullLine = 0;
+    };
+    std::vector<RivalGrowth> rivalGrowths;
 
     bool operator==(const TableReadings&) const { return true; }
 };

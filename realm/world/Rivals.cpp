@@ -283,40 +283,27 @@ void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zone
 
 namespace {
 
-// What a class regrows to, and how fast, read from its table row once a regrowth.
-struct ClassGrowth {
-    int rivalClass = 0;
-    int percent = 0;
-    int fullStock = 0;
-    int fullLine = 0;
-};
+using RivalGrowth = TableReadings::RivalGrowth;
 
-class ClassGrowths {
-public:
-    explicit ClassGrowths(const Tables& tables) : tables_(tables) {}
-
-    const ClassGrowth& of(int rivalClass) {
-        if (const auto known = std::ranges::find(known_, rivalClass, &ClassGrowth::rivalClass); known != known_.end())
-            return *known;
-        const content::Record record = tables_["R_RivalClass"].find({{"class", rivalClass}});
-        return known_.emplace_back(ClassGrowth{.rivalClass = rivalClass,
-                                               .percent = record["regrowPercent"],
-                                               .fullStock = record["resources"],
-                                               .fullLine = record["troops"]});
-    }
-
-private:
-    const Tables& tables_;
-    std::vector<ClassGrowth> known_;
-};
+const RivalGrowth& growthOf(const World& world, const Tables& tables, int rivalClass) {
+    std::vector<RivalGrowth>& known = world.readings.rivalGrowths;
+    if (const auto found = std::ranges::find(known, rivalClass, &RivalGrowth::rivalClass); found != known.end())
+        return *found;
+    const content::Record record = tables["R_RivalClass"].find({{"class", rivalClass}});
+    return known.emplace_back(RivalGrowth{.rivalClass = rivalClass,
+                                          .percent = record["regrowPercent"],
+                                          .fullStock = record["resources"],
+                                          .fullLine = record["troops"]});
+}
 
 // Regrows the rival by so many hours; whether that changed it.
-bool regrowFor(Kingdom& rival, const ClassGrowth& growth, Time hours) {
+bool regrowFor(Kingdom& rival, const RivalGrowth& growth, Time hours) {
     bool changed = false;
     for (City& city : rival.cities) {
         for (int type : kCommonStocks) {
-            changed |= !city.resources.contains(type);
-            changed |= regrow(city.resources[type], growth.fullStock, growth.percent, hours);
+            const auto [stock, added] = city.resources.try_emplace(type, 0);
+            changed |= added;
+            changed |= regrow(stock->second, growth.fullStock, growth.percent, hours);
         }
         for (Hero& hero : city.heroes) {
             changed |= restoreLines(hero, rival.rival.rivalClass);
@@ -337,13 +324,12 @@ void regrowRivals(World& world, const Tables& tables, Time now) {
     if (hours <= 0 &&
         std::ranges::none_of(book.apart, [&](const RegrowthApart& one) { return hoursSince(one.grownAt) > 0; }))
         return;
-    ClassGrowths growths(tables);
     const auto regrowOne = [&](Kingdom& rival, Time grownAt) {
         const Time due = hoursSince(grownAt);
-        if (due <= 0)
+        if (due <= 0 || rival.rival.rivalClass == RivalNote::kUnnoted)
             return grownAt;
         // A rival at its full stocks and troops is as it was: its row is not looked at.
-        if (regrowFor(rival, growths.of(rival.rival.rivalClass), due))
+        if (regrowFor(rival, growthOf(world, tables, rival.rival.rivalClass), due))
             world.reached.regrown.push_back(rival.id);
         return grownAt + due * kHour;
     };
