@@ -4,6 +4,7 @@
 #include "realm/world/Dice.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -246,28 +247,42 @@ void indexMembers(AllianceIndex& index, const Alliance& alliance) {
 }
 
 // The alliance's list of one kind of call, indexed as it stands (empty for an alliance gone). Each commit of the
-// alliances' time writes most alliances of a round, with their lists as they were, and those cost a look alone.
+// alliances' time writes most alliances of a round, with their lists as they were, and those cost a look alone; a
+// list that changed changes the index only for the kingdoms that came or went, so that one newcomer on a long
+// waiting list is not the whole list dropped and taken in again.
 void relistCalls(AllianceIndex::Calls& calls, Id allianceId, std::span<const AllianceCall> list) {
     const auto listed = calls.listed.find(allianceId);
     if (listed == calls.listed.end() ? list.empty()
                                      : std::ranges::equal(listed->second, list, {}, {}, &AllianceCall::kingdom))
         return;
-    if (listed != calls.listed.end()) {
-        for (const Id kingdom : listed->second)
-            if (const auto holding = calls.holding.find(kingdom); holding != calls.holding.end()) {
-                holding->second.erase(allianceId);
-                if (holding->second.empty())
-                    calls.holding.erase(holding);
-            }
-        calls.listed.erase(listed);
-    }
+    const auto sortedOnce = [](std::vector<Id> ids) {
+        std::ranges::sort(ids);
+        const auto repeated = std::ranges::unique(ids);
+        ids.erase(repeated.begin(), repeated.end());
+        return ids;
+    };
+    std::vector<Id> now;
+    now.reserve(list.size());
+    for (const AllianceCall& call : list)
+        now.push_back(call.kingdom);
+    const std::vector<Id> before = sortedOnce(listed == calls.listed.end() ? std::vector<Id>() : listed->second);
+    const std::vector<Id> after = sortedOnce(now);
+    std::vector<Id> gone;
+    std::ranges::set_difference(before, after, std::back_inserter(gone));
+    for (const Id kingdom : gone)
+        if (const auto holding = calls.holding.find(kingdom); holding != calls.holding.end()) {
+            holding->second.erase(allianceId);
+            if (holding->second.empty())
+                calls.holding.erase(holding);
+        }
+    std::vector<Id> come;
+    std::ranges::set_difference(after, before, std::back_inserter(come));
+    for (const Id kingdom : come)
+        calls.holding[kingdom].insert(allianceId);
     if (list.empty())
-        return;
-    std::vector<Id>& ids = calls.listed[allianceId];
-    for (const AllianceCall& call : list) {
-        ids.push_back(call.kingdom);
-        calls.holding[call.kingdom].insert(allianceId);
-    }
+        calls.listed.erase(allianceId);
+    else
+        calls.listed.insert_or_assign(allianceId, std::move(now));
 }
 
 void relistCalls(AllianceIndex& index, Id allianceId, const Alliance* alliance) {
