@@ -30,6 +30,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -309,6 +310,46 @@ void allianceRead(benchmark::State& state, std::string_view command) {
 BENCHMARK_CAPTURE(allianceRead, ownAlliance, "country.info.guild")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(allianceRead, members, "guild.info.member")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(allianceRead, waitingList, "guild.info.apply")->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// An application to a players' alliance on whose waiting list so many others wait: a few, or as many as it holds (the
+// 20 its managers are shown and the 480 in turn behind them) once an hour has passed, so that some of those shown gave
+// way. At the bound, the newcomer takes the place in turn of the one that gave way longest ago. Each newcomer signed
+// in beforehand, and each applies once.
+void applyToAWaitingList(benchmark::State& state) {
+    constexpr int kNewcomers = 20;
+    constexpr realm::Time kHourAndASecond = 3601;
+    const int waiting = static_cast<int>(state.range(0));
+    realm::Id alliance = 0;
+    std::vector<Player> newcomers;
+    World world(1 + waiting + kNewcomers, Kept::Shared, [&](Player& player, int number) {
+        if (number == 0)
+            alliance = player.ask("guild.create", {Utf("Bench waiting"), Utf("")})
+                           .getSFSArray("body")
+                           ->getSFSArray(0)
+                           ->getLong(0);
+        else if (number <= waiting)
+            player.ask("guild.apply", {Long(alliance)});
+        else
+            newcomers.push_back(player);
+    });
+    realm::Realm& realm = *world.realm;
+    world.ahead += kHourAndASecond;
+    finishTheBackground(realm);
+    if (const realm::Alliance* found = realm::findAlliance(std::as_const(realm.world), alliance);
+        !found || std::ssize(found->applicants) < waiting) {
+        state.SkipWithError("the waiting list does not hold every applicant");
+        return;
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        finishTheBackground(realm);
+        Player& newcomer = newcomers.at(next++);
+        state.ResumeTiming();
+        newcomer.ask("guild.apply", {Long(alliance)});
+    }
+}
+BENCHMARK(applyToAWaitingList)->Arg(10)->Arg(500)->Iterations(15)->Unit(benchmark::kMicrosecond);
 
 // A ruler's city refresh, the first command after the realm's clock was set an hour ahead, in a world of so many
 // alliances: the time it passes, it passes for its share of the alliances alone.
