@@ -49,10 +49,10 @@ Piece& pieceOf(const Call& call, int missingError) {
     return *piece;
 }
 
-// Spends an owned item, or buys it at its price: the payment flag of the request decides.
+// Spends an owned item, or buys it at its price or, on a sale day, at its sale price: the payment flag decides.
 void payWithItem(const Call& call, int item, int pay, int shortError) {
-    require(pay == kOwned || pay == kBuy, shortError);
-    spendItem(call, call.tables["B_Item"].find(item), pay == kBuy, shortError, shortError);
+    require(pay == kOwned || pay == kBuy || pay == kBuyAtSalePrice, shortError);
+    spendItemPaidAs(call, call.tables["B_Item"].find(item), pay, shortError, shortError);
 }
 
 SFSDataWrapper list(const Call& call) {

@@ -18,14 +18,6 @@ void grant(const Call& call, const content::Record& reward) {
     credit(call.kingdom(), call.city(), {reward["rewardKind"], reward["rewardId"], reward["amount"]});
 }
 
-void spendItemPaidAs(const Call& call, const content::Record& item, int pay, int noItemError, int noJewelsError) {
-    enum { kOwned, kBought, kBoughtCheaply };
-    if (pay != kBoughtCheaply)
-        return spendItem(call, item, pay != kOwned, noItemError, noJewelsError);
-    require(item["salePrice"] > 0 && isSoldCheaply(call.tables, call.kingdom(), item["id"], call.now), noItemError);
-    payJewels(call, item["salePrice"], noJewelsError);
-}
-
 // Spends the item of parameter 2, owned or bought as parameter 3 says (1 at its price, 2 at its sale price while it
 // is sold cheaply), and grants what the table lists for it.
 std::vector<content::Record> open(const Call& call, std::string_view rewardTable) {

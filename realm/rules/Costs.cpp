@@ -75,6 +75,13 @@ void spendItem(const Call& call, const content::Record& item, bool buy, int noIt
         payJewels(call, item["price"], noJewelsError);
 }
 
+void spendItemPaidAs(const Call& call, const content::Record& item, int pay, int noItemError, int noJewelsError) {
+    if (pay != kBuyAtSalePrice)
+        return spendItem(call, item, pay != kOwned, noItemError, noJewelsError);
+    require(item["salePrice"] > 0 && isSoldCheaply(call.tables, call.kingdom(), item["id"], call.now), noItemError);
+    payJewels(call, item["salePrice"], noJewelsError);
+}
+
 int jewelsToFinish(const Tables& tables, Time secondsLeft) {
     const int days = static_cast<int>(secondsLeft / kDay);
     return days * tables["B_Item"].find(kDaySpeedUpItem)["price"] +

@@ -23,10 +23,13 @@ Cost costOf(const content::Record& level);
 // What is missing is bought with jewels, but only when the player has agreed to at least their price.
 void pay(const Call& call, const Cost& cost, int jewelsAgreed);
 void payJewels(const Call& call, int jewels, int errorCode);
-// How a request pays for an item that it uses up: with one that the city owns, or by buying one at its price.
-enum PayKind { kOwned = 0, kBuy = 1 };
+// How a request pays for an item that it uses up: with one that the city owns, or by buying one at its price, or at
+// its sale price while the item is sold cheaply.
+enum PayKind { kOwned = 0, kBuy = 1, kBuyAtSalePrice = 2 };
 // Uses up one item: an owned one, or one bought on the spot.
 void spendItem(const Call& call, const content::Record& item, bool buy, int noItemError, int noJewelsError);
+// The same, paid as the request's flag says; a sale price is refused while the item is not sold cheaply.
+void spendItemPaidAs(const Call& call, const content::Record& item, int pay, int noItemError, int noJewelsError);
 
 int jewelsToFinish(const Tables& tables, Time secondsLeft);
 // What B_Item2Jewel asks for so many of the item; 0 when it names no price.

@@ -185,6 +185,41 @@ TEST_F(Blacksmith, IdentifyingRevealsAGradeWithAsManyBonusLinesAndBlessingHappen
     refused(3, "equip.bless", {Long(piece(200).id), Int(2)}, "a discount there is none of");
 }
 
+// The game offers the forge's items at their sale price on the kingdom's sale day, and pays that price: the realm
+// takes it then, and only then.
+TEST(BlacksmithSale, OnTheSaleDayAnItemIsBoughtAtItsSalePrice) {
+    constexpr Time kDay = 86'400;
+    constexpr int kAtSalePrice = 2;
+    Time now = 1'700'000'000;
+    Realm world{realmOptionsAt(now)};
+    Client player{world};
+    player.logIn();
+    const auto hidden = [&] {
+        for (const Piece& piece : player.city().equipment)
+            if (!piece.identified)
+                return piece.id;
+        throw std::runtime_error("no unidentified piece");
+    }();
+    const auto salePrice = [&](int item) { return world.tables["B_Item"].find(item)["salePrice"]; };
+    ASSERT_GT(salePrice(kIdentifyItem), 0);
+    player.kingdom().items[kIdentifyItem] = 0;
+    player.kingdom().items[kBlessItem] = 0;
+    EXPECT_EQ(player.sendForCity("equip.identify", {Long(hidden), Int(kAtSalePrice)}).error(), 3) << "no sale today";
+
+    now += kDay;
+    const int jewels = player.kingdom().jewels;
+    ASSERT_EQ(player.sendForCity("equip.identify", {Long(hidden), Int(kAtSalePrice)}).error(), 0);
+    ASSERT_EQ(player.sendForCity("equip.bless", {Long(hidden), Int(kAtSalePrice)}).error(), 0);
+    EXPECT_EQ(player.kingdom().jewels, jewels - salePrice(kIdentifyItem) - salePrice(kBlessItem));
+    EXPECT_EQ(player.sendForCity("equip.identify", {Long(hidden), Int(3)}).error(), 2) << "identified already";
+
+    now += kDay;
+    const auto other = std::ranges::find_if(player.city().equipment, [&](const Piece& piece) {
+                           return piece.id != hidden && piece.blessing == 0;
+                       })->id;
+    EXPECT_EQ(player.sendForCity("equip.bless", {Long(other), Int(kAtSalePrice)}).error(), 3) << "the sale is over";
+}
+
 // A worn piece that lends its wearer the command his troops need is neither sold nor spent from under him: that would
 // leave him leading more than he may, as taking it off would.
 TEST_F(Blacksmith, APieceThatHoldsItsWearersTroopsStaysOnHim) {
