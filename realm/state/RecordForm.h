@@ -104,18 +104,31 @@ template <class T>
 void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole);
 
 // The records of a table, each field from the column that the first line names as it; a field that no column names
-// keeps its default, as one that an older record lacks.
+// keeps its default, as one that an older record lacks. Each field's column is looked for once, not at every line.
 template <class List>
 void fromTable(Row table, const SFSArray& names, List& list, Form form) {
+    using Record = std::ranges::range_value_t<List>;
+    constexpr int kNone = -1;
+    std::vector<int> columns; // of the fields, in their order
+    Record probe;
+    auto find = [&](std::string_view name, auto&) {
+        if (leftOut<Record>(form, name))
+            return;
+        int& found = columns.emplace_back(kNone);
+        for (int column = 0; column < names.size() && found == kNone; ++column)
+            if (names.at(column).text() == name)
+                found = column;
+    };
+    probe.fields(find);
     for (int line = 1; line < table.size(); ++line) {
         const Row values = table.getSFSArray(line);
-        auto& record = list.emplace_back();
+        Record& record = list.emplace_back();
+        std::size_t next = 0;
         auto read = [&](std::string_view name, auto& field) {
-            if (leftOut<std::ranges::range_value_t<List>>(form, name))
+            if (leftOut<Record>(form, name))
                 return;
-            for (int column = 0; column < names.size(); ++column)
-                if (names.at(column).text() == name)
-                    return fromWire(values.at(column), field, form);
+            if (const int column = columns[next++]; column != kNone)
+                fromWire(values.at(column), field, form);
         };
         record.fields(read);
     }

@@ -218,4 +218,58 @@ TEST(RealmKingdomRow, ADamagedRowIsRefusedAndSaysWhy) {
     }
 }
 
+// A compact row written by a realm whose buildings had other fields, one fewer and one more, reads through its values:
+// the field it lacks keeps its default, the one no longer kept is passed by, and the rest read as they were.
+TEST(RealmKingdomRow, ARowOfOtherFieldsReadsThroughItsTables) {
+    Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+    Kingdom kingdom = store::ownRowOf(player.kingdom());
+    const Bytes body = store::bodyOf(kingdom).first;
+    SFSObject form = SFSObject::newFromBinaryData(std::span(body).subspan(kDigestLength));
+    SFSArray& cities = *form.getData("cities")->array();
+    const SFSArray& cityFields = *cities.at(0).array();
+    int column = 0;
+    while (cityFields.at(column).text() != "buildings")
+        ++column;
+    SFSArray& buildings = *cities.getWrappedElementAt(1)->array()->getWrappedElementAt(column)->array();
+    const SFSArray& names = *buildings.at(0).array();
+    int level = 0;
+    while (names.at(level).text() != "level")
+        ++level;
+    for (int line = 0; line < buildings.size(); ++line) {
+        SFSArray& values = *buildings.getWrappedElementAt(line)->array();
+        values.removeElementAt(level);
+        values.add(line == 0 ? Utf("gone") : Byte(1));
+    }
+    const NSData other = form.toBinary();
+
+    Kingdom read = store::recordOf<Kingdom>(underItsDigest(other.bytes()), std::to_string(kingdom.id));
+    std::vector<Building>& readBuildings = read.cities.at(0).buildings;
+    ASSERT_EQ(readBuildings.size(), kingdom.cities.at(0).buildings.size());
+    for (std::size_t at = 0; at < readBuildings.size(); ++at) {
+        EXPECT_EQ(readBuildings[at].level, 0) << at;
+        readBuildings[at].level = kingdom.cities.at(0).buildings[at].level;
+    }
+    EXPECT_TRUE(read == kingdom);
+}
+
+// A table of thousands of columns and lines, as a damaged row might hold: each line looked through every column for
+// each field, some three billion comparisons.
+TEST(RealmKingdomRow, ATableOfManyColumnsIsReadInTheTimeOfItsValues) {
+    constexpr int kMany = 10'000;
+    SFSArray names;
+    for (int column = 0; column < kMany; ++column)
+        names.add(Utf("field" + std::to_string(column)));
+    SFSArray cities;
+    cities.add(names);
+    for (int line = 0; line < kMany; ++line)
+        cities.add(SFSArray{});
+    const NSData wire = SFSObject{{"cities", cities}, {"id", Byte(7)}}.toBinary();
+    const auto from = std::chrono::steady_clock::now();
+    // Whole under its digest, it reads as an older row of so many cities whose fields it lacks.
+    EXPECT_EQ(store::recordOf<Kingdom>(underItsDigest(wire.bytes()), "7").cities.size(), std::size_t{kMany});
+    EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(10));
+}
+
 } // namespace
