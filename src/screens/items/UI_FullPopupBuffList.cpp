@@ -90,14 +90,14 @@ void UI_FullPopupBuffList::setupPage() {
             OM_BuffOfCity* buff = city ? city->getBuffOfCity(row.getInt(BuffCol::Type)) : nullptr;
             return UI_BuffUnit::allocUI_BuffUnit(lowest, row, buff);
         });
-    showRows(rows, kViewInset);
-    visibleHeight_ = listArea_.height - kViewInset;
+    // The city's list shows its rows from a margin above the background's foot to its top.
+    visibleHeight_ = static_cast<int>(listArea_.height - kViewInset);
+    showRows(rows, {listArea_.x, listArea_.y + kViewInset, listArea_.width, static_cast<float>(visibleHeight_)});
 }
 
-void UI_FullPopupBuffList::showRows(Node* rows, float inset) {
+void UI_FullPopupBuffList::showRows(Node* rows, Rect view) {
     if (list_)
         list_->removeFromParent();
-    const Rect view{listArea_.x, listArea_.y + inset, listArea_.width, listArea_.height - 2 * inset};
     list_ = ExClippingScrollLayer::addList(this, rows, view);
     list_->setZOrder(1);
 }
@@ -117,7 +117,7 @@ void UI_FullPopupBuffList::setListPositionWithBuffType(int buffType) {
             continue;
         const Rect view = list_->getBoundaryRect();
         const float middle = list_->toLocal(row->toWorld(row->contentSize().centre())).y;
-        list_->setPosition({list_->position().x, view.y + view.height / 2 - middle});
+        list_->setPosition({list_->position().x, view.y + static_cast<float>(visibleHeight_ / 2) - middle});
         list_->fixPosition();
         return;
     }
@@ -182,7 +182,8 @@ void UI_FullPopupBuffList::setupAllianceBuffPage() {
                 grade == -1 || baseTable().getBaseAllianceGradeBuffValue(grade, row.getInt(BuffCol::Type)) == 0;
             return UI_BuffUnit::allocUI_BuffUnitForAllianceBuff(lowest, row, grey);
         });
-    showRows(rows, kAllianceViewInset);
+    showRows(rows, {listArea_.x, listArea_.y + kAllianceViewInset, listArea_.width,
+                    listArea_.height - 2 * kAllianceViewInset});
 }
 
 void UI_FullPopupBuffList::moveClippingRect(Point offset) {

@@ -34,8 +34,8 @@ private:
     void addListBackground(float height);
     void setupPage();
     void setupAllianceBuffPage();
-    // Shows the rows in the list, the first at the top.
-    void showRows(Node* rows, float inset);
+    // Shows the rows in the list, the first at the top of the view.
+    void showRows(Node* rows, Rect view);
 
     Weak<ExClippingScrollLayer> list_;
     Weak<Node> listBackground_;
@@ -46,6 +46,6 @@ private:
     int previousGrade_ = -1;
     int currentGrade_ = -1;
     bool gradeChanged_ = false;
-    float visibleHeight_ = 0;
+    int visibleHeight_ = 0; // of the city's list, whose middle a row is scrolled to
     bool fromItemShop_ = false;
 };

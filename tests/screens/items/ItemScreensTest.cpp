@@ -3,6 +3,8 @@
 #include "core/GameTime.h"
 #include "core/Slots.h"
 #include "engine/AtlasLabel.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_Country.h"
@@ -10,11 +12,16 @@
 #include "screens/items/UI_BriefAllianceBuff.h"
 #include "screens/items/UI_BuyJewel.h"
 #include "screens/items/UI_ConfirmRewardPopup.h"
+#include "screens/items/UI_FullPopupBuffList.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
 #include "screens/items/UI_ItemUnit.h"
 #include "tables/OM_BaseTable.h"
 #include "widgets/UI_Common.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/scrolling/ExClippingScrollLayer.h"
+
+#include <algorithm>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -154,6 +161,27 @@ TEST_F(ItemScreens, TheAllianceHeaderStandsAMarginAboveTheBuffStrip) {
     ASSERT_NE(header, nullptr);
     EXPECT_FLOAT_EQ(bottomOf(header) - topOf(strip), 8);
     EXPECT_FLOAT_EQ(band->contentHeight(), bottomOf(header) + header->contentHeight() + 8);
+}
+
+// The city's list shows its rows up to the top of its background, from a margin above its foot.
+TEST_F(ItemScreens, TheCitysBuffListReachesTheTopOfItsBackground) {
+    game.play("tap-picture ui_basic_buff.png\nuntil tTitleText_BuffList\nwait 1");
+    const std::vector<UI_FullPopupBuffList*> popups = found<UI_FullPopupBuffList>(director().runningScene());
+    ASSERT_EQ(popups.size(), 1U);
+    const UI_FullPopupBuffList& popup = *popups.front();
+    const std::vector<ExClippingScrollLayer*> lists = found<ExClippingScrollLayer>(&popup);
+    ASSERT_EQ(lists.size(), 1U);
+    float backgroundBottom = std::numeric_limits<float>::max();
+    float backgroundTop = std::numeric_limits<float>::lowest();
+    for (const Sprite* piece : found<Sprite>(&popup))
+        if (piece->pictureName().starts_with("ui_1Dpop_contentBox")) {
+            backgroundBottom = std::min(backgroundBottom, piece->worldBox().y);
+            backgroundTop = std::max(backgroundTop, piece->worldBox().y + piece->worldBox().height);
+        }
+    ASSERT_LT(backgroundBottom, backgroundTop);
+    const Rect view = lists.front()->getBoundaryRect();
+    EXPECT_NEAR(popup.toWorld({0, view.y + view.height}).y, backgroundTop, 0.01);
+    EXPECT_NEAR(popup.toWorld({0, view.y}).y, backgroundBottom + 10, 0.01);
 }
 
 } // namespace
