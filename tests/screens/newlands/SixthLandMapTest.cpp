@@ -2,6 +2,7 @@
 // only ever one; the panel of the city whose troops attack and its title keep the window's two top corners; the land
 // groups' carousel scales its items by the map's scale.
 #include "core/Globals.h"
+#include "core/Texts.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/lands/OM_6thDungeon.h"
 #include "scene/GameScene.h"
@@ -63,7 +64,7 @@ TEST(SixthLandMap, TheTitleOfThePanelOfTheAttackingCityStandsInTheOtherTopCorner
         if (dynamic_cast<const UI_New6thLandUI*>(child))
             map = child;
     ASSERT_TRUE(map);
-    const ExLabelTTF* title = labelOn(*map, "Troops from");
+    const ExLabelTTF* title = labelOn(*map, getStringForIPhone("tST_20150713_001"));
     const ExLabelTTF* city = labelOn(*map, "Oakhaven Castle");
     ASSERT_TRUE(title && city);
     const Rect titleBox = title->worldBox();
