@@ -9,6 +9,7 @@
 #include "model/local/AccountRecords.h"
 #include "scene/GameScene.h"
 #include "screens/options/OptionMode.h"
+#include "screens/options/pages/UI_OptionOnOffUnit.h"
 #include "screens/options/pages/UI_OptionUnitGoogleService.h"
 #include "screens/options/pages/UI_OptionUnitLanguage.h"
 #include "screens/options/pages/UI_OptionUnitSocial.h"
@@ -172,6 +173,20 @@ TEST_F(Options, BeforeTheTablesAreThereTheLanguageChangesOnTheDevice) {
 
     EXPECT_EQ(currentLanguage(), Language::Japanese);
     game.play("expect \"サウンド\"");
+}
+
+// The all-on and all-off buttons of a page of switches stand on its top switch, as its switches stand on each other.
+TEST_F(Options, TheAllButtonsOfASwitchPageStandOnItsTopSwitch) {
+    openInGame();
+    const auto onOff = [](std::string_view nameKey) {
+        return inRow<UI_OptionOnOffUnit>(nameKey, [](auto&) { return true; })->boundingBox();
+    };
+    const Rect battle = onOff("tOption_Notifications_Battle");
+    EXPECT_FLOAT_EQ(onOff("tOption_Notifications_Letter").top(), battle.y);
+    const auto* allOff = findLabel(TextPattern::literal(getStringForIPhone("Option_Notifications_All_Off")))
+                             ->nearestAncestor<UI_Button>();
+    ASSERT_NE(allOff, nullptr);
+    EXPECT_FLOAT_EQ(allOff->boundingBox().y, battle.top());
 }
 
 TEST_F(Options, OnlyTheExactWordUnlocksAConfirmation) {

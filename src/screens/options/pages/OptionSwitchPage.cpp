@@ -19,7 +19,6 @@ void OptionSwitchPage::initSwitchPage(std::string_view title, bool withDivider, 
         cursor_ += heightOf(unit);
     }
 
-    cursor_ += kSpacing / 2;
     UI_Button* allOn = addPageButton(switches.allOnKey, {this, &OptionSwitchPage::selectorAllOn});
     const UI_Button* allOff = addPageButton(switches.allOffKey, {this, &OptionSwitchPage::selectorAllOff});
     allOn->setAnchor(kAnchorBottomLeft);
