@@ -158,6 +158,8 @@ struct Stored {
 struct Cache {
     std::unordered_map<std::string, Stored> rows;
     std::unordered_map<std::string, std::set<std::string>> byOwner;
+    // The stamp that the store last settled each owner's mail box at (StoreMail.cpp); a change of its rows forgets it.
+    std::unordered_map<std::string, std::uint64_t> settled;
 };
 
 // A kingdom's own row as a record, without its mail, which has rows of its own.

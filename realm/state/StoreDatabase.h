@@ -15,7 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <ranges>
 #include <set>
 #include <string>
 #include <tuple>
@@ -85,7 +84,6 @@ struct Database : OpenDatabase {
 
     World loadAll() {
         caches = {};
-        mailSettled.clear();
         kingdomsAtHand = {};
         worldAtHand = {};
         damagedRows.clear();
@@ -125,11 +123,7 @@ struct Database : OpenDatabase {
     void remember(Table table, const std::string& key, Stored stored) {
         Cache& cache = caches[table];
         auto [row, added] = cache.rows.try_emplace(key);
-        if (table == Mails) {
-            unsettleMail(stored.owner);
-            if (!added)
-                unsettleMail(row->second.owner);
-        }
+        cache.settled.erase(stored.owner);
         if (!added && row->second.owner != stored.owner)
             cache.byOwner[row->second.owner].erase(key);
         cache.byOwner[stored.owner].insert(key);
@@ -138,8 +132,7 @@ struct Database : OpenDatabase {
     void forget(Table table, const std::string& key) {
         Cache& cache = caches[table];
         if (const auto row = cache.rows.find(key); row != cache.rows.end()) {
-            if (table == Mails)
-                unsettleMail(row->second.owner);
+            cache.settled.erase(row->second.owner);
             cache.byOwner[row->second.owner].erase(key);
             cache.rows.erase(row);
         }
@@ -298,8 +291,6 @@ struct Database : OpenDatabase {
         deletes[table]->bindKey(1, table, key).step();
         noteUndo(table, key);
         forget(table, key);
-        if (table == Kingdoms)
-            unsettleMail(key);
         ++written;
     }
 
@@ -500,145 +491,11 @@ struct Database : OpenDatabase {
         return true;
     }
 
-    // --- A kingdom's mail, by what changed in it ---
+    // --- A kingdom's mail, by what its box noted (StoreMail.cpp) ---
 
-    void settleMail(const std::string& owner, MailBox& box) {
-        box.settle();
-        mailSettled[owner] = box.settledAt();
-    }
-    void unsettleMail(const std::string& owner) { mailSettled.erase(owner); }
-    // Whether the owner's rows are the mails that the box held when this store last settled it, changed since only as
-    // the box noted.
-    bool mailIsSettled(const std::string& owner, const MailBox& box) const {
-        const auto settled = mailSettled.find(owner);
-        return !box.changedWhole() && settled != mailSettled.end() && settled->second == box.settledAt();
-    }
-    // The owner's row of that key, as the store knows it; none where it knows no such.
-    const Stored* mailRow(const std::string& owner, const std::string& key) const {
-        const auto row = caches[Mails].rows.find(key);
-        return row != caches[Mails].rows.end() && row->second.owner == owner ? &row->second : nullptr;
-    }
-    std::size_t mailRows(const std::string& owner) const {
-        const auto owned = caches[Mails].byOwner.find(owner);
-        return owned == caches[Mails].byOwner.end() ? 0 : owned->second.size();
-    }
-
-    bool walkMail(Kingdom& kingdom, Mode mode) {
-        const std::string owner = std::to_string(kingdom.id);
-        if (const std::optional<bool> differs = walkNotedMail(owner, kingdom.mail, mode))
-            return *differs;
-        const bool differs = walk(Mails, owner, kingdom.mail.all(), mode, Everything{});
-        if (mode == Mode::Write)
-            settleMail(owner, kingdom.mail);
-        return differs;
-    }
-
-    // The mail against its rows by what the box noted since this store settled it; none where that cannot tell, and
-    // the box is gone through whole. A mail is only ever added at the end, so an added one is followed by added ones
-    // alone, and takes the place after the one before it, as a walk would give it.
-    std::optional<bool> walkNotedMail(const std::string& owner, MailBox& box, Mode mode) {
-        if (!mailIsSettled(owner, box))
-            return std::nullopt;
-        bool differs = false;
-        for (const MailBox::Removed& removed : box.removed())
-            if (const std::string key = keyOf(removed.mail); mailRow(owner, key)) {
-                if (mode == Mode::Check)
-                    return true;
-                erase(Mails, key);
-                differs = true;
-            }
-        bool adding = false;
-        for (std::size_t index = 0; index < box.size(); ++index) {
-            if (!box.changed(index))
-                continue;
-            ++visited;
-            Mail& mail = box.change(box[index]);
-            const std::string key = keyOf(mail);
-            if (const Stored* stored = mailRow(owner, key); stored && !adding) {
-                const std::uint64_t fingerprint = fingerprintOf(mail);
-                if (fingerprint == stored->fingerprint)
-                    continue;
-                if (mode == Mode::Check)
-                    return true;
-                put(Mails, key, owner, stored->position, mail, false, fingerprint);
-                differs = true;
-                continue;
-            }
-            const Stored* before = index == 0 ? nullptr : mailRow(owner, keyOf(box[index - 1]));
-            const bool afterTheKnown = std::ranges::all_of(std::views::iota(index + 1, box.size()),
-                                                           [&](std::size_t later) { return box.changed(later); });
-            if ((index > 0 && !before) || !afterTheKnown || mailRow(owner, key))
-                return std::nullopt;
-            if (mode == Mode::Check)
-                return true;
-            put(Mails, key, owner, before ? before->position + 1 : 0, mail, true);
-            adding = differs = true;
-        }
-        if (mailRows(owner) != box.size())
-            return std::nullopt;
-        if (mode == Mode::Write)
-            settleMail(owner, box);
-        return differs;
-    }
-
-    void restoreMail(Kingdom& kingdom) {
-        const std::string owner = std::to_string(kingdom.id);
-        if (!restoreNotedMail(owner, kingdom.mail))
-            restoreList(Mails, owner, kingdom.mail.all(), Everything{});
-        settleMail(owner, kingdom.mail);
-    }
-
-    // The mail given back to its rows by what the box noted since this store settled it: an added mail goes, a changed
-    // one has its row read back, and one taken out comes back to its place, as the box held it where it had not
-    // changed. False where that cannot tell; what was given back then is given back again whole.
-    bool restoreNotedMail(const std::string& owner, MailBox& box) {
-        if (!mailIsSettled(owner, box))
-            return false;
-        std::vector<MailBox::Removed> removed = box.removed();
-        std::vector<bool> changed(box.size());
-        for (std::size_t index = 0; index < box.size(); ++index)
-            changed[index] = box.changed(index);
-        std::vector<Mail>& mail = box.all();
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < mail.size(); ++index) {
-            if (changed[index]) {
-                const Stored* stored = mailRow(owner, keyOf(mail[index]));
-                if (!stored)
-                    continue;
-                if (fingerprintOf(mail[index]) != stored->fingerprint)
-                    readOwnRow(Mails, mail[index]);
-            }
-            if (kept != index)
-                mail[kept] = std::move(mail[index]);
-            ++kept;
-        }
-        mail.erase(mail.begin() + static_cast<std::ptrdiff_t>(kept), mail.end());
-        for (MailBox::Removed& gone : removed) {
-            const std::string key = keyOf(gone.mail);
-            const Stored* stored = mailRow(owner, key);
-            if (!stored)
-                continue;
-            if (std::ranges::find(mail, gone.mail.id, &Mail::id) != mail.end())
-                return false;
-            const std::int64_t position = stored->position;
-            const auto at = std::ranges::partition_point(mail, [&](const Mail& other) {
-                const Stored* row = mailRow(owner, keyOf(other));
-                return row && row->position < position;
-            });
-            if (!gone.changed) {
-                mail.insert(at, std::move(gone.mail));
-                continue;
-            }
-            for (const RowRead& row : rowOf(Mails, key)) {
-                try {
-                    mail.insert(at, readRow<Mail>(Mails, row));
-                } catch (const DamagedRow& damaged) {
-                    log("the row of " + key + " is damaged since it was written: " + damaged.why);
-                }
-            }
-        }
-        return mail.size() == mailRows(owner);
-    }
+    void settleMail(const std::string& owner, MailBox& box);
+    bool walkMail(Kingdom& kingdom, Mode mode);
+    void restoreMail(Kingdom& kingdom);
 
     // --- The records looked at, without a walk through the others ---
 
@@ -820,10 +677,6 @@ struct Database : OpenDatabase {
     }
 
     std::array<Cache, kTables> caches;
-    // The stamp that this store last settled each kingdom's mail box at, by the owner of its rows: while the box holds
-    // it, the rows are the mails it held then, changed since only as the box noted. Whatever else changes a mail row
-    // forgets its owner's stamp, and that box is then gone through whole.
-    std::unordered_map<std::string, std::uint64_t> mailSettled;
     AtHand<Kingdom, 16> kingdomsAtHand;
     AtHand<World, 1> worldAtHand;
     std::vector<Undo> journal;

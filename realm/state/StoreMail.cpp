@@ -1,0 +1,163 @@
+// A kingdom's mail against its rows by what its box noted since the store settled it, so that a commit or a give-back
+// costs what changed in the box, not what it holds.
+#include "realm/Log.h"
+#include "realm/state/StoreDatabase.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <ranges>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace realm::store {
+
+namespace {
+
+// Whether the owner's rows are the mails that the box held when the store last settled it, changed since only as the
+// box noted: whatever else changed one of the rows forgot the stamp.
+bool isSettled(const Database& database, const std::string& owner, const MailBox& box) {
+    const auto& settled = database.caches[Mails].settled;
+    const auto stamp = settled.find(owner);
+    return !box.changedWhole() && stamp != settled.end() && stamp->second == box.settledAt();
+}
+
+// The owner's row of that key, as the store knows it; none where it knows no such.
+const Stored* knownRow(const Database& database, const std::string& owner, const std::string& key) {
+    const Cache& mails = database.caches[Mails];
+    const auto row = mails.rows.find(key);
+    return row != mails.rows.end() && row->second.owner == owner ? &row->second : nullptr;
+}
+
+std::size_t knownRows(const Database& database, const std::string& owner) {
+    const Cache& mails = database.caches[Mails];
+    const auto owned = mails.byOwner.find(owner);
+    return owned == mails.byOwner.end() ? 0 : owned->second.size();
+}
+
+// The mail against its rows by what the box noted since the store settled it; none where that cannot tell, and the
+// box is gone through whole. A mail is only ever added at the end, so an added one is followed by added ones alone,
+// and takes the place after the one before it, as a walk would give it.
+std::optional<bool> walkNoted(Database& database, const std::string& owner, MailBox& box, Mode mode) {
+    if (!isSettled(database, owner, box))
+        return std::nullopt;
+    bool differs = false;
+    for (const MailBox::Removed& removed : box.removed())
+        if (const std::string key = keyOf(removed.mail); knownRow(database, owner, key)) {
+            if (mode == Mode::Check)
+                return true;
+            database.erase(Mails, key);
+            differs = true;
+        }
+    bool adding = false;
+    for (std::size_t index = 0; index < box.size(); ++index) {
+        if (!box.changed(index))
+            continue;
+        ++database.visited;
+        Mail& mail = box.change(box[index]);
+        const std::string key = keyOf(mail);
+        if (const Stored* stored = knownRow(database, owner, key); stored && !adding) {
+            const std::uint64_t fingerprint = fingerprintOf(mail);
+            if (fingerprint == stored->fingerprint)
+                continue;
+            if (mode == Mode::Check)
+                return true;
+            database.put(Mails, key, owner, stored->position, mail, false, fingerprint);
+            differs = true;
+            continue;
+        }
+        const Stored* before = index == 0 ? nullptr : knownRow(database, owner, keyOf(box[index - 1]));
+        const bool afterTheKnown = std::ranges::all_of(std::views::iota(index + 1, box.size()),
+                                                       [&](std::size_t later) { return box.changed(later); });
+        if ((index > 0 && !before) || !afterTheKnown || knownRow(database, owner, key))
+            return std::nullopt;
+        if (mode == Mode::Check)
+            return true;
+        database.put(Mails, key, owner, before ? before->position + 1 : 0, mail, true);
+        adding = differs = true;
+    }
+    if (knownRows(database, owner) != box.size())
+        return std::nullopt;
+    if (mode == Mode::Write)
+        database.settleMail(owner, box);
+    return differs;
+}
+
+// The mail given back to its rows by what the box noted since the store settled it: an added mail goes, a changed one
+// has its row read back, and one taken out comes back to its place, as the box held it where it had not changed. False
+// where that cannot tell; what was given back then is given back again whole.
+bool restoreNoted(Database& database, const std::string& owner, MailBox& box) {
+    if (!isSettled(database, owner, box))
+        return false;
+    std::vector<MailBox::Removed> removed = box.removed();
+    std::vector<bool> changed(box.size());
+    for (std::size_t index = 0; index < box.size(); ++index)
+        changed[index] = box.changed(index);
+    std::vector<Mail>& mail = box.all();
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < mail.size(); ++index) {
+        if (changed[index]) {
+            const Stored* stored = knownRow(database, owner, keyOf(mail[index]));
+            if (!stored)
+                continue;
+            if (fingerprintOf(mail[index]) != stored->fingerprint)
+                database.readOwnRow(Mails, mail[index]);
+        }
+        if (kept != index)
+            mail[kept] = std::move(mail[index]);
+        ++kept;
+    }
+    mail.erase(mail.begin() + static_cast<std::ptrdiff_t>(kept), mail.end());
+    for (MailBox::Removed& gone : removed) {
+        const std::string key = keyOf(gone.mail);
+        const Stored* stored = knownRow(database, owner, key);
+        if (!stored)
+            continue;
+        if (std::ranges::find(mail, gone.mail.id, &Mail::id) != mail.end())
+            return false;
+        const std::int64_t position = stored->position;
+        const auto at = std::ranges::partition_point(mail, [&](const Mail& other) {
+            const Stored* row = knownRow(database, owner, keyOf(other));
+            return row && row->position < position;
+        });
+        if (!gone.changed) {
+            mail.insert(at, std::move(gone.mail));
+            continue;
+        }
+        for (const RowRead& row : database.rowOf(Mails, key)) {
+            try {
+                mail.insert(at, database.readRow<Mail>(Mails, row));
+            } catch (const DamagedRow& damaged) {
+                log("the row of " + key + " is damaged since it was written: " + damaged.why);
+            }
+        }
+    }
+    return mail.size() == knownRows(database, owner);
+}
+
+} // namespace
+
+void Database::settleMail(const std::string& owner, MailBox& box) {
+    box.settle();
+    caches[Mails].settled[owner] = box.settledAt();
+}
+
+bool Database::walkMail(Kingdom& kingdom, Mode mode) {
+    const std::string owner = std::to_string(kingdom.id);
+    if (const std::optional<bool> differs = walkNoted(*this, owner, kingdom.mail, mode))
+        return *differs;
+    const bool differs = walk(Mails, owner, kingdom.mail.all(), mode, Everything{});
+    if (mode == Mode::Write)
+        settleMail(owner, kingdom.mail);
+    return differs;
+}
+
+void Database::restoreMail(Kingdom& kingdom) {
+    const std::string owner = std::to_string(kingdom.id);
+    if (!restoreNoted(*this, owner, kingdom.mail))
+        restoreList(Mails, owner, kingdom.mail.all(), Everything{});
+    settleMail(owner, kingdom.mail);
+}
+
+} // namespace realm::store
