@@ -112,14 +112,18 @@ std::vector<std::string> OM_BaseTable::setBaseTextVersion(Rows rows) {
     return newNames;
 }
 
+bool OM_BaseTable::isNewBaseTable(Table versions, std::string_view name, int version) const {
+    const Row held = at(versions).getRecord(name);
+    return !held || held.getInt(PairCol::Value) < version;
+}
+
 std::vector<std::string> OM_BaseTable::replaceVersions(Table table, Rows rows) {
     std::vector<std::string> newNames;
     for (Row row : rows) {
         if (!row)
             continue;
         const std::string_view name = row.at(PairCol::Id).text();
-        const Row held = at(table).getRecord(name);
-        if (!held || held.getInt(PairCol::Value) < row.getInt(PairCol::Value))
+        if (isNewBaseTable(table, name, row.getInt(PairCol::Value)))
             newNames.emplace_back(name);
     }
     setTable(table, rows);

@@ -78,6 +78,8 @@ public:
     // These keep the version rows and give the names of the tables that are newer than those held.
     std::vector<std::string> setBaseVersion(Rows rows);
     std::vector<std::string> setBaseTextVersion(Rows rows);
+    // Whether a version table (design or text) holds an older version of the named table than this, or none.
+    bool isNewBaseTable(Table versions, std::string_view name, int version) const;
 
     void cleanAllBaseTable();
     void cleanBaseVersion(); // also forgets the client's versions, so that the next login downloads everything

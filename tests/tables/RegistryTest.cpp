@@ -8,6 +8,7 @@
 #include "wire/SFSObject.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -29,6 +30,14 @@ TEST_F(Registry, InstallsOnlyWhatTheVersionRowsMarkAsNew) {
 
     tables().installDesignTables(settingsAnswer(8, 40));
     EXPECT_EQ(setting(Setting::RefreshPeriod), 40);
+}
+
+TEST_F(Registry, ATableIsNewOnlyAtAHigherVersionOrWhenUnlisted) {
+    tables().setBaseTextVersion(toRows({{"T_Item", 5}}));
+    for (const auto& [name, version, isNew] :
+         {std::tuple{"T_Item", 5, false}, {"T_Item", 6, true}, {"T_Item", 4, false}, {"T_Hero", 1, true}})
+        EXPECT_EQ(tables().isNewBaseTable(Table::BaseTextVersion, name, version), isNew) << name << " " << version;
+    EXPECT_TRUE(tables().isNewBaseTable(Table::BaseVersion, "T_Item", 5));
 }
 
 TEST_F(Registry, KeepsAVersionWhoseTableDidNotCome) {
