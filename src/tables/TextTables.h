@@ -43,6 +43,11 @@ std::string makeKeyWithCountryType(int type);
 std::optional<std::string> getTextWithCountryType(const BaseTable& table, int type, Column column);
 } // namespace TextCountryType
 
+namespace TextSkillType {
+std::string makeKeyWithSkillType(int type);
+std::optional<std::string> getTextWithSkillType(const BaseTable& table, int type, Column column);
+} // namespace TextSkillType
+
 namespace TextItem {
 std::string makeKeyWithItem(int item);
 std::optional<std::string> getTextWithItem(const BaseTable& table, int item, Column column);

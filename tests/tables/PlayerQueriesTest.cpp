@@ -6,6 +6,8 @@
 #include "model/OM_User.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "tables/columns/BuildingColumns.h"
+#include "tables/columns/CommonColumns.h"
+#include "tables/columns/HeroColumns.h"
 #include "tables/columns/ItemColumns.h"
 #include "tables/columns/SoldierColumns.h"
 
@@ -165,6 +167,27 @@ TEST_F(PlayerQueries, TheRentalSetCountsThePiecesThatExist) {
     installTable(Table::BaseEquipmentRental, {{1, 0, 10, 0, 0, 0, 0, 2}, {2, 0, 3}});
     EXPECT_EQ(tables().getBaseEquipmentRentalBonusStat(HeroStatType::ATK), 17);
     EXPECT_EQ(tables().getBaseEquipmentRentalBonusStat(HeroStatType::CMD), 0);
+}
+
+TEST_F(PlayerQueries, AnAcademyLevelUnlocksOnlyItsOwnSkillsOfTheLand) {
+    installTable(Table::BaseSkillTypeConstraint, {{30, 1, 2}, {4, 1, 2}, {12, 1, 1}, {9, 0, 2}, {21, 1, 2}});
+    EXPECT_THAT(valuesOf(tables().getUnlockedSkillAry(2)), ElementsAre(4, 21, 30));
+    EXPECT_FALSE(tables().getUnlockedSkillAry(3));
+    g_Country->selectedCity = nullptr;
+    EXPECT_FALSE(tables().getUnlockedSkillAry(2));
+}
+
+TEST_F(PlayerQueries, SkillTypesNameTheirCollectionsAndBreakTheirTexts) {
+    installTable(Table::BaseSkillType, {{-1, 0, 0, 0, 0, 1}, {7, 0, 0, 0, 0, 1}, {8, 0, 0, 0, 0, 0}});
+    EXPECT_FALSE(tables().isSkillTypeForEquipCollection(-1));
+    EXPECT_TRUE(tables().isSkillTypeForEquipCollection(7));
+    EXPECT_FALSE(tables().isSkillTypeForEquipCollection(8));
+    EXPECT_FALSE(tables().isSkillTypeForEquipCollection(9));
+
+    installTable(Table::TextSkillType, {{7, "Charge\\nfirst", "log", "More"}});
+    EXPECT_EQ(tables().getSkillDesc(7), "Charge\nfirst");
+    EXPECT_EQ(tables().getSkillDescForDetail(7), "More");
+    EXPECT_EQ(tables().getSkillText(8, SkillTextCol::Short), "");
 }
 
 } // namespace

@@ -78,6 +78,14 @@ std::optional<std::string> TextCountryType::getTextWithCountryType(const BaseTab
     return textUnder(table, makeKeyWithCountryType(type), column);
 }
 
+std::string TextSkillType::makeKeyWithSkillType(int type) {
+    return numberKey(type);
+}
+
+std::optional<std::string> TextSkillType::getTextWithSkillType(const BaseTable& table, int type, Column column) {
+    return textUnder(table, makeKeyWithSkillType(type), column);
+}
+
 std::string TextItem::makeKeyWithItem(int item) {
     return numberKey(item);
 }
@@ -230,23 +238,24 @@ std::string OM_BaseTable::getCountryTypeText(IdOf<CountryType> type, Column colu
 }
 
 std::string OM_BaseTable::getSkillText(int skillType, Column column) const {
-    return at(Table::TextSkillType).textOf(skillType, column);
+    return TextSkillType::getTextWithSkillType(at(Table::TextSkillType), skillType, column).value_or("");
 }
 
 std::string OM_BaseTable::getSkillDesc(int skillType) const {
-    return at(Table::TextSkillType).textOf(skillType, SkillTextCol::Short);
+    return TextSkillType::getTextWithSkillType(at(Table::TextSkillType), skillType, SkillTextCol::Short).value_or("");
 }
 
 std::string OM_BaseTable::getSkillDescForCardOnly(int skillType) const {
-    return at(Table::TextSkillType).textOf(skillType, SkillTextCol::Short);
+    return TextSkillType::getTextWithSkillType(at(Table::TextSkillType), skillType, SkillTextCol::Short).value_or("");
 }
 
 std::string OM_BaseTable::getSkillDesc_ForBattleLog(int skillType) const {
-    return at(Table::TextSkillType).textOf(skillType, SkillTextCol::BattleLog);
+    return TextSkillType::getTextWithSkillType(at(Table::TextSkillType), skillType, SkillTextCol::BattleLog)
+        .value_or("");
 }
 
 std::string OM_BaseTable::getSkillDescForDetail(int skillType) const {
-    return at(Table::TextSkillType).textOf(skillType, SkillTextCol::Detail);
+    return TextSkillType::getTextWithSkillType(at(Table::TextSkillType), skillType, SkillTextCol::Detail).value_or("");
 }
 
 std::string OM_BaseTable::getTextHeroGrade(int grade) const {
