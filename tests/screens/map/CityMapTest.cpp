@@ -12,6 +12,7 @@
 #include "scene/SceneRefs.h"
 #include "screens/city/menus/UI_Redesign.h"
 #include "screens/map/BuildingLayer.h"
+#include "screens/map/GridNode.h"
 #include "screens/map/MapLayer.h"
 #include "screens/map/PinchZoomLayer.h"
 #include "screens/shared/citymap/OM_Building.h"
@@ -20,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <ranges>
@@ -84,6 +86,45 @@ protected:
 };
 
 } // namespace
+
+// --- The monster band ---
+
+// Within each fifth of the threat the monster-free side shrinks from one stage's size towards the one below; the
+// threat reaches the area only above a mark that falls by a fifth with each stage, and a cleared land or the home
+// land holds none.
+TEST_F(CityMap, TheMonsterBandFollowsTheThreatWithinEachStage) {
+    constexpr std::array kStageSizes{22, 27, 33, 39, 45};
+    for (int stage = 0; stage < std::ssize(kStageSizes); ++stage)
+        ASSERT_EQ(areaSizeOfStage(CityType::Land2, stage), kStageSizes[stage]) << "the land's sizes have changed";
+    struct Case {
+        int percent;
+        bool cleared;
+        CityType type;
+        int step;
+        int free; // the area's whole side when nothing is held
+    };
+    for (const Case& c : {
+             Case{100, false, CityType::Land2, 4, 17}, // all of the innermost ring, five inside the first stage
+             Case{85, false, CityType::Land2, 0, 21},  // a quarter into the first fifth
+             Case{85, false, CityType::Land2, 1, 21},  // the first stage's size, not the area's
+             Case{70, false, CityType::Land2, 1, 25},
+             Case{50, false, CityType::Land2, 2, 30},
+             Case{30, false, CityType::Land2, 4, 36},
+             Case{60, false, CityType::Land2, 1, 27}, // at the mark, not above it
+             Case{40, false, CityType::Land2, 2, 33},
+             Case{0, false, CityType::Land2, 4, 45},
+             Case{100, true, CityType::Land2, 4, 45}, // cleared
+             Case{100, false, CityType::Home, 4, 45},
+         }) {
+        GridNode* grid = GridNode::allocGridNode({}, map().getTileSize());
+        const int area = kStageSizes[c.step];
+        grid->setAreaSize(area);
+        grid->setMonsterRegeion(c.percent, c.cleared, c.type, c.step);
+        const std::string at = std::to_string(c.percent) + "% at stage " + std::to_string(c.step);
+        EXPECT_EQ(grid->getMonsterAreaSize(), c.free) << at;
+        EXPECT_EQ(grid->IsInvadedByMonster(), c.free < area) << at;
+    }
+}
 
 // --- Coordinates ---
 
