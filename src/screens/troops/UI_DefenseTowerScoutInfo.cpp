@@ -26,6 +26,8 @@ using Info = UI_DefenseTowerScoutInfo;
 
 constexpr float kGaugeWidth = 300;
 constexpr float kGap = 8;
+// The left column keeps off the list's frame as far as the right one keeps off the divider.
+constexpr float kInset = 16;
 constexpr int kCapacityHelp = 6;
 constexpr int kPowerHelp = 5;
 
@@ -57,7 +59,7 @@ void UI_DefenseTowerScoutInfo::initUI_DefenseTowerScoutInfo(int buildingType, UI
     float y = 0;
     const float row = rowHeight();
     Node* powerTitle =
-        UI_Common::addLabel(this, getStringForIPhone("tBaseSCO_DefenseTower"), kAnchorLeft, {0, y + row / 2});
+        UI_Common::addLabel(this, getStringForIPhone("tBaseSCO_DefenseTower"), kAnchorLeft, {kInset, y + row / 2});
     UI_Common::addHelpButtonOnNode(powerTitle, withScene(showHelpWithClickHelpID), {.clickHelpID = kPowerHelp});
     powerLabel_ = UI_Common::addNumberWithValue(this, basePower_, kAnchorRight, {w, y + row / 2});
     y += row;
@@ -66,7 +68,7 @@ void UI_DefenseTowerScoutInfo::initUI_DefenseTowerScoutInfo(int buildingType, UI
                                           kAnchorRight, {w, y + row / 2});
     Node* capacityTitle =
         UI_Common::addLabel(this, formatText(getStringForIPhone("tFormatMaxCapaSCO_DefenseTower"), levelCapacity_),
-                            kAnchorLeft, {0, y + row / 2}, {.width = w - widthOf(upgradeButton_) - kGap});
+                            kAnchorLeft, {kInset, y + row / 2}, {.width = w - kInset - widthOf(upgradeButton_) - kGap});
     UI_Common::addHelpButtonOnNode(capacityTitle, withScene(showHelpWithClickHelpID), {.clickHelpID = kCapacityHelp});
     y += std::max(row, heightOf(capacityTitle));
 
@@ -87,7 +89,7 @@ void UI_DefenseTowerScoutInfo::initUI_DefenseTowerScoutInfo(int buildingType, UI
 
     Sprite* icon =
         makeBuildingIcon(baseTable().getIntBuildingPropertyWithBuildingType(buildingType, BuildingTypeCol::ImageType));
-    place(this, icon, kAnchorBottomLeft, {0, y});
+    place(this, icon, kAnchorBottomLeft, {kInset, y});
     const float textLeft = rightOf(icon) + kGap;
     const Node* level =
         UI_Common::addLabel(this, formatText("Lv.%d", buildingLevel), kAnchorBottomLeft, {textLeft, y + kGap});
