@@ -100,13 +100,24 @@ SFSDataWrapper toWire(T& value, Form form = Form::Whole) {
     }
 }
 
+// Whether a number read from a form is the value that a field of its type holds: a number wider than its field would
+// be held as some other value, and is damage.
 template <class T>
-void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole);
+constexpr bool holds(std::int64_t number) {
+    if constexpr (std::is_same_v<T, bool>)
+        return number == 0 || number == 1;
+    else
+        return static_cast<std::int64_t>(static_cast<T>(number)) == number;
+}
+
+// unfit, where given, is set when a number is wider than its field, which keeps its default.
+template <class T>
+void fromWire(const SFSDataWrapper& stored, T& value, Form form = Form::Whole, bool* unfit = nullptr);
 
 // The records of a table, each field from the column that the first line names as it; a field that no column names
 // keeps its default, as one that an older record lacks. Each field's column is looked for once, not at every line.
 template <class List>
-void fromTable(Row table, const SFSArray& names, List& list, Form form) {
+void fromTable(Row table, const SFSArray& names, List& list, Form form, bool* unfit) {
     using Record = std::ranges::range_value_t<List>;
     constexpr int kNone = -1;
     std::vector<int> columns; // of the fields, in their order
@@ -128,7 +139,7 @@ void fromTable(Row table, const SFSArray& names, List& list, Form form) {
             if (leftOut<Record>(form, name))
                 return;
             if (const int column = columns[next++]; column != kNone)
-                fromWire(values.at(column), field, form);
+                fromWire(values.at(column), field, form, unfit);
         };
         record.fields(read);
     }
@@ -136,11 +147,14 @@ void fromTable(Row table, const SFSArray& names, List& list, Form form) {
 
 // A field that an older save lacks keeps its default; so does a list kept apart.
 template <class T>
-void fromWire(const SFSDataWrapper& stored, T& value, Form form) {
+void fromWire(const SFSDataWrapper& stored, T& value, Form form, bool* unfit) {
     if (stored.isNull())
         return;
     if constexpr (std::is_integral_v<T>) {
-        value = static_cast<T>(stored.toLong());
+        if (const std::int64_t number = stored.toLong(); holds<T>(number))
+            value = static_cast<T>(number);
+        else if (unfit)
+            *unfit = true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         value = stored.text();
     } else if constexpr (std::is_same_v<T, Amounts>) {
@@ -151,19 +165,19 @@ void fromWire(const SFSDataWrapper& stored, T& value, Form form) {
             value = *array;
     } else if constexpr (isSealed<T>) {
         auto made = *value;
-        fromWire(stored, made, form);
+        fromWire(stored, made, form, unfit);
         value = std::move(made);
     } else if constexpr (std::ranges::range<T>) {
         const Row list = stored.array();
         if constexpr (isRecord<std::ranges::range_value_t<T>>)
             if (const SFSArray* names = list.getSFSArray(0))
-                return fromTable(list, *names, value, form);
+                return fromTable(list, *names, value, form, unfit);
         for (int i = 0; i < list.size(); ++i)
-            fromWire(list.at(i), value.emplace_back(), form);
+            fromWire(list.at(i), value.emplace_back(), form, unfit);
     } else if (const SFSObject* record = stored.object()) {
         auto read = [&](std::string_view name, auto& field) {
             if (!leftOut<T>(form, name))
-                fromWire(record->at(name), field, form);
+                fromWire(record->at(name), field, form, unfit);
         };
         value.fields(read);
     }
@@ -502,7 +516,7 @@ private:
         if (!whole_)
             return;
         if constexpr (std::is_integral_v<T>) {
-            value = static_cast<T>(integer());
+            numberInto(value);
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (type(SFSDataType::UtfString))
                 value = text();
@@ -573,7 +587,7 @@ private:
     [[gnu::always_inline]] void readField(T& value) {
         if constexpr (std::is_integral_v<T>) {
             if (whole_)
-                value = static_cast<T>(integer());
+                numberInto(value);
         } else {
             read(value);
         }
@@ -629,6 +643,14 @@ private:
     }
 
     void fail() { whole_ = false; }
+    // A number into its field, or a damaged form where the field cannot hold it.
+    template <class T>
+    [[gnu::always_inline]] void numberInto(T& value) {
+        if (const std::int64_t read = integer(); holds<T>(read))
+            value = static_cast<T>(read);
+        else
+            fail();
+    }
     void advance(std::size_t size) {
         if (bytes_.size() - at_ < size)
             return fail();

@@ -89,12 +89,17 @@ std::string whyNotWhole(std::span<const std::uint8_t> wire, const SFSObject& for
     return whyNotOfItsKey(record, key);
 }
 
+constexpr const char* kUnfitNumber = "a number in its form is wider than its field";
+
 // The same, for a form not yet read.
 template <class Record>
 std::string whyNotWhole(std::span<const std::uint8_t> wire, const std::string& key) {
     const SFSDataWrapper form = SFSObject::newFromBinaryData(wire);
     Record record;
-    fromWire(form, record, Form::Row);
+    bool unfit = false;
+    fromWire(form, record, Form::Row, &unfit);
+    if (unfit)
+        return kUnfitNumber;
     return whyNotWhole(wire, *form.object(), record, key);
 }
 
@@ -113,7 +118,10 @@ Record recordOf(std::span<const std::uint8_t> body, const std::string& key) {
     }
     const SFSDataWrapper form = SFSObject::newFromBinaryData(wire);
     Record record;
-    fromWire(form, record, Form::Row);
+    bool unfit = false;
+    fromWire(form, record, Form::Row, &unfit);
+    if (unfit)
+        throw DamagedRow{std::string("its record does not read back whole: ") + kUnfitNumber};
     if (std::string why = whyNotWhole(wire, *form.object(), record, key); !why.empty())
         throw DamagedRow{"its record does not read back whole: " + std::move(why)};
     return record;

@@ -272,4 +272,106 @@ TEST(RealmKingdomRow, ATableOfManyColumnsIsReadInTheTimeOfItsValues) {
     EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(10));
 }
 
+// A row whose bytes were changed under a digest made again for them, one byte at a time: each reads as damaged, or as
+// a record that is written and read again as itself; none reads past its bytes or stops the realm.
+TEST(RealmKingdomRow, AChangedByteUnderANewDigestIsRefusedOrReadsWhole) {
+    Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+    const std::string key = std::to_string(player.kingdomId);
+    const Bytes body = store::bodyOf(player.kingdom()).first;
+    const Bytes wire(body.begin() + kDigestLength, body.end());
+    std::size_t refused = 0;
+    for (std::size_t at = 0; at < wire.size(); ++at) {
+        Bytes changed = wire;
+        changed[at] ^= 0x5a;
+        try {
+            Kingdom read = store::recordOf<Kingdom>(underItsDigest(changed), key);
+            Kingdom again = store::recordOf<Kingdom>(store::bodyOf(read).first, key);
+            EXPECT_TRUE(again == read) << "byte " << at;
+        } catch (const store::DamagedRow&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0u);
+}
+
+// A table of buildings damaged in its counts or values, under a digest made again for it.
+TEST(RealmKingdomRow, ADamagedTableIsRefusedOrReadsAsItsValues) {
+    Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+    const std::string key = std::to_string(player.kingdomId);
+    Kingdom kingdom = store::ownRowOf(player.kingdom());
+    const Bytes body = store::bodyOf(kingdom).first;
+    const Bytes wire(body.begin() + kDigestLength, body.end());
+    const std::vector<std::uint8_t>& head = TableHead<Building>::of().bytes;
+    const auto found = std::ranges::search(wire, head);
+    ASSERT_FALSE(found.empty());
+    const std::size_t table = static_cast<std::size_t>(found.begin() - wire.begin()) - 2; // its count of lines
+    const auto withCount = [&](std::uint16_t lines) {
+        Bytes changed = wire;
+        changed[table] = static_cast<std::uint8_t>(lines >> 8);
+        changed[table + 1] = static_cast<std::uint8_t>(lines);
+        return changed;
+    };
+    const std::uint16_t lines = static_cast<std::uint16_t>(wire[table] << 8 | wire[table + 1]);
+    const struct {
+        const char* what;
+        Bytes wire;
+    } damaged[] = {
+        {"a count of -1", withCount(0xffff)},
+        {"a count beyond the longest list", withCount(0x8000)},
+        {"a line more than it holds", withCount(lines + 1)},
+        {"a line fewer than it holds", withCount(lines - 1)},
+        {"no lines but its head", withCount(1)},
+    };
+    for (const auto& [what, changed] : damaged)
+        EXPECT_THROW(store::recordOf<Kingdom>(underItsDigest(changed), key), store::DamagedRow) << what;
+}
+
+// A building's value of another kind or wider than its field, as another realm's row might hold under its digest: it
+// is damaged, not read as some other value.
+TEST(RealmKingdomRow, AValueThatItsFieldCannotHoldIsRefused) {
+    Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+    const std::string key = std::to_string(player.kingdomId);
+    Kingdom kingdom = store::ownRowOf(player.kingdom());
+    const Bytes body = store::bodyOf(kingdom).first;
+    const auto withLevel = [&](SFSDataWrapper level) {
+        SFSObject form = SFSObject::newFromBinaryData(std::span(body).subspan(kDigestLength));
+        SFSArray& cities = *form.getData("cities")->array();
+        int column = 0;
+        while (cities.at(0).array()->at(column).text() != "buildings")
+            ++column;
+        SFSArray& buildings = *cities.getWrappedElementAt(1)->array()->getWrappedElementAt(column)->array();
+        int at = 0;
+        while (buildings.at(0).array()->at(at).text() != "level")
+            ++at;
+        SFSArray& values = *buildings.getWrappedElementAt(1)->array();
+        *values.getWrappedElementAt(at) = std::move(level);
+        return underItsDigest(form.toBinary().bytes());
+    };
+    const struct {
+        const char* what;
+        Bytes body;
+    } damaged[] = {
+        {"a level of 2^40", withLevel(Long(std::int64_t{1} << 40))},
+        {"a level of -2^40", withLevel(Long(-(std::int64_t{1} << 40)))},
+        {"a level one past the widest", withLevel(Long(std::int64_t{INT32_MAX} + 1))},
+    };
+    for (const auto& [what, row] : damaged) {
+        try {
+            const Kingdom read = store::recordOf<Kingdom>(row, key);
+            ADD_FAILURE() << what << " was read, as level " << read.cities.at(0).buildings.at(0).level;
+        } catch (const store::DamagedRow& refused) {
+            EXPECT_THAT(refused.why, testing::HasSubstr("wider than its field")) << what;
+        }
+    }
+    // The widest that the field holds reads as it is.
+    Kingdom widest = store::recordOf<Kingdom>(withLevel(Long(INT32_MIN)), key);
+    EXPECT_EQ(widest.cities.at(0).buildings.at(0).level, INT32_MIN);
+}
+
 } // namespace
