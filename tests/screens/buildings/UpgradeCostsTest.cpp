@@ -77,4 +77,24 @@ TEST_F(UpgradeCosts, PrerequisitesLieUnderTheCosts) {
     EXPECT_EQ(heightOf(node), heightOf(bare) + lines * heightOf(makeRequirementHeading()) + kMargin);
 }
 
+// Right of the building's icon, bottom up: the next level's abilities in a column as wide as the confirmation less two
+// icons, the costs straight on them, and the name above.
+TEST_F(UpgradeCosts, TheAbilitiesBearTheCostsBesideTheIcon) {
+    OM_BuildingOfCity* castle = currentCity()->getBuilding(BuildingType::Castle);
+    ASSERT_TRUE(castle);
+    const SFSArray row = upgradeRow(2, false);
+    const Node* content = UI_ConfirmUpgradeContent::allocUI_ConfirmUpgradeContent(castle, Row(row));
+    const std::vector<Node*> parts = content->children();
+    ASSERT_GE(parts.size(), 4u);
+    const Node* abilities = parts[0];
+    const Node* costs = parts[1];
+    const float icon = widthOf(makeBuildingIcon(castle->imageType));
+    EXPECT_EQ(leftOf(abilities), icon + kMargin);
+    EXPECT_EQ(bottomOf(abilities), kMargin);
+    EXPECT_LE(widthOf(abilities), 640 - 2 * icon + kMargin) << "the abilities' column, with its indent";
+    EXPECT_EQ(leftOf(costs), icon + kMargin);
+    EXPECT_EQ(bottomOf(costs), topOf(abilities));
+    EXPECT_EQ(widthOf(content), 640);
+}
+
 } // namespace

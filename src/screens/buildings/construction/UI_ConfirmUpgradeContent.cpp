@@ -58,10 +58,11 @@ UI_ConfirmUpgradeContent* UI_ConfirmUpgradeContent::allocUI_ConfirmUpgradeConten
 void UI_ConfirmUpgradeContent::initUI_ConfirmUpgradeContent(OM_BuildingOfCity& building, Row upgrade) {
     building_ = &building;
     Sprite* icon = makeBuildingIcon(building.imageType);
-    const float left = widthOf(icon) + 2 * kMargin;
+    const float left = widthOf(icon) + kMargin;
 
-    float y = addBuildingAbility(building.display.get(), this, true, {left, kMargin}, kCostsWidth);
-    y = topOf(place(this, setCostInfoNode(&building, upgrade, &errorCode_), kAnchorBottomLeft, {left, y + kMargin}));
+    // From the bottom up: the next level's abilities, the costs straight on them, a margin, and the name.
+    float y = addBuildingAbility(building.display.get(), this, true, {left, kMargin}, kWidth - 2 * widthOf(icon));
+    y = topOf(place(this, setCostInfoNode(&building, upgrade, &errorCode_), kAnchorBottomLeft, {left, y}));
     y = topOf(UI_Common::addLabel(this, getBuildingTypeText(building.type), kAnchorBottomLeft, {left, y + kMargin},
                                   {.size = kNameSize}));
 
