@@ -1,4 +1,5 @@
 // The announcement of a hero who has gained a level: the card, and beside it the new level and what it brought.
+#include "core/FontMetrics.h"
 #include "core/Format.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
@@ -75,16 +76,20 @@ void UILayer::showAnimationMessageForHeroLevelup(int64_t heroId, int previousLev
     const Sheet sheet{.node = content, .left = cardWidth, .right = cardWidth + 2 * half.width, .band = half};
 
     float top = cardHeight;
-    const Node* title = UI_Common::addLabel(
-        content, getStringForIPhone_DBFirst("tST_20150514_001"), kAnchorTopLeft, {sheet.left, top},
-        {.size = 22 * s, .colour = kTitleColour, .width = 2 * half.width, .height = 26 * s, .align = Align::Centre});
+    const Node* title =
+        UI_Common::addLabel(content, getStringForIPhone_DBFirst("tST_20150514_001"), kAnchorTopLeft, {sheet.left, top},
+                            {.size = 22 * s,
+                             .colour = kTitleColour,
+                             .width = 2 * half.width,
+                             .height = static_cast<float>(g_nFontHeight_22),
+                             .align = Align::Centre});
     top -= heightOf(title) + 30 * s;
 
     const float nameBottom = sheet.addBand(top);
     UI_Common::addLabel(content, hero->getName(), kAnchorCentre, {sheet.left + half.width, top - half.height / 2},
                         {.size = 18 * s,
                          .width = 2 * half.width - 32 * s,
-                         .height = 22 * s,
+                         .height = static_cast<float>(g_nFontHeight_18),
                          .align = Align::Centre,
                          .shrinkToFit = true});
     if (dragonCommandGain > 0)
@@ -108,7 +113,7 @@ void UILayer::showAnimationMessageForHeroLevelup(int64_t heroId, int previousLev
     sheet.addBand(top);
     const Node* points = sheet.addGainRow(top, getStringForIPhone_DBFirst("tST_20150423_002"), statPointGain);
     if (statPointGain >= 1)
-        UI_Common::addHeroStatMark(content, kAnchorBottomLeft, {rightOf(points) + 8 * s, bottomOf(points) - 4 * s});
+        UI_Common::addHeroStatMark(content, kAnchorBottomLeft, {rightOf(points) + 8 * s, points->position().y - 4 * s});
 
     top -= half.height + 20 * s;
     sheet.addBand(top);
