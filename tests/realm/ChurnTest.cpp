@@ -318,10 +318,27 @@ TEST(RealmChurn, WhatTheIndexesTellIsWhatAWalkFinds) {
             const std::optional<World> stored = Store::read(options.saveFile);
             ASSERT_TRUE(stored.has_value());
             EXPECT_EQ(stored->allianceBook.alliances, churn.realm->world.allianceBook.alliances);
+            // The rulers' mail boxes (the steps grant gold and markets by hand, so their cities are not the
+            // store's), and the rivals' rows and clock.
+            for (Client& ruler : churn.rulers) {
+                const Kingdom* kept = nullptr;
+                for (const Account& account : stored->accounts)
+                    for (const Kingdom& kingdom : account.kingdoms)
+                        if (kingdom.id == ruler.kingdomId)
+                            kept = &kingdom;
+                ASSERT_NE(kept, nullptr);
+                EXPECT_TRUE(kept->mail == ruler.kingdom().mail) << "the mail of " << ruler.kingdomId;
+            }
+            EXPECT_TRUE(stored->rivals == churn.realm->world.rivals);
+            EXPECT_TRUE(stored->rivalBook == churn.realm->world.rivalBook);
         }
         if (testing::Test::HasFailure())
             break;
     }
+    std::size_t mails = 0;
+    for (Client& ruler : churn.rulers)
+        mails += ruler.kingdom().mail.size();
+    EXPECT_GT(mails, 0u) << "the steps reach the mail boxes";
     EXPECT_GT(churn.lotsOffered, 0);
     EXPECT_GT(churn.lotsBought, 0);
     EXPECT_GT(churn.piecesOffered, 0);
