@@ -619,8 +619,16 @@ void UI_BattleDefenderInfo::setDefenderWithReportForLast(const OM_Report* report
         const BuildingType tower = brief->getDefenseTowerType();
         callIf(fifthUnit_, &UI_BattleTroopUnit::refreshWithDefenseTowerTypeForLast, static_cast<int>(tower),
                std::max(1, brief->towerLevel), report->getDefenseTowerEndurance());
-        if (UI_BattleTroopUnit* unit = magicUnit_.get(); unit && brief->magicUnitType != SoldierType::None)
+    }
+    // In the 6th land the magic unit is the defending hero's fifth line; a city's comes with the brief.
+    if (UI_BattleTroopUnit* unit = magicUnit_.get(); unit && report) {
+        if (report->kind == BattleKind::C6Dungeon) {
+            if (const OM_BattleTroop* troop = hero ? hero->getTroop(kFifthSlot) : nullptr;
+                troop && troop->soldierType != SoldierType::None)
+                unit->refreshWithDefenseMagicUnitTypeForLast(static_cast<int>(troop->soldierType), troop->remaining);
+        } else if (brief && brief->magicUnitType != SoldierType::None) {
             unit->refreshWithDefenseMagicUnitTypeForLast(static_cast<int>(brief->magicUnitType), brief->magicUnitCount);
+        }
     }
     layOut();
     // The filled panel is seen a moment before the first entry plays.

@@ -145,3 +145,23 @@ TEST_F(SidePanelLayout, NoPartOfASideIsDrawnOverAnother) {
 }
 
 } // namespace
+
+// A 6th-land defender comes without a brief's magic unit: the card of its fifth line fills the unit once the battle's
+// report arrives, and the lines keep their own four.
+TEST_F(SidePanelLayout, TheSixthLandsMagicUnitIsTheDefendersFifthLine) {
+    constexpr int kMonsterStyle = 1;
+    OM_Report isle;
+    isle.kind = BattleKind::C6Dungeon;
+    isle.defender = heroWithFiveLines(73);
+    isle.defender->troops->getTroop(4)->remaining = 40;
+    isle.brief = std::make_unique<OM_BattleBrief>();
+    UI_BattleDefenderInfo* panel =
+        UI_BattleDefenderInfo::allocUI_LastBattleDefenderInfo(nullptr, true, false, kMonsterStyle);
+    g_GameScene->addChild(panel, 50);
+    ASSERT_TRUE(panel->magicUnit());
+    EXPECT_EQ(panel->magicUnit()->soldierType(), UI_BattleTroopUnit::kEmpty) << "before the report";
+    panel->setDefenderWithReportForLast(&isle, ActionCallback::untargeted([] {}));
+    EXPECT_EQ(panel->magicUnit()->soldierType(), 5);
+    EXPECT_EQ(panel->magicUnit()->count(), 40);
+    EXPECT_EQ(panel->troopsInfo()->unitAt(3)->soldierType(), 4);
+}
