@@ -59,14 +59,14 @@ void UI_ConstructionBuildingUnit::initUI_ConstructionBuildingUnit(const MenuHand
 
     Sprite* icon =
         makeBuildingIcon(baseTable().getIntBuildingPropertyWithBuildingType(type, BuildingTypeCol::ImageType));
-    const float left = widthOf(icon) + 3 * kMargin;
+    const float left = widthOf(icon) + 2 * kMargin;
     const float bottom = kMargin + (lowest ? 0 : heightOf(UI_Common::addFullPopupListDivider(this, kWidth)));
     float y = addRequirements(requirements, {left, bottom});
     y = addCosts(record, code, {left, y});
-    y = addTexts(type, code, {left, y + kMargin});
+    y = addTexts(type, code, {left, y + 2 * kMargin});
 
-    const float top = std::max(y + kMargin, bottom + heightOf(icon));
-    icon_ = place(this, icon, kAnchorTopLeft, {1.5f * kMargin, top});
+    const float top = std::max(y, bottom + heightOf(icon));
+    icon_ = place(this, icon, kAnchorTopLeft, {kMargin, top});
     if (icon && userGradeRaisesLimit(type))
         addUserGradeMark(icon, kAnchorTopLeft, {kMargin, icon->contentHeight() - kMargin}, kGradeMarkScale);
     setContentSize({kWidth, top + kMargin});
@@ -76,11 +76,12 @@ void UI_ConstructionBuildingUnit::initUI_ConstructionBuildingUnit(const MenuHand
 float UI_ConstructionBuildingUnit::addRequirements(const std::vector<BuildingRequirement>& requirements, Point corner) {
     if (requirements.empty())
         return corner.y;
-    const Node* last = place(this, makeRequirementHeading(), kAnchorBottomLeft, corner);
+    const Node* heading = place(this, makeRequirementHeading(), kAnchorBottomLeft, corner);
+    const Node* last = heading;
     for (auto index = requirements.size(); index-- > 0;)
         last = place(this, makeRequirementLabel(requirements[index], index > 0), kAnchorBottomLeft,
                      {rightOf(last) + kMargin, corner.y});
-    return topOf(last) + kMargin / 2;
+    return topOf(heading);
 }
 
 float UI_ConstructionBuildingUnit::addCosts(Row record, int code, Point corner) {
@@ -116,8 +117,7 @@ void UI_ConstructionBuildingUnit::addButtonOrReason(int type, int code, const Me
         return;
     }
     button_ = UI_Common::addNewButton(this, "tButtonTextConstruct", ButtonLook::Small, kButtonWidth, construct,
-                                      kAnchorTopRight, corner - Point(0, kMargin / 2),
-                                      {.fontSize = kButtonTextSize, .tag = type});
+                                      kAnchorTopRight, corner, {.fontSize = kButtonTextSize, .tag = type});
     button_->setEnabled(ConstructCode::permits(code));
 }
 
