@@ -26,6 +26,7 @@
 #include "widgets/sprites/ExSprite_ForZZZAni.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -252,8 +253,11 @@ Node* UI_AnimationMessage::makeEquipInfoNodeWithBeforeEquipID(std::int64_t equip
             if (column.before || !compares)
                 icon->resetIntensifyLevel(column.step);
             place(container, icon, kAnchorBottomLeft, {0, 0});
-            cx = rightOf(icon) + 8;
+            cx = rightOf(icon);
             height = heightOf(icon);
+            // The tiles stand one above the other beside the icon, the first on top, so that the two columns and
+            // the hero's card fit the card's frame side by side.
+            std::vector<Node*> tiles;
             for (int stat = 0; stat < 2; ++stat) {
                 const auto info = column.piece->getEquipStatInfo(stat, column.step);
                 if (!info || info->value < 1)
@@ -268,12 +272,18 @@ Node* UI_AnimationMessage::makeEquipInfoNodeWithBeforeEquipID(std::int64_t equip
                 UI_Common::addNumberWithValue(box, info->value, kAnchorCentre, box->contentSize().centre())
                     ->setScale(0.9f);
                 tile->setContentSize({tileWidth, back ? topOf(back) : 44});
-                place(container, tile, kAnchorBottomLeft, {cx, 0});
-                cx = rightOf(tile) + 8;
-                height = std::max(height, heightOf(tile));
+                tiles.push_back(tile);
                 if (samePiece && heroId_ == -1)
                     if (const int index = statIndexOf(info->name); index >= 0)
                         (column.before || !compares ? statsBefore_ : statsAfter_)[index] = info->value;
+            }
+            float y = 0;
+            const float tilesLeft = rightOf(icon) + 8;
+            for (auto tile = tiles.rbegin(); tile != tiles.rend(); ++tile) {
+                place(container, *tile, kAnchorBottomLeft, {tilesLeft, y});
+                cx = std::max(cx, rightOf(*tile));
+                y = topOf(*tile) + 8;
+                height = std::max(height, topOf(*tile));
             }
         }
         container->setContentSize({std::max(cx, kEmptyColumnWidth), height});
