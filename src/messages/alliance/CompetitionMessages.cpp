@@ -119,10 +119,10 @@ public:
     enum Body { Country, Resources, Soldiers, Items, Rewards };
 
     static int doBodyAction(const Answer& answer) {
-        currentCity()->setSoldierArrayOfCity(answer.rows(Soldiers));
         g_Country->setData(answer.row(Country), CountryForm::Full);
-        g_Country->setItem(answer.rows(Items));
         applyResources(answer.rows(Resources));
+        currentCity()->setSoldierArrayOfCity(answer.rows(Soldiers));
+        g_Country->setItem(answer.rows(Items));
         g_bCompetitionClaimed[kPersonalCompetition] = true;
         if (g_GameScene) {
             refreshCityInfoResource();

@@ -77,8 +77,8 @@ public:
     enum ContentCol { Kind, Item };
 
     static int doBodyAction(const Answer& answer) {
-        g_Country->setTrapInfo(answer.rows(BoxesLeft));
         g_Country->setItem(answer.rows(Items));
+        g_Country->setTrapInfo(answer.rows(BoxesLeft));
         if (!g_GameScene)
             return 0;
 
