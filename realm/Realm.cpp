@@ -25,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <span>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -101,17 +102,24 @@ void useTheCalendar(Tables& tables, const std::filesystem::path& file) {
     tables.put(std::move(calendar));
 }
 
-void useTheNewMarket(Tables& tables) {
+// The setting by which the game gives each training building two wide slots in place of four.
+constexpr int kTwoFactorySlots = 202;
+
+void changeSettings(Tables& tables, std::span<const std::pair<int, int>> changed) {
     const content::Table& settings = tables["B_Setting"];
-    constexpr std::pair<int, int> kChanged[] = {{kNewMarket, 1}, {kJewelsPerTrade, 5}};
     SFSArray rows;
     const Rows all(settings.rows());
     for (int index = 0; index < all.size(); ++index)
-        if (std::ranges::find(kChanged, all[index].getInt(0), &std::pair<int, int>::first) == std::end(kChanged))
+        if (std::ranges::find(changed, all[index].getInt(0), &std::pair<int, int>::first) == changed.end())
             rows.add(settings.rows().at(index));
-    for (const auto& [id, value] : kChanged)
+    for (const auto& [id, value] : changed)
         rows.add(SFSArray{Int(id), Int(value)});
     tables.put(content::Table(settings.name(), settings.columns(), std::move(rows), settings.header()));
+}
+
+void useTheNewMarket(Tables& tables) {
+    constexpr std::pair<int, int> kChanged[] = {{kNewMarket, 1}, {kJewelsPerTrade, 5}};
+    changeSettings(tables, kChanged);
 }
 
 // The addresses of the chat pages and of the web site's, which only the running realm knows.
@@ -291,6 +299,10 @@ Realm::Realm(Options given)
         world.mailBoxSizes.at(folder) = tables.setting(setting::MailListSize0 + folder);
     if (options.newMarket)
         useTheNewMarket(tables);
+    if (options.twoTrainingSlots) {
+        constexpr std::pair<int, int> kTwoSlots[] = {{kTwoFactorySlots, 1}};
+        changeSettings(tables, kTwoSlots);
+    }
     if (!options.eventCalendar.empty())
         useTheCalendar(tables, options.eventCalendar);
     if (!options.webAddress.empty())

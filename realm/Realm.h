@@ -57,6 +57,8 @@ struct Options {
     std::optional<std::filesystem::path> raider;
     // The market of opening hours, priced in items, in place of the one that trades in gold.
     bool newMarket = false;
+    // Each training building trains in two wide slots, in place of four.
+    bool twoTrainingSlots = false;
     // The events of R_Event run, and players entering a zone are told of them.
     bool events = false;
     // A calendar of events in R_Event's layout, which runs in place of the tables' own; empty: theirs.

@@ -24,6 +24,7 @@ void HeadlessGame::launch() {
                                                                     .zoneCount = options_.zoneCount,
                                                                     .notice = options_.notice,
                                                                     .newMarket = options_.newMarket,
+                                                                    .twoTrainingSlots = options_.twoTrainingSlots,
                                                                     .events = options_.events,
                                                                     .drawKey = realm::kOwnRealmDrawKey,
                                                                     .jewels = options_.jewels,

@@ -16,6 +16,7 @@ struct HeadlessOptions {
     int zoneCount = 1;
     std::optional<std::string> notice; // the realm's, if any
     bool newMarket = false;
+    bool twoTrainingSlots = false;
     std::optional<int> jewels; // of a new kingdom, if not the usual
     bool events = false;
     bool firstTutorial = false;  // a new kingdom plays the first tutorial, which tests otherwise skip

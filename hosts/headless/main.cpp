@@ -33,6 +33,8 @@ Plays SCRIPT (- is standard input) against the game and a practice realm, withou
   --notice TEXT    a notice that the realm shows every player
   --old-market     the realm runs the market without opening hours, priced in gold, instead of the market of
                    opening hours priced in items
+  --two-training-slots
+                   each training building trains in two wide slots, in place of four
   --jewels COUNT   the jewels that a new kingdom starts with
   --events         the realm runs its events, which the player is told of on entering the game
   --tutorial       a new kingdom plays the first tutorial, which is otherwise taken as done
@@ -78,6 +80,8 @@ bool takePracticeRealmOption(realm::CommandLine& arguments, Settings& settings) 
         options.notice = arguments.value();
     else if (forRealm("--old-market"))
         options.newMarket = false;
+    else if (forRealm("--two-training-slots"))
+        options.twoTrainingSlots = true;
     else if (forRealm("--jewels"))
         options.jewels = realm::parseNumber(arguments.value(), 0, kMostJewels);
     else if (forRealm("--events"))
