@@ -280,6 +280,7 @@ Realm::Realm(Options given)
         forgetCompetitionsGone(world);
     }
     takeOverRivalNotes(world, tables);
+    settleRegrowthClock(world, now());
     takeOverLeavings(world);
     noteOlderFounders(world);
     // An older save kept every competition it ran; the start writes its own row again without those that are past.

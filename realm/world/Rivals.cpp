@@ -395,6 +395,24 @@ void takeOverRivalNotes(World& world, const Tables& tables) {
     noteUnnotedRivals(world, tables);
 }
 
+void settleRegrowthClock(World& world, Time now) {
+    // Ahead of the realm's clock, the rivals would wait for it however long; from the far past, the hours since would
+    // pass what a number holds. A thousand years back regrows any rival whole, as any longer would.
+    constexpr Time kLongestAway = 1000 * 365 * kDay;
+    const auto settled = [&](Time grownAt) { return std::clamp(grownAt, now - kLongestAway, now); };
+    RivalBook& book = world.rivalBook;
+    book.grownAt = settled(book.grownAt);
+    std::vector<RegrowthApart> apart;
+    for (RegrowthApart one : book.apart) {
+        one.grownAt = settled(one.grownAt);
+        // A rival's first entry is its time, as grownAtOf reads it.
+        if (one.grownAt != book.grownAt && rivalById(world, one.kingdom) &&
+            std::ranges::find(apart, one.kingdom, &RegrowthApart::kingdom) == apart.end())
+            apart.push_back(one);
+    }
+    book.apart = std::move(apart);
+}
+
 std::vector<const Kingdom*> rivalsOfZone(const World& world, int zone) {
     std::vector<const Kingdom*> rivals;
     for (const Kingdom& rival : world.rivals)

@@ -23,6 +23,10 @@ void noteRivalsAgain(World& world, const Tables& tables, Time now);
 // regrew to the rivals' one clock.
 void takeOverRivalNotes(World& world, const Tables& tables);
 
+// What a world's own row holds of when the rivals last regrew, made such as a realm could have written: a time ahead of
+// now is now, one from the far past no further back than a thousand years, and the rivals apart are rivals, each once.
+void settleRegrowthClock(World& world, Time now);
+
 bool isRival(const World& world, Id kingdomId);
 // One that the command may change, so the store looks at it.
 Kingdom* findRival(World& world, Id kingdomId);

@@ -6,6 +6,7 @@
 #include "realm/state/Store.h"
 #include "tests/realm/Client.h"
 
+#include <limits>
 #include <map>
 #include <ranges>
 #include <set>
@@ -230,6 +231,81 @@ TEST(RealmRivals, ARivalApartCatchesUpAndRegrowsWithTheOthers) {
 
 // A save from before kept a note of each rival in the world's own row: the start moves each to its rival's row and
 // when each last regrew to the rivals' clock, and writes the world's own row without them.
+// A world's own row may hold a clock that no realm wrote. Ahead of the realm's, the rivals waited for it however long;
+// from the far past, the hours since it overflowed; a rival apart twice regrew twice an hour; a kingdom apart that is
+// no rival stayed in the row for good.
+struct OddClock {
+    const char* name;
+    Time grownAt;
+    std::vector<std::pair<int, Time>> apart; // a rival's place among the world's rivals (-1 no rival's), its time
+    Time hoursOfTheRivalApart;               // that the rival apart regrows by two hours after the start
+    Time hoursOfTheOthers;
+};
+
+constexpr Time kLongAgo = 100'000; // hours, more than any rival takes to regrow whole
+constexpr Time kFarAhead = kStart + 30 * kDay;
+constexpr Time kNever = std::numeric_limits<Time>::max();
+constexpr Time kBeforeAll = std::numeric_limits<Time>::min();
+constexpr int kApartPlace = 4;
+
+const OddClock kOddClocks[] = {
+    {"Ahead", kFarAhead, {}, 2, 2},
+    {"AtTheEndOfTime", kNever, {}, 2, 2},
+    {"BeforeAllTime", kBeforeAll, {}, kLongAgo, kLongAgo},
+    {"ARivalApartAhead", kStart, {{kApartPlace, kFarAhead}}, 2, 2},
+    {"ARivalApartBeforeAllTime", kStart, {{kApartPlace, kBeforeAll}}, kLongAgo, 2},
+    {"ARivalApartTwice", kStart, {{kApartPlace, kStart - kHour}, {kApartPlace, kStart - kHour}}, 3, 2},
+    {"ARivalApartFirstAtItsOwnTime", kStart, {{kApartPlace, kStart - kHour}, {kApartPlace, kStart - 5 * kHour}}, 3, 2},
+    {"AKingdomApartThatIsNoRival", kStart, {{-1, kStart - kHour}}, 2, 2},
+};
+
+std::ostream& operator<<(std::ostream& out, const OddClock& odd) {
+    return out << odd.name;
+}
+
+class AnOddRegrowthClock : public testing::TestWithParam<OddClock> {};
+
+TEST_P(AnOddRegrowthClock, IsSettledAtTheStartAndTheRivalsRegrowFromIt) {
+    const OddClock& odd = GetParam();
+    const ScratchFile file("rivals-odd-clock");
+    {
+        World world = Realm(seeded(7)).world;
+        world.rivalBook.grownAt = odd.grownAt;
+        for (const auto& [place, grownAt] : odd.apart)
+            world.rivalBook.apart.push_back(
+                {.kingdom = place < 0 ? Id{12'345} : world.rivals.at(static_cast<std::size_t>(place)).id,
+                 .grownAt = grownAt});
+        ASSERT_TRUE(Store(file).commit(world, {.everything = true}));
+    }
+    Realm realm(seeded(7, 1, file));
+    const RivalBook& book = realm.world.rivalBook;
+    EXPECT_LE(book.grownAt, kStart);
+    EXPECT_LE(book.apart.size(), 1U);
+    for (const RegrowthApart& one : book.apart) {
+        EXPECT_TRUE(isRival(realm.world, one.kingdom));
+        EXPECT_LE(one.grownAt, kStart);
+    }
+    const std::optional<World> kept = Store::read(file);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->rivalBook == book) << "the start keeps what it settled";
+
+    for (Kingdom& rival : realm.world.rivals)
+        rival.cities.front().heroes.front().troops.front().count = 0;
+    regrowRivals(realm.world, realm.tables, kStart + 2 * kHour);
+    for (std::size_t place = 0; place < realm.world.rivals.size(); ++place) {
+        const Kingdom& rival = realm.world.rivals[place];
+        const content::Record rivalClass = realm.tables["R_RivalClass"].find({{"class", rival.rival.rivalClass}});
+        const Time hours = place == kApartPlace ? odd.hoursOfTheRivalApart : odd.hoursOfTheOthers;
+        const std::int64_t full = rivalClass["troops"];
+        EXPECT_EQ(rival.cities.front().heroes.front().troops.front().count,
+                  std::min(full, std::max<std::int64_t>(1, full * rivalClass["regrowPercent"] * hours / 100)))
+            << "rival " << place;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealmRivals, AnOddRegrowthClock, testing::ValuesIn(kOddClocks),
+                         [](const testing::TestParamInfo<OddClock>& info) { return std::string(info.param.name); });
+
 TEST(RealmRivals, ASaveFromBeforeHasItsRivalsNotesMovedToTheirRows) {
     const ScratchFile file("rivals-older");
     World older = Realm(seeded(7)).world;
