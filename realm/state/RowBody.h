@@ -103,12 +103,32 @@ std::string whyNotWhole(std::span<const std::uint8_t> wire, const std::string& k
     return whyNotWhole(wire, *form.object(), record, key);
 }
 
+// A row in the compact form has a digest of its own. A realm from before that form would read its tables as lists of
+// empty records, a city without its buildings, and write them back so at the kingdom's next change; finding the
+// digest wrong, it sets the row aside with what belongs to it instead, for a realm that reads it to put back.
+constexpr std::string_view kCompactRowKey = "a row of the compact form";
+
+template <class Record>
+std::string rowDigestOf(std::span<const std::uint8_t> wire) {
+    return rowFormOf<Record>() == RowForm::Compact ? digestOf(wire, kCompactRowKey) : digestOf(wire);
+}
+
+// Whether a row's body holds its digest: its form's own, or the plain one that a compact row was first written under.
+template <class Record>
+bool holdsItsDigest(std::span<const std::uint8_t> body) {
+    if (body.size() <= kDigestLength)
+        return false;
+    const std::span<const std::uint8_t> digest = body.first(kDigestLength);
+    const std::span<const std::uint8_t> wire = body.subspan(kDigestLength);
+    return std::ranges::equal(digest, rowDigestOf<Record>(wire)) ||
+           (rowFormOf<Record>() == RowForm::Compact && std::ranges::equal(digest, digestOf(wire)));
+}
+
 // The record that a row's body holds; DamagedRow when the body does not match its digest or does not read back whole
 // as the record of its key.
 template <class Record>
 Record recordOf(std::span<const std::uint8_t> body, const std::string& key) {
-    if (body.size() <= kDigestLength ||
-        !std::ranges::equal(body.first(kDigestLength), digestOf(body.subspan(kDigestLength))))
+    if (!holdsItsDigest<Record>(body))
         throw DamagedRow{"its row does not match its digest"};
     const std::span<const std::uint8_t> wire = body.subspan(kDigestLength);
     if (std::optional<Record> straight = WireReader::readExactly<Record>(wire)) {
@@ -150,7 +170,7 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64
         throw Unkept{"a record that does not read back as it was"};
     if (readBack)
         *readBack = std::move(reread);
-    const std::string digest = digestOf(wire.bytes());
+    const std::string digest = rowDigestOf<Record>(wire.bytes());
     Bytes body(digest.begin(), digest.end());
     body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
     return {std::move(body), fingerprint};

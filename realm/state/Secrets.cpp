@@ -30,6 +30,15 @@ std::string digestOf(std::span<const std::uint8_t> bytes) {
     return toHex(digest);
 }
 
+std::string digestOf(std::span<const std::uint8_t> bytes, std::string_view key) {
+    if (key.size() < crypto_generichash_KEYBYTES_MIN || key.size() > crypto_generichash_KEYBYTES_MAX)
+        throw std::invalid_argument("a digest's key is of 16 to 64 bytes");
+    Block digest = emptyBlock();
+    crypto_generichash(digest.data(), digest.size(), bytes.data(), bytes.size(),
+                       reinterpret_cast<const unsigned char*>(key.data()), key.size());
+    return toHex(digest);
+}
+
 std::string digestOf(std::string_view text) {
     return digestOf({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }

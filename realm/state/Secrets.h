@@ -11,6 +11,8 @@ namespace realm {
 constexpr std::size_t kDigestLength = 64;
 
 std::string digestOf(std::span<const std::uint8_t> bytes);
+// Under a key of 16 to 64 bytes: a digest that the plain one of the same bytes never is.
+std::string digestOf(std::span<const std::uint8_t> bytes, std::string_view key);
 std::string digestOf(std::string_view text);
 std::string randomKey();
 

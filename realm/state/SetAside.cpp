@@ -335,7 +335,7 @@ std::string restoreSetAside(const std::filesystem::path& database, int entry) {
 
     // The damaged row goes back as it reads now, under a digest of what it holds, once it reads back whole.
     const std::span<const std::uint8_t> wire = wireOf(first.body);
-    const std::string digest = digestOf(wire);
+    const std::string digest = table == Kingdoms ? rowDigestOf<Kingdom>(wire) : digestOf(wire);
     Bytes body(digest.begin(), digest.end());
     body.insert(body.end(), wire.begin(), wire.end());
     first.body = std::move(body);

@@ -181,6 +181,35 @@ TEST(RealmKingdomRow, ASaveOfOlderRowsReadsAndShowsAsItDid) {
     EXPECT_EQ(describeSave(save), lines);
 }
 
+// A realm from before the compact form checks each row's digest as the plain digest of its bytes, and read a compact
+// row's tables as lists of empty records: a city of id 0 without its buildings or heroes, which it wrote back so at the
+// ruler's next command. A compact row's digest is not that, so such a realm sets the row aside instead; the rows it
+// reads as it did keep theirs, and a compact row under the plain digest, as the form was first written, still reads.
+TEST(RealmKingdomRow, ARealmFromBeforeTheCompactFormFindsItsRowsDamaged) {
+    const fs::path save = freshTestFolder() / "realm.save";
+    Id kingdom = 0;
+    {
+        Realm realm(realmOptions(save));
+        Client player(realm);
+        player.logIn();
+        kingdom = player.kingdomId;
+    }
+    const std::map<Id, Bytes> bodies = kingdomBodies(save);
+    ASSERT_GT(bodies.size(), 1U);
+    for (const auto& [id, body] : bodies)
+        EXPECT_NE(body, underItsDigest(std::span(body).subspan(kDigestLength))) << "kingdom " << id;
+    const std::optional<World> world = Store::read(save);
+    ASSERT_TRUE(world);
+    Account first = world->accounts.front();
+    const Bytes account = store::bodyOf(first).first;
+    EXPECT_EQ(account, underItsDigest(std::span(account).subspan(kDigestLength))) << "an account's row";
+
+    putKingdomBody(save, kingdom, underItsDigest(std::span(bodies.at(kingdom)).subspan(kDigestLength)));
+    const std::optional<World> firstWritten = Store::read(save);
+    ASSERT_TRUE(firstWritten);
+    EXPECT_TRUE(*findKingdom(*firstWritten, kingdom) == *findKingdom(*world, kingdom));
+}
+
 // A damaged row of the compact form is refused as one of the named form is, and says why.
 TEST(RealmKingdomRow, ADamagedRowIsRefusedAndSaysWhy) {
     Realm realm(realmOptions());
