@@ -289,6 +289,107 @@ INSTANTIATE_TEST_SUITE_P(Realm, AnAllianceWhoseMemberMovedOn,
                          [](const testing::TestParamInfo<MovedOn>& info) { return std::string(info.param.name); });
 
 // Restored, an alliance bore the name that another had been founded under meanwhile, and both were found and served.
+// A kingdom's row in its compact form comes back with its letters, and the store goes on writing the box by what it
+// notes: a letter read, one taken out and one added are kept, the others as they were.
+TEST(RealmSetAside, AKingdomPutBackWithItsLettersPlaysOn) {
+    const Options options = realmOptions(freshSaveFile());
+    const TwoPlayers two(options);
+    const auto letter = [&](Client& writer, const char* title) {
+        return writer.send("mail.send", {Long(writer.kingdomId), Int(0), Long(two.otherKingdom), Utf(""), Utf(title),
+                                         Utf("Wool for salt")});
+    };
+    {
+        Realm realm(options);
+        Client player(realm);
+        player.logIn();
+        for (const char* title : {"Second", "Third", "Fourth"})
+            ASSERT_EQ(letter(player, title).error(), 0);
+    }
+    const Kingdom setAside = *findKingdom(*Store::read(options.saveFile), two.otherKingdom);
+    ASSERT_EQ(setAside.mail.size(), 4U);
+    spoilDigest(options.saveFile, "kingdoms", two.otherKingdom);
+    {
+        Realm after(options);
+        EXPECT_EQ(findKingdom(std::as_const(after.world), two.otherKingdom), nullptr);
+        Client player(after);
+        player.logIn();
+        EXPECT_NE(letter(player, "To no one").error(), 0);
+    }
+    EXPECT_THAT(restoreSetAside(options.saveFile, 1), testing::HasSubstr("with 4 records of its own, is back"));
+
+    Kingdom played;
+    {
+        Realm restored(options);
+        const Kingdom* back = findKingdom(std::as_const(restored.world), two.otherKingdom);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(*back == setAside);
+        Client other(restored, "device-of-the-other-0042");
+        other.logIn();
+        ASSERT_EQ(other.kingdomId, two.otherKingdom);
+        const MailBox& box = std::as_const(other.kingdom()).mail;
+        const auto onLetters = [&](const char* command, std::size_t at) {
+            return other
+                .send(command, {Long(other.kingdomId), Int(mail::Letters), Int(50), Int(1), SFSArray{Long(box[at].id)}})
+                .error();
+        };
+        EXPECT_EQ(onLetters("mail.read", 0), 0);
+        EXPECT_EQ(onLetters("mail.delete", 2), 0);
+        Client player(restored);
+        player.logIn();
+        EXPECT_EQ(letter(player, "Fifth").error(), 0);
+        played = *findKingdom(std::as_const(restored.world), two.otherKingdom);
+    }
+    EXPECT_EQ(played.mail.size(), 4U);
+    EXPECT_TRUE(*findKingdom(*Store::read(options.saveFile), two.otherKingdom) == played);
+    const Realm again(options);
+    EXPECT_TRUE(*findKingdom(again.world, two.otherKingdom) == played);
+}
+
+// A rival's row comes back with its note, the class it was made from and when it was last seen, and regrows with the
+// others from the rivals' clock.
+TEST(RealmSetAside, ARivalPutBackKeepsItsNoteAndRegrows) {
+    Time now = 1'800'000'000;
+    Options options = realmOptions(freshSaveFile());
+    options.clock = [&now] { return now; };
+    { const Realm seeded(options); }
+    Kingdom setAside;
+    {
+        Store store(options.saveFile);
+        World world = store.load();
+        Kingdom& rival = world.rivals.at(5);
+        rival.rival.seenAt = now - 1'000;
+        rival.cities.front().heroes.front().troops.front().count = 0;
+        ASSERT_TRUE(store.commit(world, {.everything = true}));
+        setAside = rival;
+    }
+    spoilDigest(options.saveFile, "kingdoms", setAside.id);
+    now += 2 * kHour;
+    {
+        Realm after(options);
+        EXPECT_EQ(findKingdom(std::as_const(after.world), setAside.id), nullptr);
+        Client player(after);
+        player.logIn();
+        EXPECT_EQ(
+            player.send("battle.info.target1", {Long(player.kingdomId), Long(player.city().id), Int(0), Int(100'000)})
+                .error(),
+            0);
+    }
+    EXPECT_THAT(restoreSetAside(options.saveFile, 1), testing::HasSubstr("is back"));
+    Realm restored(options);
+    const Kingdom* back = findKingdom(std::as_const(restored.world), setAside.id);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(*back == setAside);
+    EXPECT_EQ(back->rival, setAside.rival);
+    now += 3 * kHour;
+    Client player(restored);
+    player.logIn();
+    EXPECT_EQ(player.send("battle.info.target1", {Long(player.kingdomId), Long(player.city().id), Int(0), Int(100'000)})
+                  .error(),
+              0);
+    EXPECT_GT(back->cities.front().heroes.front().troops.front().count, 0) << "it regrew with the others";
+    EXPECT_TRUE(*findKingdom(*Store::read(options.saveFile), setAside.id) == *back);
+}
+
 TEST(RealmSetAside, AnAllianceWhoseNameWasTakenMeanwhileStaysAside) {
     const Options options = realmOptions(freshSaveFile());
     const TwoPlayers two(options);
