@@ -4,6 +4,7 @@
 #include "model/city/OM_BuildingOfCity.h"
 #include "model/country/OM_NotEnoughCost.h"
 #include "tables/BaseTable.h"
+#include "tables/CostColumns.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/CommonColumns.h"
@@ -37,8 +38,12 @@ int bandStart(const BaseTable& bands, int quantity) {
 
 } // namespace
 
+int BaseResourceType::getSpecialFlagWithResourceType(const BaseTable& table, IdOf<Resource> type) {
+    return table.find(static_cast<std::uint8_t>(type)).getInt(ResourceTypeCol::SpecialFlag);
+}
+
 int OM_BaseTable::getSpecialFlag(IdOf<Resource> type) const {
-    return at(Table::BaseResourceType).find(static_cast<std::uint8_t>(type)).getInt(ResourceTypeCol::SpecialFlag);
+    return BaseResourceType::getSpecialFlagWithResourceType(at(Table::BaseResourceType), type);
 }
 
 int OM_BaseTable::getProductionMax(Building type, int level) const {
@@ -64,12 +69,16 @@ int OM_BaseTable::getProductionRatePerHour(Building type, int level) const {
     return seconds != 0 ? saturated(amount * kSecondsPerHour / seconds) : 0;
 }
 
-Row OM_BaseTable::getSpecialResourceProductionCost(IdOf<Resource> type) const {
-    const OM_City* city = currentCity();
+Row BaseSpecialResourceProductionCost::getProductionCost(const BaseTable& table, IdOf<Resource> resource) {
+    const OM_City* city = g_Country ? currentCity() : nullptr;
     const OM_BuildingOfCity* academy = city ? city->getBuilding(BuildingType::Academy) : nullptr;
     if (!academy)
         return {};
-    return at(Table::BaseSpecialResourceProductionCost).find(g_Country->specialty, type, academy->level);
+    return table.find(g_Country->specialty, resource, academy->level);
+}
+
+Row OM_BaseTable::getSpecialResourceProductionCost(IdOf<Resource> type) const {
+    return BaseSpecialResourceProductionCost::getProductionCost(at(Table::BaseSpecialResourceProductionCost), type);
 }
 
 int OM_BaseTable::getStorageInfo(City cityType, IdOf<StorageGroup> group, int level) const {
