@@ -51,9 +51,7 @@ constexpr FullPopupRules kRules[] = {
     {AllianceInformation, GoHomeOrBack},
     {Quest, GoHomeOrBack},
     {Mail, GoHomeOrBack},
-    {ComposeMail, GoHome},
     {MailDetail, GoHome}, // a shared battle's; a mail of the box stops itself when another popup is held
-    {NoticeDetail, GoHome},
     {ManageTroops, GoHomeOrBack},
     {ManageEquipment, GoHomeOrBack},
     {AllianceWaitingList, GoHome},

@@ -6,6 +6,7 @@
 #include "hosts/headless/HeadlessHost.h"
 #include "model/OM_Country.h"
 #include "model/mail/OM_Mail.h"
+#include "model/mail/OM_MailBox.h"
 #include "model/reports/OM_BattleBrief.h"
 #include "model/reports/OM_Report.h"
 #include "realm/state/Mail.h"
@@ -29,6 +30,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -241,6 +243,39 @@ TEST_F(MailScreens, AMailsDetailReplacesTheMailBoxButNoOtherPopup) {
         game.play("wait 0.2");
         EXPECT_EQ(isFullPopupOpen(FullPopupKind::MailDetail), c.opens) << held << (c.shared ? " shared" : "");
         EXPECT_EQ(isFullPopupOpen(c.held), !c.opens) << held << (c.shared ? " shared" : "");
+        g_GameScene->selectorHome(false);
+        game.play("until-idle \n wait 0.2");
+        ASSERT_EQ(hud.getUIFullPopup(), nullptr);
+    }
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// A letter being written and a notice each open where their callers have closed the popup they came from: over any
+// other popup they do not open, and leave that one as it is.
+TEST_F(MailScreens, ALetterBeingWrittenAndANoticeOpenOverNoOtherPopup) {
+    OM_Notice notice;
+    notice.timeText = "20270115080000";
+    notice.title = "The fair opens";
+    notice.body = "Come to the square at noon.";
+    UILayer& hud = *g_GameScene->getuiLayer();
+    const std::pair<FullPopupKind, std::function<void()>> cases[] = {
+        {FullPopupKind::ComposeMail, [&] { hud.showFullPopupComposeMail("Avenmoor", g_Country->id + 1); }},
+        {FullPopupKind::NoticeDetail, [&] { hud.showFullPopupNoticeDetail(&notice); }},
+    };
+    for (const auto& [kind, open] : cases) {
+        g_GameScene->showFullPopupRank(0);
+        game.play("until-idle \n wait 0.2");
+        ASSERT_TRUE(isFullPopupOpen(FullPopupKind::Rank));
+        open();
+        game.play("wait 0.2");
+        EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Rank)) << static_cast<int>(kind);
+        g_GameScene->selectorHome(false);
+        game.play("until-idle \n wait 0.2");
+        ASSERT_EQ(hud.getUIFullPopup(), nullptr);
+
+        open();
+        game.play("wait 0.2");
+        EXPECT_TRUE(isFullPopupOpen(kind)) << static_cast<int>(kind);
         g_GameScene->selectorHome(false);
         game.play("until-idle \n wait 0.2");
         ASSERT_EQ(hud.getUIFullPopup(), nullptr);
