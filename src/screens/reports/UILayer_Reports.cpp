@@ -9,6 +9,9 @@
 #include "screens/shared/battles/UI_FullPopupBattle.h"
 
 void UILayer::showFullPopupReport(int mode, OM_Report* report) {
+    // A way back to a report that has gone since leads to the city.
+    if (!report)
+        return;
     showFullPopup(FullPopupKind::Report, [mode, report] {
         return UI_FullPopupReport::allocUI_FullPopupReport(mode, report, backWithSound());
     });

@@ -1,3 +1,4 @@
+#include "core/GameStatus.h"
 #include "engine/TextLabel.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
@@ -172,6 +173,13 @@ TEST_F(Announcements, RefreshesForAnotherPopupLeaveTheHeldOneOpen) {
     hud().refreshNewLand();
     game.wait(0.2);
     EXPECT_EQ(hud().getUIFullPopup(), held);
+}
+
+TEST_F(Announcements, AReportPopupWithoutAReportOpensNothing) {
+    hud().showFullPopupReport(0, nullptr);
+    game.wait(0.2);
+    EXPECT_EQ(hud().getUIFullPopup(), nullptr);
+    EXPECT_FALSE(hasGameStatus(GameStatus::FullPopup));
 }
 
 TEST_F(Announcements, TheCityListIsMadeWithoutASelectedCity) {
