@@ -1,5 +1,6 @@
 #include "tests/widgets/WidgetTest.h"
 
+#include "core/FontMetrics.h"
 #include "core/Globals.h"
 #include "widgets/PopupSlot.h"
 #include "widgets/dialogs/ConfirmContent.h"
@@ -8,6 +9,8 @@
 #include "widgets/dialogs/UI_Spinner.h"
 #include "widgets/layout/NodeTree.h"
 #include "widgets/menus/ExMenuItemSprite.h"
+
+#include <cmath>
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -98,6 +101,23 @@ TEST_F(DialogTest, AnyMessageLeavesTheButtonWithinReach) {
         tap(buttonCaptioned("Close"));
         EXPECT_THAT(takeEvents(), ElementsAre("closed"));
     }
+}
+
+// A short text still takes two lines of the small font, and the box that the game's kinds of alert make is a point
+// lower than one with the same text whose buttons the caller names.
+TEST_F(DialogTest, AMessageBoxIsAsHighAsItsTextAndItsKind) {
+    constexpr float kFrame = 26 + 48 + 26 + 18 + 60;
+    const float shortText = std::trunc(kFrame + 2 * g_nFontHeight_18);
+    const auto heightOf = [this](std::string_view text, const AlertButtons& buttons) {
+        return UI_Common::addGeneralMessageBox(scene, text, buttons, {}, TouchPriority::Alert).height;
+    };
+    EXPECT_EQ(heightOf("Hi", AlertButtons::named({{"tButtonTextClose", note("")}})), shortText);
+    EXPECT_EQ(heightOf("Hi", AlertButtons::close(note(""))), shortText - 1);
+    EXPECT_EQ(heightOf("Hi", AlertButtons::yesNo(note(""), note(""))), shortText - 1);
+    const std::string lines = "One\nTwo\nThree\nFour";
+    EXPECT_GT(heightOf(lines, AlertButtons::named({{"tButtonTextClose", note("")}})), shortText);
+    EXPECT_EQ(heightOf(lines, AlertButtons::close(note(""))) + 1,
+              heightOf(lines, AlertButtons::named({{"tButtonTextClose", note("")}})));
 }
 
 TEST_F(DialogTest, AConfirmationIsCancelledByItsCornerOrByASecondButton) {
