@@ -7,6 +7,7 @@
 #include "screens/heroes/HeroDoor.h"
 #include "screens/heroes/UI_FullPopupManageHero.h"
 #include "screens/hud/UILayer.h"
+#include "screens/newlands/NewLandDoor.h"
 
 namespace {
 
@@ -23,6 +24,17 @@ bool isFireMode(HeroPopupMode mode) {
 bool isDispatchMode(HeroPopupMode mode) {
     return mode == HeroPopupMode::Dispatch || mode == HeroPopupMode::DispatchFromReport ||
            mode == HeroPopupMode::Revenge;
+}
+
+// The popup from which a hero is sent to battle. Null when it did not open.
+UI_FullPopup* showDispatchPopup(UILayer& hud, HeroPopupMode mode, BattlePage page, OM_HeroOfCity* hero) {
+    Node* scene = gameSceneNode();
+    if (!scene || hud.checkFullPopupManageHero(mode))
+        return nullptr;
+    return hud.showFullPopup(FullPopupKind::ManageHero, [&] {
+        return Heroes::allocUI_FullPopupManageHeroDispatch(mode, page, hero, scene, backWithSound(),
+                                                           withGameScene(&selectorDispatchHero));
+    });
 }
 
 } // namespace
@@ -53,18 +65,16 @@ void UILayer::showFullPopupManageHero(HeroPopupMode mode, int page, OM_HeroOfCit
 }
 
 void UILayer::showFullPopupManageHeroFromBattle(HeroPopupMode mode, BattlePage page, OM_HeroOfCity* hero) {
-    Node* scene = gameSceneNode();
-    if (!scene || checkFullPopupManageHero(mode))
+    if (!showDispatchPopup(*this, mode, page, hero))
         return;
-    if (showFullPopup(FullPopupKind::ManageHero, [&] {
-            return Heroes::allocUI_FullPopupManageHeroDispatch(mode, page, hero, scene, backWithSound(),
-                                                               withGameScene(&selectorDispatchHero));
-        }))
-        callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
+    // The way back to the kingdom from the 6th land would stand over the popup.
+    show6thLandMainMenu(false);
+    callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
 }
 
 void UILayer::showFullPopupManageHeroFromReport(HeroPopupMode mode, OM_HeroOfCity* hero) {
-    showFullPopupManageHeroFromBattle(mode, BattlePage::None, hero);
+    if (showDispatchPopup(*this, mode, BattlePage::None, hero))
+        callIf(heroesIn(fullPopup_), &Heroes::fixPositionForTextField);
 }
 
 void UILayer::showFullPopupManageHeroFromTimeDungeon(HeroPopupMode mode, OM_BuildingOfCity* building,

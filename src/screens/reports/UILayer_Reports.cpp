@@ -4,6 +4,7 @@
 #include "scene/Navigation.h"
 #include "scene/SceneRefs.h"
 #include "screens/hud/UILayer.h"
+#include "screens/newlands/NewLandDoor.h"
 #include "screens/reports/ReportDoor.h"
 #include "screens/reports/UI_FullPopupReport.h"
 #include "screens/shared/battles/UI_FullPopupBattle.h"
@@ -12,9 +13,10 @@ void UILayer::showFullPopupReport(int mode, OM_Report* report) {
     // A way back to a report that has gone since leads to the city.
     if (!report)
         return;
-    showFullPopup(FullPopupKind::Report, [mode, report] {
-        return UI_FullPopupReport::allocUI_FullPopupReport(mode, report, backWithSound());
-    });
+    if (showFullPopup(FullPopupKind::Report, [mode, report] {
+            return UI_FullPopupReport::allocUI_FullPopupReport(mode, report, backWithSound());
+        }))
+        show6thLandMainMenu(false);
 }
 
 // The report of a battle whose answer came while no popup was open shows, as after the battle; another popup keeps
