@@ -55,7 +55,7 @@ City& Call::shownCity() const {
 
 namespace {
 
-SharedSubmit runFoughtAside(const Call& call, BattleToFight battle) {
+std::optional<SharedSubmit> runFoughtAside(const Call& call, BattleToFight battle) {
     const Referee& referee = call.realm.referee();
     std::vector<std::uint8_t> input = inputBytesOf(std::move(battle));
     if (SharedSubmit known = call.realm.recentRuns.find(referee, input))
@@ -71,17 +71,25 @@ SharedSubmit runFoughtAside(const Call& call, BattleToFight battle) {
         }
     session.runToFight = RunAside{.referee = referee, .input = std::move(input)};
     session.askedAt = call.now;
-    throw Refusal{kGeneralError};
+    return std::nullopt;
 }
 
 } // namespace
 
-SharedSubmit realmsRun(const Call& call, BattleToFight battle) {
-    SharedSubmit run = call.session.fightsAside ? runFoughtAside(call, std::move(battle))
-                                                : call.realm.recentRuns.fight(call.realm.referee(), std::move(battle));
-    if (!run)
+std::optional<SharedSubmit> realmsRunOrWait(const Call& call, BattleToFight battle) {
+    std::optional<SharedSubmit> run = call.session.fightsAside
+                                          ? runFoughtAside(call, std::move(battle))
+                                          : call.realm.recentRuns.fight(call.realm.referee(), std::move(battle));
+    if (run && !*run)
         ++call.realm.battles.unfought;
     return run;
+}
+
+SharedSubmit realmsRun(const Call& call, BattleToFight battle) {
+    std::optional<SharedSubmit> run = realmsRunOrWait(call, std::move(battle));
+    if (!run)
+        throw Refusal{kGeneralError};
+    return std::move(*run);
 }
 
 bool isAlly(const Call& call, const Kingdom& other) {

@@ -4,6 +4,8 @@
 #include "realm/Realm.h"
 #include "wire/SFSObject.h"
 
+#include <optional>
+
 namespace realm {
 
 // Thrown to refuse a command with one of its error codes. Some refusals carry a body.
@@ -51,6 +53,9 @@ Hero& heroAt(const Call& call, int parameter, int errorCode = kGeneralError);
 // refuses the command for now with the run it needs (Session::runToFight), and the server asks again once that run
 // is in; elsewhere it is fought in place.
 SharedSubmit realmsRun(const Call& call, BattleToFight battle);
+// The same, where a run that is to be fought aside first refuses nothing itself: none, and the command that needs it
+// goes no further and is refused for now. The raids of a return come before the command, and cost no throw.
+[[nodiscard]] std::optional<SharedSubmit> realmsRunOrWait(const Call& call, BattleToFight battle);
 
 // How far a connection must have come to send a command.
 enum class Access { Entry, Game, SignedIn, InZone, Anyone };
@@ -91,8 +96,9 @@ Commands defenseCommands();
 Commands trapCommands();
 Commands scoutingCommands();
 
-// Keeps the time the kingdom was last played, and has the rivals raid it first when it was away a while.
-void noteTheRulerIsHere(const Call& call);
+// Keeps the time the kingdom was last played, and has the rivals raid it first when it was away a while. False where a
+// raid's run is to be fought aside first (Session::runToFight): the command is refused for now.
+[[nodiscard]] bool noteTheRulerIsHere(const Call& call);
 // The realm's notice reaches a kingdom's mail once, when it comes by.
 void postTheRealmsNotice(const Call& call, Kingdom& kingdom);
 Commands targetCommands();

@@ -406,35 +406,40 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         passes.takeBack();
         chatTickets.takeBack();
     };
+    // A command refused, or refused for now for a run to be fought aside. A return whose raids wait for a run says so
+    // by a value: a throw up through the raids costs more than a whole command of the ruler's.
+    std::optional<Refusal> refused;
     try {
-        if (command->access == Access::InZone)
-            noteTheRulerIsHere(call);
-        SFSDataWrapper body = command->handler(call);
-        Bytes answer = envelope(request, session.battleReckonedAt.value_or(now()), Result::Success, 0, std::move(body));
-        if (!keep(session))
-            throw Refusal{kGeneralError};
-        passes.keep();
-        chatTickets.keep();
-        return answer;
+        if (command->access != Access::InZone || noteTheRulerIsHere(call)) {
+            SFSDataWrapper body = command->handler(call);
+            Bytes answer =
+                envelope(request, session.battleReckonedAt.value_or(now()), Result::Success, 0, std::move(body));
+            // A run to be fought aside that the command went past is a refusal all the same.
+            if (session.runToFight || !keep(session))
+                throw Refusal{kGeneralError};
+            passes.keep();
+            chatTickets.keep();
+            return answer;
+        }
+        refused.emplace(Refusal{kGeneralError});
     } catch (Refusal& refusal) {
-        // Refused for now, for a run to be fought aside: the command comes again, and finds the world's own time
-        // that it passed already passed.
-        const std::optional<Regrowth> regrowth =
-            session.runToFight ? std::optional(regrowthAloneOf(world)) : std::nullopt;
-        if (regrowth)
-            std::erase_if(world.reached.regrown, [&](Id rival) {
-                return std::ranges::find(regrowth->rivals, rival) != regrowth->rivals.end();
-            });
-        giveBack();
-        if (regrowth)
-            keepTheRegrowth(*regrowth);
-        return envelope(request, now(), Result::Error, refusal.code, std::move(refusal.body));
+        refused = std::move(refusal);
     } catch (const WireOverflow& overflow) {
         // An answer the game could not read is no answer; what the command did goes with it.
         log(fmt::format("\"{}\" refused: its answer holds {}", command->name, overflow.what()));
         giveBack();
         return envelope(request, now(), Result::Error, kGeneralError, SFSArray{});
     }
+    // Refused for now, for a run to be fought aside: the command comes again, and finds the world's own time that it
+    // passed already passed.
+    const std::optional<Regrowth> regrowth = session.runToFight ? std::optional(regrowthAloneOf(world)) : std::nullopt;
+    if (regrowth)
+        std::erase_if(world.reached.regrown,
+                      [&](Id rival) { return std::ranges::find(regrowth->rivals, rival) != regrowth->rivals.end(); });
+    giveBack();
+    if (regrowth)
+        keepTheRegrowth(*regrowth);
+    return envelope(request, now(), Result::Error, refused->code, std::move(refused->body));
 }
 
 namespace {

@@ -136,12 +136,14 @@ SFSDataWrapper selectZone(const Call& call) {
 }
 
 // What the rivals did while the ruler was away is found on return.
-void comeBack(const Call& call, Kingdom& kingdom) {
+Raids comeBack(const Call& call, Kingdom& kingdom) {
     // Where many players share the realm, the raids are fought away from the thread that serves them all.
-    raidWhileAway({call.realm.place(), call.realm.referee().program,
-                   [&call](BattleToFight battle) { return realmsRun(call, std::move(battle)); }},
-                  kingdom, call.now);
+    if (raidWhileAway({call.realm.place(), call.realm.referee().program,
+                       [&call](BattleToFight battle) { return realmsRunOrWait(call, std::move(battle)); }},
+                      kingdom, call.now) == Raids::WaitForARun)
+        return Raids::WaitForARun;
     kingdom.lastPlayed = call.now;
+    return Raids::Fought;
 }
 
 SFSDataWrapper loginZone(const Call& call) {
@@ -157,7 +159,8 @@ SFSDataWrapper loginZone(const Call& call) {
         noteKingdomName(call.realm.world, founded, false);
         noteKingdomPlace(call.realm.world, account, founded);
     }
-    comeBack(call, call.kingdom());
+    if (comeBack(call, call.kingdom()) == Raids::WaitForARun)
+        throw Refusal{kGeneralError};
     // The chat pages know the kingdom by this token alone.
     call.realm.chatTickets.erase(call.session.chatToken);
     call.session.chatToken = call.realm.newChatToken(call.session.account, call.session.zone);
@@ -203,16 +206,15 @@ constexpr Command kCommands[] = {
 
 } // namespace
 
-void noteTheRulerIsHere(const Call& call) {
+bool noteTheRulerIsHere(const Call& call) {
     // A game left running but idle talks to the realm now and then; one silent for hours was put away.
     constexpr Time kSeenEvery = 3600;
     Account* account = findAccount(call.realm.world, call.session.account);
     Kingdom* kingdom = account ? findBy(account->kingdoms, &Kingdom::zone, call.session.zone) : nullptr;
     if (!kingdom)
-        return;
+        return true;
     call.realm.world.sightings.lastCommands[kingdom->id] = call.now;
-    if (call.now - kingdom->lastPlayed >= kSeenEvery)
-        comeBack(call, *kingdom);
+    return call.now - kingdom->lastPlayed < kSeenEvery || comeBack(call, *kingdom) == Raids::Fought;
 }
 
 Commands entryCommands() {

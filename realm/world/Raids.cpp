@@ -35,7 +35,7 @@ std::vector<Kingdom*> nearestRivals(World& world, const Kingdom& kingdom, int co
     return rivals;
 }
 
-enum class Raided { Fought, Not, Failed };
+enum class Raided { Fought, Not, Failed, Waits };
 
 // The rival's strongest hero marches on the kingdom's capital at the given time. A raider that fights no battle
 // fails every raid alike, so the raids of this return are dropped rather than waited for one by one.
@@ -46,7 +46,7 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
     if (target.protectedUntil > at || !hero || !hasTroops(*hero))
         return Raided::Not;
 
-    const SharedSubmit submit =
+    const std::optional<SharedSubmit> run =
         place.fight({.seed = static_cast<std::int64_t>(seed >> 16),
                      .hero = hero->id,
                      .answer = cityQueryBody(place.world, place.tables, at, rival, from, *hero, kingdom, target),
@@ -55,6 +55,9 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
                      .attackerBuffs = buffRows(from),
                      .at = at,
                      .attackerRental = rentalRow(rival)});
+    if (!run)
+        return Raided::Waits;
+    const SharedSubmit& submit = *run;
     if (!submit) {
         log("the raider fought no battle for " + rival.name);
         return Raided::Failed;
@@ -78,14 +81,14 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
 
 } // namespace
 
-void raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
+Raids raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
     const std::vector<content::Record> rules = place.tables["R_Raid"].records();
     if (place.raider.empty() || rules.empty() || kingdom.lastPlayed <= 0 || kingdom.cities.empty())
-        return;
+        return Raids::Fought;
     const content::Record& rule = rules.front();
     const Time period = static_cast<Time>(rule["hours"]) * kHour;
     if (period <= 0)
-        return;
+        return Raids::Fought;
 
     // The realm's key is in the draw: the world's seed and the time the ruler left, which the game is told, would
     // otherwise tell a player when the raids come, who leads them and how their battles fall.
@@ -99,14 +102,17 @@ void raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
         regrowRivals(place.world, place.tables, at);
         const std::vector<Kingdom*> rivals = nearestRivals(place.world, kingdom, rule["nearest"]);
         if (rivals.empty())
-            return;
+            return Raids::Fought;
         Kingdom& rival = *place.world.reach(dice.oneOf(rivals));
         const Raided raided = raid(place, rival, kingdom, at, dice.next());
+        if (raided == Raided::Waits)
+            return Raids::WaitForARun;
         if (raided == Raided::Failed)
-            return;
+            return Raids::Fought;
         if (raided == Raided::Fought)
             ++raids;
     }
+    return Raids::Fought;
 }
 
 std::filesystem::path defaultRaider() {

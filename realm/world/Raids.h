@@ -20,12 +20,17 @@ namespace realm {
 struct RaidPlace : Place {
     std::filesystem::path raider; // the program that fights; none: no raids
     // The submit of the realm's run of one raid's battle, or none: the caller says where it is fought. A raid whose
-    // battle took longer than the program's time limit is dropped.
-    std::function<SharedSubmit(BattleToFight)> fight;
+    // battle took longer than the program's time limit is dropped. Nothing at all where the run is to be fought
+    // elsewhere first: the raids stop there, to be asked for again once it is in.
+    std::function<std::optional<SharedSubmit>(BattleToFight)> fight;
 };
 
+// Whether the raids of a return were all fought, or wait for a run fought elsewhere: then what they did so far is to
+// be given back, and the return comes again.
+enum class [[nodiscard]] Raids { Fought, WaitForARun };
+
 // The kingdom is back at now; its lastPlayed is still the time it left.
-void raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now);
+Raids raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now);
 
 // The raider beside the running program.
 std::filesystem::path defaultRaider();
