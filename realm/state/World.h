@@ -419,6 +419,7 @@ struct AllianceIndex {
     bool changedAll = true;         // or any: it is built anew
     std::size_t alliances = 0;      // how many it holds
     std::uint64_t builds = 0;       // how many times it was built anew, since the realm started
+    std::uint64_t indexedAlone = 0; // alliances indexed again alone, since the realm started
 
     // The alliances that a commit wrote or a refusal gave back; none: any.
     void noteChanged(std::optional<std::span<const Id>> written) {

@@ -292,18 +292,41 @@ void relistCalls(AllianceIndex& index, Id allianceId, const Alliance* alliance) 
                 alliance ? std::span<const AllianceCall>(alliance->invitations) : std::span<const AllianceCall>());
 }
 
+// Whether the index holds the alliance as it stands: its members in their order, each of them indexed as of it, and its
+// name.
+bool indexedAsItStands(const AllianceIndex& index, const Alliance& alliance) {
+    const auto members = index.membersOf.find(alliance.id);
+    if (members == index.membersOf.end() ||
+        !std::ranges::equal(members->second, alliance.members, {}, {}, &AllianceMember::kingdom))
+        return false;
+    for (const AllianceMember& member : alliance.members)
+        if (const auto of = index.allianceOf.find(member.kingdom);
+            of == index.allianceOf.end() || of->second != alliance.id)
+            return false;
+    const auto name = index.names.find(alliance.id);
+    return name != index.names.end() && name->second == allianceNameKey(alliance.name);
+}
+
 // The alliances written since the index last saw them, founded and ended ones among them, are indexed again alone.
 // Every old member goes before any new one is noted, so that a kingdom that moved between two alliances is found in
-// the one it went to.
+// the one it went to. Most of those that the alliances' time wrote are as they were, members and name, and keep
+// what the index holds of them.
 void indexAgain(const World& world, AllianceIndex& index) {
+    std::vector<std::pair<Id, const Alliance*>> again;
+    again.reserve(index.changed.size());
     for (const Id id : index.changed) {
+        const Alliance* alliance = findAlliance(world, id);
+        if (alliance && indexedAsItStands(index, *alliance)) {
+            relistCalls(index, id, alliance);
+            continue;
+        }
+        again.emplace_back(id, alliance);
         if (index.membersOf.contains(id))
             --index.alliances;
         forgetNotedMembers(index.membersOf, index.allianceOf, id);
         forgetName(index, id);
     }
-    for (const Id id : index.changed) {
-        const Alliance* alliance = findAlliance(world, id);
+    for (const auto& [id, alliance] : again) {
         if (alliance) {
             indexMembers(index, *alliance);
             indexName(index, *alliance);
@@ -312,6 +335,7 @@ void indexAgain(const World& world, AllianceIndex& index) {
             index.nameParts.remove(id);
         relistCalls(index, id, alliance);
     }
+    index.indexedAlone += again.size();
     index.changed.clear();
 }
 
@@ -626,8 +650,30 @@ std::optional<Moved> rankAgain(const World& world, Rankings& rankings, Id id) {
     return moved;
 }
 
+// Within its zone's order, from where it stood to where it stands: only the standings between the two places shift,
+// by one, where taking it out and putting it in again would shift all those after either place.
+bool moveWithinItsZone(Rankings& rankings, const Rankings::RankedAlliance& before, const Standing& after) {
+    std::vector<Standing>& order = rankings.allianceOrders[before.zone];
+    const auto at = placeIn(order, before.standing);
+    if (at == order.end() || at->id != before.standing.id)
+        return false;
+    if (at + 1 != order.end() && *(at + 1) < after) {
+        const auto to = std::lower_bound(at + 1, order.end(), after);
+        std::rotate(at, at + 1, to);
+        *(to - 1) = after;
+    } else {
+        const auto to = std::lower_bound(order.begin(), at, after);
+        std::rotate(to, at, at + 1);
+        *to = after;
+    }
+    ++rankings.alliancesPlaced;
+    return true;
+}
+
 // False where the order did not hold it as ranked, and is to be ranked anew.
 bool moveOne(Rankings& rankings, const Moved& moved) {
+    if (moved.before && moved.after && moved.before->zone == moved.after->zone)
+        return moveWithinItsZone(rankings, *moved.before, moved.after->standing);
     if (moved.before && !unplace(rankings, *moved.before))
         return false;
     if (moved.after) {

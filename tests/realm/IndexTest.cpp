@@ -198,6 +198,58 @@ TEST(RealmIndexes, AFoundingAndAnEndingAreTakenInAlone) {
     EXPECT_LE(realm.world.rankings.alliancesPlaced - placed, 2U) << "the ranking was made anew";
 }
 
+// The alliances' time writes every alliance of its share, most with their members and name as they were: the look-up
+// after it indexes again only those that changed, and finds each member's alliance as a walk would.
+TEST(RealmIndexes, AnAllianceWrittenAsItWasIsNotIndexedAgain) {
+    constexpr Time kHour = 3600;
+    constexpr int kDue = 100;
+    constexpr Id kFirstLeader = 900'000; // no kingdom of the world
+    Time now = kStart;
+    Realm realm(servedRealm(now));
+    Client ruler{realm};
+    ruler.logIn();
+    World& world = realm.world;
+    for (int number = 0; number < kDue; ++number)
+        world.allianceBook.alliances.push_back({.id = world.newId(),
+                                                .zone = 1,
+                                                .name = "Due " + std::to_string(number),
+                                                .leader = kFirstLeader + number,
+                                                .founded = now - 2 * kHour,
+                                                .members = {{.kingdom = kFirstLeader + number, .manager = true}},
+                                                .stirredUntil = now - 2 * kHour});
+    now += 1;
+    ASSERT_EQ(ruler.sendForCity("city.info.refresh").error(), 0);
+    ASSERT_NE(allianceOf(std::as_const(world), kFirstLeader), nullptr);
+    const std::uint64_t builds = world.allianceIndex.builds;
+    const std::uint64_t indexedAlone = world.allianceIndex.indexedAlone;
+    std::map<Id, std::vector<Id>> membersBefore;
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        for (const AllianceMember& member : alliance.members)
+            membersBefore[alliance.id].push_back(member.kingdom);
+
+    now += 61;
+    ASSERT_EQ(ruler.sendForCity("city.info.refresh").error(), 0);
+    std::size_t passed = 0;
+    std::size_t changed = world.allianceBook.alliances.size() != membersBefore.size() ? 1 : 0;
+    for (const Alliance& alliance : world.allianceBook.alliances) {
+        passed += alliance.leader >= kFirstLeader && alliance.stirredUntil > kStart - 2 * kHour ? 1 : 0;
+        std::vector<Id> members;
+        for (const AllianceMember& member : alliance.members)
+            members.push_back(member.kingdom);
+        changed += membersBefore[alliance.id] != members ? 1 : 0;
+    }
+    ASSERT_GE(passed, 10U) << "the alliances' time wrote its share";
+    ASSERT_LT(changed, passed);
+    for (const Alliance& alliance : world.allianceBook.alliances)
+        for (const AllianceMember& member : alliance.members) {
+            const Alliance* found = allianceOf(std::as_const(world), member.kingdom);
+            ASSERT_NE(found, nullptr) << member.kingdom;
+            EXPECT_EQ(found->id, alliance.id) << member.kingdom;
+        }
+    EXPECT_EQ(world.allianceIndex.builds, builds);
+    EXPECT_LE(world.allianceIndex.indexedAlone - indexedAlone, changed) << "of " << passed << " written";
+}
+
 // A founding and an ending that could not be kept (the disk was full) are given back, and the indexes and the ranking
 // tell the world as it was: no alliance for the founder, the name free, and then the ended alliance with its leader.
 TEST(RealmIndexes, AFoundingOrAnEndingGivenBackLeavesTheIndexesTrue) {
