@@ -2,6 +2,8 @@
 // leaves the world as it was, and once there is room again the realm goes on.
 #include "tests/realm/Client.h"
 
+#include "realm/state/Store.h"
+#include "realm/world/Alliances.h"
 #include "tests/support/FullDisk.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +122,75 @@ TEST(FullDisk, ALetterToARivalThatCannotBeKeptIsGivenBack) {
     EXPECT_EQ(lettersTitled(rival, "Wool for salt"), 0U);
     EXPECT_TRUE(realm.world == saved) << "nothing of the refused letter stays";
 }
+
+// A command that changes letters in a box and cannot be kept is given back by what the box noted: a letter read is
+// read back, one taken out or moved to the archive comes back to its place, and the box is its rows again, so that
+// the next command that can be kept writes it right.
+struct BoxChange {
+    const char* name;
+    const char* command;
+    std::vector<std::size_t> first; // the letters of the refused command, by place; then of one kept, and refused again
+    std::vector<std::size_t> again;
+};
+
+const BoxChange kBoxChanges[] = {
+    {"LettersRead", "mail.read", {0, 3}, {1, 4}},
+    {"LettersTakenOut", "mail.delete", {1, 4}, {0, 2}},
+    {"TheFirstAndTheLastTakenOut", "mail.delete", {0, 5}, {0, 3}},
+    {"LettersArchived", "mail.save", {2, 3}, {0, 1}},
+};
+
+std::ostream& operator<<(std::ostream& out, const BoxChange& change) {
+    return out << change.name;
+}
+
+class ABoxChangeThatCannotBeKept : public testing::TestWithParam<BoxChange> {};
+
+TEST_P(ABoxChangeThatCannotBeKept, IsGivenBackAsItsRowsHoldIt) {
+    const BoxChange& change = GetParam();
+    realm::Options options = realmOptions(freshSaveFile());
+    options.lookAtEverything = false;
+    realm::Realm realm(options);
+    Client writer(realm);
+    Client reader(realm, "device-of-the-reader-0042");
+    writer.logIn();
+    reader.logIn();
+    for (int letter = 0; letter < 6; ++letter)
+        ASSERT_EQ(writer
+                      .send("mail.send", {Long(writer.kingdomId), Int(0), Long(reader.kingdomId), Utf(""),
+                                          Utf("Letter " + std::to_string(letter)), Utf("Shall we trade?")})
+                      .error(),
+                  0);
+    const auto onLetters = [&](const std::vector<std::size_t>& places) {
+        SFSArray ids;
+        for (const std::size_t place : places)
+            ids.add(Long(std::as_const(reader.kingdom()).mail[place].id));
+        return reader.send(change.command, {Long(reader.kingdomId), Int(realm::mail::Letters), Int(50), Int(1), ids})
+            .error();
+    };
+    const auto storedBox = [&] {
+        return realm::findKingdom(*realm::Store::read(options.saveFile), reader.kingdomId)->mail;
+    };
+    const auto refused = [&](const std::vector<std::size_t>& places, const char* what) {
+        const realm::World saved = realm.world;
+        {
+            const FullDisk full;
+            EXPECT_NE(onLetters(places), 0) << what;
+        }
+        EXPECT_TRUE(realm.world == saved) << what;
+        EXPECT_TRUE(storedBox() == std::as_const(reader.kingdom()).mail) << what;
+    };
+    refused(change.first, "the first refusal");
+    ASSERT_EQ(onLetters(change.first), 0);
+    EXPECT_TRUE(storedBox() == std::as_const(reader.kingdom()).mail) << "kept once there is room";
+    refused(change.again, "refused after one was kept");
+    ASSERT_EQ(onLetters(change.again), 0);
+    EXPECT_TRUE(storedBox() == std::as_const(reader.kingdom()).mail) << "and kept again";
+    EXPECT_TRUE(realm::Realm(options).world == realm.world);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullDisk, ABoxChangeThatCannotBeKept, testing::ValuesIn(kBoxChanges),
+                         [](const testing::TestParamInfo<BoxChange>& info) { return std::string(info.param.name); });
 
 // A disk full as the realm starts afresh: it has grown a world that the store does not hold yet, and a command refused
 // before that world is kept must not take it back to the empty store.
