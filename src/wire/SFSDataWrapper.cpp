@@ -50,10 +50,6 @@ SFSDataWrapper::SFSDataWrapper(SFSArray array)
 SFSDataWrapper::SFSDataWrapper(SFSObject object)
     : type_(SFSDataType::Object), payload_{.object = box<SFSObject>(std::move(object))} {}
 
-SFSDataWrapper::SFSDataWrapper(const SFSDataWrapper& other) {
-    copy(other);
-}
-
 SFSDataWrapper::Text* SFSDataWrapper::newText(std::string_view bytes) {
     Text* text = new (takeSpareBlock(sizeof(Text) + bytes.size())) Text{bytes.size()};
     std::memcpy(text + 1, bytes.data(), bytes.size());

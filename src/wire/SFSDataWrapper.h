@@ -61,7 +61,15 @@ public:
     SFSDataWrapper(SFSArray array);
     SFSDataWrapper(SFSObject object);
 
-    SFSDataWrapper(const SFSDataWrapper& other);
+    // A number is copied inline; a text or container is copied deep.
+    SFSDataWrapper(const SFSDataWrapper& other) {
+        if (other.isBoxed())
+            copy(other);
+        else {
+            type_ = other.type_;
+            payload_ = other.payload_;
+        }
+    }
     // A moved-from value is NULL, so a text or container always has its box.
     SFSDataWrapper(SFSDataWrapper&& other) noexcept {
         if (other.inBlock_)
