@@ -136,9 +136,8 @@ std::string certificationOf(std::int64_t seed) {
 }
 
 SFSArray heroRowOf(const City& city, const Hero& hero) {
-    const SFSArray rows = heroRows(city);
-    const Row row = Rows(rows).find(0, hero.id);
-    return row ? *row.array() : SFSArray{};
+    const Hero* held = findBy(city.heroes, &Hero::id, hero.id);
+    return held ? heroRow(*held) : SFSArray{};
 }
 
 SFSArray targetCityRow(const Kingdom& kingdom, const City& city) {

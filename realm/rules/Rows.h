@@ -17,6 +17,7 @@ SFSDataWrapper timeText(Time time);
 // One row for each record.
 SFSArray rowsOf(const auto& records, const auto& makeRow) {
     SFSArray rows;
+    rows.reserve(std::size(records));
     for (const auto& record : records)
         rows.add(makeRow(record));
     return rows;
