@@ -152,10 +152,13 @@ std::string mailTime(Time time) {
         {static_cast<unsigned>(date.day()), 2}, {clock.hours().count(), 2},
         {clock.minutes().count(), 2},           {clock.seconds().count(), 2},
     };
-    std::string text;
-    for (const auto& [value, digits] : fields) {
-        const std::string number = std::to_string(value);
-        text.append(digits - number.size(), '0').append(number);
+    // Written from the last digit back; every field fits its digits, the year being within 1 to 9999.
+    std::string text(14, '0');
+    char* digit = text.data() + text.size();
+    for (auto field = std::rbegin(fields); field != std::rend(fields); ++field) {
+        long long value = field->first;
+        for (int left = field->second; left > 0; --left, value /= 10)
+            *--digit = static_cast<char>('0' + value % 10);
     }
     return text;
 }
