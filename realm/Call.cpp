@@ -55,34 +55,65 @@ City& Call::shownCity() const {
 
 namespace {
 
-std::optional<SharedSubmit> runFoughtAside(const Call& call, BattleToFight battle) {
+// The run of the input among the latest, or among those fought aside for this request, taken; none where neither has
+// it.
+std::optional<SharedSubmit> knownRun(const Call& call, std::span<const std::uint8_t> input) {
     const Referee& referee = call.realm.referee();
-    std::vector<std::uint8_t> input = inputBytesOf(std::move(battle));
     if (SharedSubmit known = call.realm.recentRuns.find(referee, input))
         return known;
-    Session& session = call.session;
     // A command may need several runs, each fought aside in turn; one that fought no battle is not among the latest.
-    for (RunAside& fought : session.foughtAside)
+    for (RunAside& fought : call.session.foughtAside)
         if (fought.isOf(referee, input)) {
             fought.taken = true;
             if (fought.submit)
-                call.realm.recentRuns.keep(referee, std::move(input), fought.submit);
+                call.realm.recentRuns.keep(referee, fought.input, fought.submit);
             return fought.submit;
         }
-    session.runToFight = RunAside{.referee = referee, .input = std::move(input)};
+    return std::nullopt;
+}
+
+std::optional<SharedSubmit> runFoughtAside(const Call& call, BattleToFight battle) {
+    Session& session = call.session;
+    const RunDraw draw{.hero = battle.hero, .at = battle.at, .seed = battle.seed};
+    std::vector<std::uint8_t> input = inputBytesOf(std::move(battle));
+    session.runsMeeting.push_back({.draw = draw, .input = input});
+    if (std::optional<SharedSubmit> known = knownRun(call, input))
+        return std::move(*known);
+    session.runToFight = RunAside{.referee = call.realm.referee(), .input = std::move(input)};
     session.askedAt = call.now;
     return std::nullopt;
+}
+
+SharedSubmit counted(const Call& call, SharedSubmit run) {
+    if (!run)
+        ++call.realm.battles.unfought;
+    return run;
 }
 
 } // namespace
 
 std::optional<SharedSubmit> realmsRunOrWait(const Call& call, BattleToFight battle) {
-    std::optional<SharedSubmit> run = call.session.fightsAside
-                                          ? runFoughtAside(call, std::move(battle))
-                                          : call.realm.recentRuns.fight(call.realm.referee(), std::move(battle));
-    if (run && !*run)
-        ++call.realm.battles.unfought;
-    return run;
+    ++call.realm.battles.built;
+    if (!call.session.fightsAside)
+        return counted(call, call.realm.recentRuns.fight(call.realm.referee(), std::move(battle)));
+    std::optional<SharedSubmit> run = runFoughtAside(call, std::move(battle));
+    if (run)
+        return counted(call, std::move(*run));
+    return std::nullopt;
+}
+
+std::optional<SharedSubmit> runMetBefore(const Call& call, const RunDraw& draw) {
+    Session& session = call.session;
+    const std::size_t turn = session.runsMeeting.size();
+    if (!session.fightsAside || call.realm.takesInOutsideChanges() || session.runsMetAt != call.realm.writes() ||
+        turn >= session.runsMet.size() || session.runsMet[turn].draw != draw)
+        return std::nullopt;
+    RunMet& met = session.runsMet[turn];
+    std::optional<SharedSubmit> known = knownRun(call, met.input);
+    if (!known)
+        return std::nullopt;
+    session.runsMeeting.push_back(std::move(met));
+    return counted(call, std::move(*known));
 }
 
 SharedSubmit realmsRun(const Call& call, BattleToFight battle) {

@@ -56,6 +56,9 @@ SharedSubmit realmsRun(const Call& call, BattleToFight battle);
 // The same, where a run that is to be fought aside first refuses nothing itself: none, and the command that needs it
 // goes no further and is refused for now. The raids of a return come before the command, and cost no throw.
 [[nodiscard]] std::optional<SharedSubmit> realmsRunOrWait(const Call& call, BattleToFight battle);
+// The run that the battle of the draw had when the command was last asked, where the world is still as that asking
+// left it and the battle came then at the same turn; none: the battle is to be built, and its run found by its input.
+std::optional<SharedSubmit> runMetBefore(const Call& call, const RunDraw& draw);
 
 // How far a connection must have come to send a command.
 enum class Access { Entry, Game, SignedIn, InZone, Anyone };

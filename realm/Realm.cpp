@@ -362,6 +362,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     session.waitsForTurn = false;
     session.runToFight.reset();
     session.battleReckonedAt.reset();
+    session.runsMeeting.clear();
     const Command* command = findCommand(name);
     if (!command || !mayUse(session, command->access)) {
         log(fmt::format("{} command \"{:.80}\"", command ? "out-of-order" : "unknown", name));
@@ -381,7 +382,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     world.kingdomNames.touched = false;
     // What was changed from outside since the last command is kept before this one, and may have moved or renamed
     // anything.
-    if (options.lookAtEverything && options.changedFromOutside) {
+    if (takesInOutsideChanges()) {
         forgetNameIndexes(world);
         doubtKingdomPlaces(world);
         doubtCompetitionWinners(world);
@@ -419,6 +420,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
                 throw Refusal{kGeneralError};
             passes.keep();
             chatTickets.keep();
+            session.runsMet.clear();
             return answer;
         }
         refused.emplace(Refusal{kGeneralError});
@@ -428,6 +430,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         // An answer the game could not read is no answer; what the command did goes with it.
         log(fmt::format("\"{}\" refused: its answer holds {}", command->name, overflow.what()));
         giveBack();
+        session.runsMet.clear();
         return envelope(request, now(), Result::Error, kGeneralError, SFSArray{});
     }
     // Refused for now, for a run to be fought aside: the command comes again, and finds the world's own time that it
@@ -439,6 +442,8 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     giveBack();
     if (regrowth)
         keepTheRegrowth(*regrowth);
+    session.runsMet = regrowth ? std::exchange(session.runsMeeting, {}) : std::vector<RunMet>{};
+    session.runsMetAt = writes_;
     return envelope(request, now(), Result::Error, refused->code, std::move(refused->body));
 }
 
@@ -522,8 +527,10 @@ void Realm::undo(const Look& look) {
 
 bool Realm::write(const Look& look) {
     const bool kept = store_->commit(world, look);
-    if (!kept || store_->written() > 0)
+    if (!kept || store_->written() > 0) {
         ++world.rankings.changes;
+        ++writes_;
+    }
     world.rankings.noteChangedKingdoms(kept ? std::optional(store_->kingdomsWritten()) : std::nullopt);
     world.rankings.noteChangedAlliances(kept ? std::optional(store_->alliancesWritten()) : std::nullopt);
     world.allianceIndex.noteChanged(kept ? std::optional(store_->alliancesWritten()) : std::nullopt);

@@ -118,6 +118,13 @@ struct Session {
     std::optional<RunAside> runToFight;
     std::vector<RunAside> foughtAside;
     std::optional<Time> askedAt;
+    // The battles whose inputs the command's last asking built, in turn, when it was refused for a run (runsMet), and
+    // the realm's count of writes then (runsMetAt); those that this asking built so far (runsMeeting). In a realm that
+    // only commands change, the world is as that refusal left it while the count stands: the raids of a return come
+    // again as they came, each finding its run by the input it had, without its battle being built again.
+    std::vector<RunMet> runsMet;
+    std::uint64_t runsMetAt = 0;
+    std::vector<RunMet> runsMeeting;
     // The answer tells the game the time: the time it is sent, by which the game sets its clock. Only an answer that
     // draws a battle for the game to fight tells the time the battle was reckoned at, so that the game fights it as
     // the realm did; the same answer given again to a query sent again tells the time it leaves.
@@ -174,11 +181,13 @@ struct Pass {
 
 // The battles whose submits the realm took since it started, those whose submit told another outcome than its own
 // run, which it corrected, and the runs it asked for that its program never gave (it failed, or overran its time):
-// each of those a battle refused or a raid left out.
+// each of those a battle refused or a raid left out. And the battles whose input the realm built, to find or fight
+// their runs.
 struct BattleCounts {
     int taken = 0;
     int corrected = 0;
     int unfought = 0;
+    int built = 0;
 };
 
 // What the world's own time did of the rivals that nothing else of a command reached: the rivals whose rows their
@@ -220,11 +229,15 @@ public:
     bool owesTime() const { return background_.owed(); }
     // From now on the world may be changed between commands (changedFromOutside).
     void expectOutsideChanges() { options.changedFromOutside = true; }
+    // Whether what changed the world between commands is taken in before the next; otherwise only commands change it.
+    bool takesInOutsideChanges() const { return options.lookAtEverything && options.changedFromOutside; }
     // Where the realm's own doings come to pass.
     Place place() { return {world, tables, drawKey}; }
     // The program that fights the realm's own runs, with its tables and time limit, as the options gave them at the
     // start.
     const Referee& referee() const { return referee_; }
+    // How many commits since the start have written a row, or failed and given the world back.
+    std::uint64_t writes() const { return writes_; }
 
     Options options;
     DrawKey drawKey;
@@ -255,6 +268,7 @@ private:
     // to give back, so a command waits until the world is kept.
     bool startKept_ = true;
     Referee referee_;
+    std::uint64_t writes_ = 0;
     // Declared after the world and the tables, which it works on.
     BackgroundWork background_;
 };

@@ -139,7 +139,8 @@ SFSDataWrapper selectZone(const Call& call) {
 Raids comeBack(const Call& call, Kingdom& kingdom) {
     // Where many players share the realm, the raids are fought away from the thread that serves them all.
     if (raidWhileAway({call.realm.place(), call.realm.referee().program,
-                       [&call](BattleToFight battle) { return realmsRunOrWait(call, std::move(battle)); }},
+                       [&call](BattleToFight battle) { return realmsRunOrWait(call, std::move(battle)); },
+                       [&call](const RunDraw& draw) { return runMetBefore(call, draw); }},
                       kingdom, call.now) == Raids::WaitForARun)
         return Raids::WaitForARun;
     kingdom.lastPlayed = call.now;

@@ -54,6 +54,21 @@ struct BattleToFight {
 // A run's submit, shared by all who hold it: once read it is never changed.
 using SharedSubmit = std::shared_ptr<const SFSArray>;
 
+// What a battle is known by before its input is built: the hero who leads it, when it is fought and its seed.
+struct RunDraw {
+    std::int64_t hero = 0;
+    std::int64_t at = 0;
+    std::int64_t seed = 0;
+
+    bool operator==(const RunDraw&) const = default;
+};
+
+// A battle whose input a command built, to find its run or to have it fought.
+struct RunMet {
+    RunDraw draw;
+    std::vector<std::uint8_t> input;
+};
+
 // What the program reads of the battle: the same bytes fight the same battle.
 std::vector<std::uint8_t> inputBytesOf(BattleToFight battle);
 

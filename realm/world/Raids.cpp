@@ -46,15 +46,17 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
     if (target.protectedUntil > at || !hero || !hasTroops(*hero))
         return Raided::Not;
 
-    const std::optional<SharedSubmit> run =
-        place.fight({.seed = static_cast<std::int64_t>(seed >> 16),
-                     .hero = hero->id,
-                     .answer = cityQueryBody(place.world, place.tables, at, rival, from, *hero, kingdom, target),
-                     .competition = battleCompetition(place.world, place.tables, at, rival),
-                     .attackerResearch = researchRows(rival),
-                     .attackerBuffs = buffRows(from),
-                     .at = at,
-                     .attackerRental = rentalRow(rival)});
+    const RunDraw draw{.hero = hero->id, .at = at, .seed = static_cast<std::int64_t>(seed >> 16)};
+    std::optional<SharedSubmit> run = place.metBefore ? place.metBefore(draw) : std::nullopt;
+    if (!run)
+        run = place.fight({.seed = draw.seed,
+                           .hero = draw.hero,
+                           .answer = cityQueryBody(place.world, place.tables, at, rival, from, *hero, kingdom, target),
+                           .competition = battleCompetition(place.world, place.tables, at, rival),
+                           .attackerResearch = researchRows(rival),
+                           .attackerBuffs = buffRows(from),
+                           .at = at,
+                           .attackerRental = rentalRow(rival)});
     if (!run)
         return Raided::Waits;
     const SharedSubmit& submit = *run;

@@ -23,6 +23,9 @@ struct RaidPlace : Place {
     // battle took longer than the program's time limit is dropped. Nothing at all where the run is to be fought
     // elsewhere first: the raids stop there, to be asked for again once it is in.
     std::function<std::optional<SharedSubmit>(BattleToFight)> fight;
+    // The run that a raid of the draw had when the command was last asked, where that stands; none: its battle is
+    // built and fought.
+    std::function<std::optional<SharedSubmit>(const RunDraw&)> metBefore;
 };
 
 // Whether the raids of a return were all fought, or wait for a run fought elsewhere: then what they did so far is to

@@ -231,6 +231,61 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     EXPECT_EQ(world.battles.unfought, 0);
 }
 
+// Each time a return is asked again, the raids up to the one still to be fought come again. Where only commands change
+// the world and none wrote since the refusal, the world is as the refusal left it: each of those raids finds the run
+// it had by the input it had, and its battle is not built again. Once another command has written meanwhile, each
+// is built again, and takes its run only where its input is the same. Either way the raids come out as in place.
+TEST_F(RealmRaids, ARaidAskedAgainIsBuiltAgainOnlyWhereTheWorldChangedMeanwhile) {
+    const Reply inPlace = player.send("country.info.general", {Long(-1)});
+    ASSERT_EQ(inPlace.error(), 0);
+    now += 2 * kDay;
+    ASSERT_EQ(player.send("country.info.general", {Long(-1)}).error(), 0);
+    const int raids = static_cast<int>(defenseReports().size());
+    ASSERT_GE(raids, 2) << "a return that needs more than one run";
+
+    for (const bool anotherSignsUp : {false, true}) {
+        SCOPED_TRACE(anotherSignsUp ? "another signs up after the first refusal" : "nothing else meanwhile");
+        Time asideNow = kStart;
+        Options served = options(7);
+        served.clock = [&] { return asideNow; };
+        served.lookAtEverything = false;
+        served.saveFile = freshTestFolder() / "realm.db";
+        Realm aside(served);
+        Client twin{aside};
+        twin.logIn();
+        twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        ASSERT_EQ(twin.send("country.info.general", {Long(-1)}).error(), 0) << "the troops are kept";
+
+        asideNow += 2 * kDay;
+        twin.session.fightsAside = true;
+        const int builtBefore = aside.battles.built;
+        int runs = 0;
+        Reply reply = twin.send("country.info.general", {Long(-1)});
+        while (twin.session.runToFight && runs <= raids) {
+            RunAside run = std::move(*twin.session.runToFight);
+            fight(run);
+            twin.session.foughtAside.push_back(std::move(run));
+            if (runs++ == 0 && anotherSignsUp)
+                Client{aside, "device-another"}.logIn();
+            reply = twin.send("country.info.general", {Long(-1)});
+        }
+        ASSERT_EQ(reply.error(), 0);
+        EXPECT_EQ(runs, raids) << "each raid's run fought aside once";
+        // Each raid is built for its run; once the world changed, the one raid met before is built again.
+        EXPECT_EQ(aside.battles.built - builtBefore, raids + (anotherSignsUp ? 1 : 0));
+        EXPECT_EQ(defenseReportsOf(twin.kingdom()).size(), static_cast<std::size_t>(raids));
+        // The new account took ids that the reports would have had, so the sides are compared without their mail.
+        EXPECT_TRUE(twin.kingdom().cities == player.kingdom().cities);
+        EXPECT_EQ(twin.kingdom().warMedals, player.kingdom().warMedals);
+        ASSERT_EQ(aside.world.rivals.size(), world.world.rivals.size());
+        for (std::size_t i = 0; i < world.world.rivals.size(); ++i) {
+            EXPECT_TRUE(aside.world.rivals[i].cities == world.world.rivals[i].cities) << world.world.rivals[i].name;
+            EXPECT_EQ(aside.world.rivals[i].warMedals, world.world.rivals[i].warMedals);
+        }
+        EXPECT_EQ(aside.battles.unfought, 0);
+    }
+}
+
 // A return refused for now, for a raid's run, keeps what the rivals' own time did meanwhile, on disk: the rivals that
 // no raid reached have regrown to the raid's hour, and are not given back to be regrown again. The raider's own
 // regrowth goes back with its raid, and comes again with it.
