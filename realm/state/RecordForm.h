@@ -489,6 +489,14 @@ public:
             return std::nullopt;
         return value;
     }
+    // The same, into a record fresh from its default, which a record as large as the world costs less than a copy:
+    // false where the form is not whole, and the record then holds what it could read.
+    template <class T>
+    static bool readInto(std::span<const std::uint8_t> bytes, T& fresh) {
+        WireReader reader(bytes);
+        reader.read(fresh);
+        return reader.whole_ && reader.at_ == bytes.size();
+    }
     // Only where WireWriter writes the record read again byte for byte: then the values built from the form would
     // read as the same record.
     template <class T>

@@ -148,7 +148,7 @@ Record recordOf(std::span<const std::uint8_t> body, const std::string& key) {
 }
 
 // The row's body, and the fingerprint of the record it was made of, where the caller has not made it already; and
-// where the caller asks for it, the record as the row reads back.
+// where the caller asks for it, the record as the row reads back, into one fresh from its default.
 template <class Record>
 std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64_t> made = std::nullopt,
                                        Record* readBack = nullptr) {
@@ -160,16 +160,16 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64
     }
     // A row replaces the last one only when it reads back as the record it was made of, as recordOf reads it: read
     // straight, a record of the same fingerprint is written again as the same bytes, so that recordOf reads it so too.
-    Record reread;
-    if (std::optional<Record> straight = WireReader::read<Record>(wire.bytes()))
-        reread = std::move(*straight);
-    else
+    // Read back where the caller keeps it, fresh from its default.
+    std::optional<Record> own;
+    Record& reread = readBack ? *readBack : own.emplace();
+    if (!WireReader::readInto(wire.bytes(), reread)) {
+        reread = Record{};
         fromWire(SFSObject::newFromBinaryData(wire.bytes()), reread, Form::Row);
+    }
     const std::uint64_t fingerprint = made ? *made : fingerprintOf(record);
     if (fingerprintOf(reread) != fingerprint)
         throw Unkept{"a record that does not read back as it was"};
-    if (readBack)
-        *readBack = std::move(reread);
     const std::string digest = rowDigestOf<Record>(wire.bytes());
     Bytes body(digest.begin(), digest.end());
     body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
@@ -239,14 +239,16 @@ public:
     void hold(const std::string& key, std::uint64_t fingerprint, Record& record) {
         keep(key, fingerprint, ownRowOf(record));
     }
-    // The same, for a record that holds only what its row does, as one read from it.
-    void keep(const std::string& key, std::uint64_t fingerprint, Record own) {
+    // The same, for a record that holds only what its row does, as one read from it; taken in where it is held.
+    void keep(const std::string& key, std::uint64_t fingerprint, Record&& own) {
         auto held = std::ranges::find(held_, key, &Held::key);
         if (held == held_.end() && held_.size() < kHeld)
             held = held_.emplace(held_.end());
         else if (held == held_.end())
             held = held_.begin() + static_cast<std::ptrdiff_t>(std::exchange(next_, (next_ + 1) % kHeld));
-        *held = {key, fingerprint, std::move(own)};
+        held->key = key;
+        held->fingerprint = fingerprint;
+        held->record = std::move(own);
     }
     // The record's own row as the row of that fingerprint holds it; none when it is not at hand.
     Record* find(const std::string& key, std::uint64_t fingerprint) {
