@@ -48,6 +48,8 @@ For tests:
   --shots DIR         where the script's screenshots go (default: here)
   --tutorial          a new practice kingdom plays the first tutorial, which a script otherwise takes as done
   --chapters          a script's new practice kingdom begins the later tutorials, as after the first one
+  --two-training-slots
+                      the practice realm's training buildings each train in two wide slots, in place of four
   --frame-count FILE  keeps in FILE, once a second, the frames drawn so far and the moment: "FRAMES SECONDS"
 )";
 
@@ -68,6 +70,7 @@ struct Settings {
     bool skipTutorial = false;
     bool chapters = false;
     bool veteran = false;
+    bool twoTrainingSlots = false;
     std::filesystem::path frameCount;
 
     // The practice realm's, when there is one.
@@ -78,6 +81,7 @@ struct Settings {
                 .saveFile = dataFolder / realm::kSaveFileName,
                 .notice = notice,
                 .newMarket = newMarket,
+                .twoTrainingSlots = twoTrainingSlots,
                 .events = events.value_or(script.empty()),
                 .eventCalendar = eventCalendar,
                 .changedFromOutside = false, // only the game's commands change its world
@@ -184,6 +188,8 @@ bool takePracticeRealmOption(realm::CommandLine& arguments, Settings& settings) 
         settings.chapters = true;
     else if (arguments.accept("--veteran"))
         settings.veteran = true;
+    else if (arguments.accept("--two-training-slots"))
+        settings.twoTrainingSlots = true;
     else
         return false;
     return true;
