@@ -26,6 +26,7 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/menus/UI_Button.h"
 #include "widgets/popups/UI_CommonInfoPopup.h"
+#include "widgets/popups/UI_CustomDropDownView.h"
 #include "widgets/scrolling/ExClippingScrollLayer.h"
 #include "widgets/text/ExLabelTTF.h"
 
@@ -140,6 +141,31 @@ TEST_F(MarketScreens, ACategoryWithoutLevelsCannotBeSearched) {
     EXPECT_EQ(trade->range(1), 10);
     trade->selectorSearch();
     EXPECT_EQ(countSent(game, before, "market.info.equip"), 1U);
+}
+
+// The back key closes the condition list that a button opened and leaves the market open; pressed again, it closes
+// the market.
+TEST_F(MarketScreens, TheBackKeyClosesAnOpenConditionListBeforeTheMarket) {
+    newMarket({1, 1, 1, 1, 1, 1, 1});
+    g_GameScene->showMarketTradeEquipment();
+    game.play("until tST_20151019_013");
+    const auto openList = [this] {
+        for (const Node* node : popup()->descendants())
+            if (dynamic_cast<const UI_CustomDropDownView*>(node) && node->isVisibleInTree())
+                return true;
+        return false;
+    };
+    game.play("tap-picture ui_Full_inven_category_part.png \n wait 0.3");
+    ASSERT_TRUE(dynamic_cast<UI_FullPopupMarketTradeEquipment*>(popup()));
+    ASSERT_TRUE(openList());
+
+    game.play("back \n wait 0.3");
+    ASSERT_TRUE(dynamic_cast<UI_FullPopupMarketTradeEquipment*>(popup()));
+    EXPECT_FALSE(openList());
+
+    game.play("back \n wait 0.5");
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
 TEST_F(MarketScreens, AListOfTheOtherKindIsDroppedNotShown) {
