@@ -11,6 +11,7 @@
 #include "model/country/OM_CountryHeader.h"
 #include "scene/Alerts.h"
 #include "scene/CallIf.h"
+#include "scene/Navigation.h"
 #include "scene/Requests.h"
 #include "screens/alliance/AllianceDoor.h"
 #include "screens/alliance/UI_RankUnit.h"
@@ -372,9 +373,11 @@ void UI_FullPopupRank::selectorGotoMyRank() {
 
 void UI_FullPopupRank::selectorKingdomDetail(Node* sender) {
     const auto* row = buttonInfoOf<UI_RankUnit>(sender);
-    // The player's own kingdom is no one to look up.
-    if (!row || row->getTargetID() == -1 || (g_Country && row->getTargetID() == g_Country->id))
+    if (!row || row->getTargetID() == -1)
         return;
+    // The player's own kingdom is no one to look up: its details are those of its own information.
+    if (g_Country && row->getTargetID() == g_Country->id)
+        return selectorMenu_MyCity_KingdomInformation();
     requestKingdomForBattleWithID(row->getTargetID(), MsgFlags::KingdomInformation | MsgFlags::Busy);
 }
 
