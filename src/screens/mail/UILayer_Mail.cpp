@@ -24,9 +24,12 @@ void UILayer::showFullPopupMail() {
 void UILayer::refreshFullPopupMail(int folder) {
     if (auto* held = dynamic_cast<UI_FullPopupMail*>(fullPopup_.get()))
         return held->refresh(folder);
-    // A mail deleted from its own page: the box it came from shows what is left.
-    if (dynamic_cast<UI_FullPopupMailDetail*>(fullPopup_.get()) && !g_bBattleShareReplayMode)
-        ::selectorBack();
+    // A mail deleted or kept from its own page: the page closes and the box opens again on what is left. A shared
+    // battle's page came from the chat, not from the box, and stays.
+    if (isFullPopupOpen(FullPopupKind::MailDetail) && !g_bBattleShareReplayMode) {
+        hideFullPopupMailDetail();
+        showFullPopupMail();
+    }
 }
 
 void UILayer::refreshMailTabCount() {

@@ -1,3 +1,4 @@
+#include "core/Globals.h"
 #include "core/Slots.h"
 #include "core/Texts.h"
 #include "engine/Sprite.h"
@@ -11,6 +12,7 @@
 #include "model/reports/OM_Report.h"
 #include "realm/state/Mail.h"
 #include "realm/state/SaveFile.h"
+#include "scene/Alerts.h"
 #include "scene/GameScene.h"
 #include "scene/Navigation.h"
 #include "screens/hud/UILayer.h"
@@ -247,6 +249,28 @@ TEST_F(MailScreens, AMailsDetailReplacesTheMailBoxButNoOtherPopup) {
         game.play("until-idle \n wait 0.2");
         ASSERT_EQ(hud.getUIFullPopup(), nullptr);
     }
+    EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
+}
+
+// An answer that changes the box while one of its mails is open closes the mail and opens the box again; it does not
+// go back, which would also dismiss whatever message stood over the page.
+TEST_F(MailScreens, ABoxChangedUnderAnOpenMailReopensTheBoxAndLeavesTheMessageShown) {
+    auto owned = mailOf(MailType::Letter, "Morrowdale|a letter");
+    owned->id = 9;
+    UILayer& hud = *g_GameScene->getuiLayer();
+    hud.showFullPopupMail();
+    game.play("until-idle \n wait 0.2");
+    hud.showFullPopupMailDetail(owned.get());
+    game.play("wait 0.2");
+    ASSERT_TRUE(isFullPopupOpen(FullPopupKind::MailDetail));
+    showAlert("a message over the page");
+
+    g_GameScene->refreshFullPopupMail(1);
+    game.play("until-idle \n wait 0.2");
+    EXPECT_TRUE(isFullPopupOpen(FullPopupKind::Mail));
+    EXPECT_FALSE(isFullPopupOpen(FullPopupKind::MailDetail));
+    EXPECT_NE(g_CurrentScene->getAlert(), nullptr);
+    hideAlert();
     EXPECT_THAT(game.takeFaults(), testing::IsEmpty());
 }
 
