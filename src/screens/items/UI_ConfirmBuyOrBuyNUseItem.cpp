@@ -21,7 +21,7 @@ void UI_ConfirmBuyOrBuyNUseItem::initUI_ConfirmBuyOrBuyNUseItem(std::string_view
     UI_Common::addTapArea(textArea, toggle);
 
     const Node* question = UI_Common::addLabel(this, message, kAnchorBottom, {kWidth / 2, topOf(textArea) + 8},
-                                               {.size = 24, .width = kWidth - kMargin});
+                                               {.size = 24, .width = kWidth - kMargin, .align = Align::Centre});
     setCheck(true);
     setContentSize({kWidth, topOf(question)});
 }

@@ -11,6 +11,7 @@
 #include "model/market/OM_IAP.h"
 #include "screens/items/UI_BriefAllianceBuff.h"
 #include "screens/items/UI_BuyJewel.h"
+#include "screens/items/UI_ConfirmBuyOrBuyNUseItem.h"
 #include "screens/items/UI_ConfirmRewardPopup.h"
 #include "screens/items/UI_FullPopupBuffList.h"
 #include "screens/items/UI_FullPopupScrollsNItems.h"
@@ -51,6 +52,17 @@ protected:
 
     HeadlessGame game;
 };
+
+// The purchase question stands centred over its check box, as the game's other questions do, on each of its lines.
+TEST_F(ItemScreens, TheBuyAndUseQuestionIsCentred) {
+    const std::string question = "Buy and use Royal Caravan? Jewels: 150";
+    Ref<UI_ConfirmBuyOrBuyNUseItem> content{UI_ConfirmBuyOrBuyNUseItem::allocUI_ConfirmBuyOrBuyNUseItem(question)};
+    const auto labels = found<TextLabel>(content.get());
+    const auto shown = std::ranges::find(labels, question, &TextLabel::text);
+    ASSERT_NE(shown, labels.end());
+    EXPECT_EQ((*shown)->alignment(), TextAlignment::Centre);
+    EXPECT_FLOAT_EQ((*shown)->worldBox().centre().x, content->worldBox().centre().x);
+}
 
 TEST_F(ItemScreens, AStoredPageOutOfRangeOpensTheNearestPage) {
     for (const auto& [stored, page] : {std::pair{99, 5}, {-4, 0}, {3, 3}}) {
