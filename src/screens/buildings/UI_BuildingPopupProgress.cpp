@@ -44,8 +44,8 @@ void UI_BuildingPopupProgress::initUI_BuildingPopupProgress(OM_BuildingOfCity& b
     remainTime_ = place(rows, UI_RemainTime::allocUI_RemainTime(0), kAnchorLeft,
                         {rightOf(caption) + kTimeGap, caption->position().y});
     rows->addSpace(kGaugeSpacing);
+    // The gauge stands on the button itself.
     rows->addCentred(trough);
-    rows->addSpace(kGaugeSpacing);
     speedUpButton_ = rows->addCentred(
         UI_Button::allocUI_ButtonStretching(ButtonLook::LargeJewel, width, std::move(speedUp),
                                             {.textKey = "tButtonTextSpeedup", .tag = kNoTag, .info = this}));

@@ -5,18 +5,22 @@
 #include "core/Format.h"
 #include "core/GameTime.h"
 #include "core/Texts.h"
+#include "engine/Sprite.h"
 #include "hosts/headless/HeadlessGame.h"
 #include "model/OM_City.h"
 #include "model/OM_Country.h"
 #include "model/city/OM_BuildingOfCity.h"
 #include "scene/GameScene.h"
 #include "screens/buildings/UI_BuildingPopup.h"
+#include "screens/buildings/UI_BuildingPopupProgress.h"
 #include "screens/city/resources/UI_CityResourceInfo.h"
 #include "screens/hud/UILayer.h"
 #include "tables/Catalogues.h"
 #include "tables/OM_BaseTable.h"
 #include "tables/columns/BuildingColumns.h"
 #include "tables/columns/CommonColumns.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/menus/UI_Button.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -138,6 +142,23 @@ TEST_P(BuildingKinds, EachOpensItsPopupAndItsHelp) {
         EXPECT_THAT(game.takeFaults(), IsEmpty());
         ++id;
     }
+}
+
+// A busy building's popup shows its job's gauge standing on the Speed Up button, with no gap between them.
+TEST_P(BuildingKinds, ABusyBuildingsGaugeStandsOnItsSpeedUpButton) {
+    game.play("enter-city \n tap-building 0 \n tap tButtonTextUpgrade \n tap tButtonTextConfirm \n"
+              "until-sent bldg.upgrade2 \n back \n wait 1 \n tap-building 0 \n wait 0.5 \n expect tUpgrading");
+    const auto* progress = shown<UI_BuildingPopupProgress>();
+    ASSERT_NE(progress, nullptr);
+    const Node* trough = nullptr;
+    for (const Node* node : progress->descendants())
+        if (const auto* sprite = dynamic_cast<const Sprite*>(node);
+            sprite && sprite->pictureName() == "ui_buildingPop_progressBox_gauge_back.png")
+            trough = sprite;
+    ASSERT_NE(trough, nullptr);
+    ASSERT_NE(progress->getSpeedupButton(), nullptr);
+    EXPECT_NEAR(trough->worldBox().y, progress->getSpeedupButton()->worldBox().top(), 0.01);
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BuildingKinds, testing::Values(SurfaceSize{1280, 720}, SurfaceSize{1024, 768}));
