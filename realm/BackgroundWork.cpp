@@ -29,9 +29,8 @@ constexpr std::size_t kStepsAShare = 10;
 constexpr std::size_t kMostSharesOwed = 2;
 
 // The next records of a list, so many from where the last share ended, around to its start.
-template <class Record, class Key>
-std::vector<Key> shareOf(const std::vector<Record>& list, std::size_t& next, std::size_t count,
-                         Key (*keyOf)(const Record&)) {
+template <class Record, class Key, class List>
+std::vector<Key> shareOf(const List& list, std::size_t& next, std::size_t count, Key (*keyOf)(const Record&)) {
     std::vector<Key> keys;
     count = std::min(count, list.size());
     for (std::size_t taken = 0; taken < count; ++taken, ++next)

@@ -292,10 +292,12 @@ Realm::Realm(Options given)
     for (const Alliance& alliance : world.allianceBook.alliances)
         if (!isSeededAllianceId(alliance.id))
             world.lastId = std::max(world.lastId, alliance.id);
-    for (const auto* rooms : {&world.chat.alliances, &world.chat.zones})
-        for (const ChatRoom& room : *rooms)
-            for (const ChatPost& post : room.posts)
-                world.chat.lastId = std::max(world.chat.lastId, post.id);
+    const auto goOnAboveItsPosts = [&](const ChatRoom& room) {
+        for (const ChatPost& post : room.posts)
+            world.chat.lastId = std::max(world.chat.lastId, post.id);
+    };
+    std::ranges::for_each(world.chat.alliances, goOnAboveItsPosts);
+    std::ranges::for_each(world.chat.zones, goOnAboveItsPosts);
     for (int folder = 0; folder < mail::kFolders; ++folder)
         world.mailBoxSizes.at(folder) = tables.setting(setting::MailListSize0 + folder);
     if (options.newMarket)
@@ -316,8 +318,8 @@ Realm::Realm(Options given)
     seedAlliances(world, tables, world.rivalBook.seed, zones, now());
     // The rooms of alliances that ended before these went with them. An older save kept the alliances' enemies and
     // shared prizes in the world's own row: they go to the alliances, those of one that is set aside waiting for it.
-    std::erase_if(world.chat.alliances,
-                  [&](const ChatRoom& room) { return findAlliance(std::as_const(world), room.owner) == nullptr; });
+    erase_if(world.chat.alliances,
+             [&](const ChatRoom& room) { return findAlliance(std::as_const(world), room.owner) == nullptr; });
     takeOverRivalries(world, store_->alliancesSetAside());
     if (!store_->commit(world, {.everything = true})) {
         startKept_ = store_->readOnly();

@@ -2,6 +2,8 @@
 // kingdom belongs to at most one; which one is read from the members, never kept twice.
 #pragma once
 
+#include "realm/state/StableList.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -136,7 +138,8 @@ struct AllianceLeaving {
 
 struct AllianceBook {
     bool seeded = false;
-    std::vector<Alliance> alliances;
+    // Each held on its own, so that one that ends moves none of the others.
+    StableList<Alliance> alliances;
     // Read from an older save only: at the start they go to the kingdoms, whose rows a damaged world row does not
     // take along (takeOverLeavings).
     std::vector<AllianceLeaving> leavings;

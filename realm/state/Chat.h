@@ -1,6 +1,8 @@
 // The chat pages' rooms: one for each alliance, with its notices, and one for each zone's world chat.
 #pragma once
 
+#include "realm/state/StableList.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -50,7 +52,7 @@ struct ChatRoom {
 
 struct ChatBook {
     std::int64_t lastId = 0;
-    std::vector<ChatRoom> alliances;
+    StableList<ChatRoom> alliances; // each held on its own, so that one that goes moves none of the others
     std::vector<ChatRoom> zones;
 
     void fields(auto& field) {

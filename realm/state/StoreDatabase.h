@@ -103,9 +103,9 @@ struct Database : OpenDatabase {
         }
         world.accounts = listOf<Account>(Accounts, kNobody);
         world.rivals = listOf<Kingdom>(Kingdoms, kNobody);
-        world.allianceBook.alliances = listOf<Alliance>(Alliances, kNobody);
+        world.allianceBook.alliances = StableList<Alliance>(listOf<Alliance>(Alliances, kNobody));
         world.market.offers = listOf<Offer>(Offers, kNobody);
-        world.chat.alliances = listOf<ChatRoom>(AllianceRooms, kNobody);
+        world.chat.alliances = StableList<ChatRoom>(listOf<ChatRoom>(AllianceRooms, kNobody));
         leaveOutTheRoomsOfDamagedAlliances(world.chat.alliances);
         world.chat.zones = listOf<ChatRoom>(ZoneRooms, kNobody);
         if (worldRowLost)
@@ -139,14 +139,14 @@ struct Database : OpenDatabase {
     }
 
     // An alliance that is set aside takes its room along, and brings it back with it.
-    void leaveOutTheRoomsOfDamagedAlliances(std::vector<ChatRoom>& rooms) {
+    void leaveOutTheRoomsOfDamagedAlliances(StableList<ChatRoom>& rooms) {
         std::set<std::string> aside;
         for (const Damage& damage : damagedRows)
             if (damage.table == Alliances)
                 aside.insert(damage.row.key);
         if (aside.empty())
             return;
-        std::erase_if(rooms, [&](const ChatRoom& room) {
+        erase_if(rooms, [&](const ChatRoom& room) {
             if (!aside.contains(keyOf(room)))
                 return false;
             forget(AllianceRooms, keyOf(room));
@@ -296,8 +296,9 @@ struct Database : OpenDatabase {
 
     // Whether the list differs from its rows; when writing, the rows become the list. Only the records looked at
     // are compared field by field; the others are taken as they were.
-    template <class Record, class Looked>
-    bool walk(Table table, const std::string& owner, std::vector<Record>& list, Mode mode, const Looked& looked) {
+    template <class List, class Looked>
+    bool walk(Table table, const std::string& owner, List& list, Mode mode, const Looked& looked) {
+        using Record = std::ranges::range_value_t<List>;
         Cache& cache = caches[table];
         bool differs = false;
         std::size_t known = 0;
@@ -417,11 +418,13 @@ struct Database : OpenDatabase {
     // Brings the records looked at back to their rows, those inside them too where lookedInside says so, row by row:
     // a record the work given back added goes, one it took away is read back, one it changed has its own row read
     // back, and the list takes the order of its rows.
-    template <class Record, class Looked, class LookedInside = Everything>
-    void restoreList(Table table, const std::string& owner, std::vector<Record>& list, const Looked& looked,
+    template <class List, class Looked, class LookedInside = Everything>
+    void restoreList(Table table, const std::string& owner, List& list, const Looked& looked,
                      const LookedInside& lookedInside = {}) {
+        using Record = std::ranges::range_value_t<List>;
         const Cache& cache = caches[table];
-        std::erase_if(list, [&](const Record& record) {
+        using std::erase_if;
+        erase_if(list, [&](const Record& record) {
             const auto stored = cache.rows.find(keyOf(record));
             return stored == cache.rows.end() || stored->second.owner != owner;
         });
@@ -436,7 +439,7 @@ struct Database : OpenDatabase {
                 present.insert(keyOf(record));
             if (present.size() != list.size()) {
                 // A record twice over: the list comes back whole.
-                list = listOf<Record>(table, owner);
+                list = List(listOf<Record>(table, owner));
                 damagedRows.clear();
                 return;
             }
@@ -503,13 +506,14 @@ struct Database : OpenDatabase {
     // one that a command named may have left from anywhere, so while the one that the store knows as its last is
     // still in its place and the store holds as many as that, none other went or moved, and those after it are new. A
     // list that lost one unnamed is gone through whole.
-    template <class Record>
-    void place(Table table, const std::vector<Record>& list) {
+    template <class List>
+    void place(Table table, const List& list) {
+        using Record = std::ranges::range_value_t<List>;
         places[table].placeAll(list, [](const Record& record) { return keyOf(record); });
     }
     // How many of the records the store holds, those that left aside, in their places; none when some moved or went.
-    template <class Record>
-    std::optional<std::size_t> inPlace(Table table, const std::vector<Record>& list, std::size_t leaving = 0) const {
+    template <class List>
+    std::optional<std::size_t> inPlace(Table table, const List& list, std::size_t leaving = 0) const {
         const Cache& cache = caches[table];
         const auto ownedRows = cache.byOwner.find(kNobody);
         const std::size_t owned = ownedRows == cache.byOwner.end() ? 0 : ownedRows->second.size();
@@ -527,14 +531,14 @@ struct Database : OpenDatabase {
         return stored;
     }
     // None when the record is not where the store saw it last.
-    template <class Record>
-    Record* placed(Table table, std::vector<Record>& list, const std::string& key) const {
+    template <class List>
+    auto* placed(Table table, List& list, const std::string& key) const {
         const std::optional<std::size_t> at = places[table].placeOf(key);
         return at && *at < list.size() && keyOf(list[*at]) == key ? &list[*at] : nullptr;
     }
     // The records named that have a row and are no longer where the store saw them: they left the list.
-    template <class Record>
-    std::vector<std::string> leftOf(Table table, std::vector<Record>& list, const std::vector<std::string>& keys) {
+    template <class List>
+    std::vector<std::string> leftOf(Table table, List& list, const std::vector<std::string>& keys) {
         std::vector<std::string> left;
         for (const std::string& key : keys)
             if (const auto row = caches[table].rows.find(key);
@@ -544,9 +548,10 @@ struct Database : OpenDatabase {
         return left;
     }
     // Only the records looked at, those that left and those added since; none when that cannot be done.
-    template <class Record, class LookedInside = Everything>
-    std::optional<bool> walkLooked(Table table, std::vector<Record>& list, const std::vector<std::string>& keys,
-                                   Mode mode, const LookedInside& lookedInside = {}) {
+    template <class List, class LookedInside = Everything>
+    std::optional<bool> walkLooked(Table table, List& list, const std::vector<std::string>& keys, Mode mode,
+                                   const LookedInside& lookedInside = {}) {
+        using Record = std::ranges::range_value_t<List>;
         const std::vector<std::string> left = leftOf(table, list, keys);
         if (!left.empty() && mode == Mode::Check)
             return true;
@@ -607,9 +612,9 @@ struct Database : OpenDatabase {
     }
 
     // A list of records that belong to nobody, looked at only where keys name them, or whole without keys.
-    template <class Record, class Looked, class LookedInside = Everything>
-    bool walkList(Table table, std::vector<Record>& list, const std::optional<std::vector<std::string>>& keys,
-                  Mode mode, const Looked& looked, const LookedInside& lookedInside = {}) {
+    template <class List, class Looked, class LookedInside = Everything>
+    bool walkList(Table table, List& list, const std::optional<std::vector<std::string>>& keys, Mode mode,
+                  const Looked& looked, const LookedInside& lookedInside = {}) {
         if (keys)
             if (const std::optional<bool> differs = walkLooked(table, list, *keys, mode, lookedInside))
                 return *differs;
@@ -619,9 +624,10 @@ struct Database : OpenDatabase {
         return differs;
     }
 
-    template <class Record, class Looked, class LookedInside = Everything>
-    void restoreLooked(Table table, std::vector<Record>& list, const std::optional<std::vector<std::string>>& keys,
+    template <class List, class Looked, class LookedInside = Everything>
+    void restoreLooked(Table table, List& list, const std::optional<std::vector<std::string>>& keys,
                        const Looked& looked, const LookedInside& lookedInside = {}) {
+        using Record = std::ranges::range_value_t<List>;
         if (keys)
             if (const std::optional<std::size_t> known = inPlace(table, list)) {
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(*known), list.end());

@@ -687,7 +687,7 @@ auto* findBy(Records& records, Key Record::*member, const Value& value) {
     for (auto& record : records)
         if (record.*member == value)
             return &record;
-    return static_cast<decltype(records.data())>(nullptr);
+    return static_cast<decltype(&*std::ranges::begin(records))>(nullptr);
 }
 
 } // namespace realm

@@ -393,7 +393,9 @@ void endAlliance(World& world, Id allianceId) {
     if (!alliance)
         return;
     world.reached.alliances.push_back(allianceId);
-    alliances.erase(alliances.begin() + (alliance - alliances.data()));
+    // Found where the places put it, so it lies there.
+    const std::size_t at = *world.allianceIndex.places.placeOf(allianceId);
+    alliances.erase(alliances.begin() + static_cast<std::ptrdiff_t>(at));
     world.allianceIndex.places.remove(allianceId);
     // Its chat room goes with it; an alliance that names it as an enemy reads that slot as empty from now on.
     if (dropAllianceRoom(world, allianceId))
@@ -413,7 +415,9 @@ bool dropAllianceRoom(World& world, Id allianceId) {
     const ChatRoom* room = allianceRoom(std::as_const(world), allianceId);
     if (!room)
         return false;
-    world.chat.alliances.erase(world.chat.alliances.begin() + (room - world.chat.alliances.data()));
+    // Found where the places put it, so it lies there.
+    const std::size_t at = *world.allianceIndex.roomPlaces.placeOf(allianceId);
+    world.chat.alliances.erase(world.chat.alliances.begin() + static_cast<std::ptrdiff_t>(at));
     world.allianceIndex.roomPlaces.remove(allianceId);
     return true;
 }

@@ -760,7 +760,7 @@ TEST(RealmCompetitionsSaved, TheEnemiesOfAnAllianceThatEndedGoAtTheStart) {
         Realm realm(options);
         Client player(realm);
         player.logIn();
-        const std::vector<Alliance>& alliances = realm.world.allianceBook.alliances;
+        const auto& alliances = realm.world.allianceBook.alliances;
         ASSERT_GE(alliances.size(), 2U);
         ended = realm.world.newId();
         living = {.alliance = alliances[0].id, .enemies = {alliances[1].id, kNoAlliance}, .shared = {1}};

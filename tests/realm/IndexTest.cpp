@@ -250,6 +250,83 @@ TEST(RealmIndexes, AnAllianceWrittenAsItWasIsNotIndexedAgain) {
     EXPECT_LE(world.allianceIndex.indexedAlone - indexedAlone, changed) << "of " << passed << " written";
 }
 
+// The first of many alliances founded ends as its lone leader leaves it. The others, and their chat rooms, stay where
+// they lie: not one of them is moved up a place, as a list of the records themselves moves every one after it. They
+// keep their order all the same, in the world, in the ranking and in the save, which reads back as the world stands.
+TEST(RealmIndexes, AnEndingMovesNoOtherAllianceNorItsRoom) {
+    const ScratchFile file("an-ending-among-many");
+    Time now = kStart;
+    Options options = servedRealm(now);
+    options.saveFile = file;
+    Realm realm(options);
+    const int price = realm.tables.setting(kFoundingPrice);
+    constexpr int kFounders = 24;
+    std::vector<std::unique_ptr<Client>> founders;
+    for (int number = 0; number < kFounders; ++number) {
+        Client& founder = *founders.emplace_back(
+            std::make_unique<Client>(realm, "device-oath-" + std::to_string(number) + "-0123456789"));
+        founder.logIn();
+        founder.city().resources[resource::Gold] = price;
+        const Reply founded =
+            founder.send("guild.create", {Long(founder.kingdomId), Utf("Oath " + std::to_string(number)), Utf("")});
+        ASSERT_EQ(founded.error(), 0);
+        now += 1;
+    }
+    // Each with a room, as its first post opens it.
+    for (const auto& founder : founders)
+        realm.world.chat.alliances.push_back({.owner = allianceIdOf(realm.world, founder->kingdomId)});
+    Client& first = *founders.front();
+    const Id ended = allianceIdOf(realm.world, first.kingdomId);
+    ASSERT_EQ(
+        first.send("rank.guild", {Long(first.kingdomId), Int(realm.tables.setting(kAlliancePageSize)), Int(1)}).error(),
+        0);
+    const auto ids = [](const auto& list, auto key) {
+        std::vector<Id> held;
+        for (const auto& record : list)
+            held.push_back(std::invoke(key, record));
+        return held;
+    };
+    const auto ranked = [&] {
+        std::vector<Id> order;
+        for (const Alliance* alliance : rankedAlliances(realm.world, 1, 0, realm.world.allianceBook.alliances.size()))
+            order.push_back(alliance->id);
+        std::erase(order, ended);
+        return order;
+    };
+    std::vector<Id> alliances = ids(realm.world.allianceBook.alliances, &Alliance::id);
+    std::vector<Id> rooms = ids(realm.world.chat.alliances, &ChatRoom::owner);
+    const std::vector<Id> rankedBefore = ranked();
+    std::map<Id, const Alliance*> allianceAt;
+    std::map<Id, const ChatRoom*> roomAt;
+    for (const Alliance& alliance : realm.world.allianceBook.alliances)
+        allianceAt[alliance.id] = &alliance;
+    for (const ChatRoom& room : realm.world.chat.alliances)
+        roomAt[room.owner] = &room;
+    ASSERT_EQ(alliances.end() - std::ranges::find(alliances, ended), kFounders) << "the first of those founded";
+
+    ASSERT_EQ(first.send("guild.leave", {Long(first.kingdomId), Long(ended)}).error(), 0);
+    ASSERT_EQ(findAlliance(std::as_const(realm.world), ended), nullptr);
+    ASSERT_EQ(allianceRoom(std::as_const(realm.world), ended), nullptr);
+    std::erase(alliances, ended);
+    std::erase(rooms, ended);
+    int movedAlliances = 0;
+    int movedRooms = 0;
+    for (const Id id : alliances)
+        movedAlliances += findAlliance(std::as_const(realm.world), id) != allianceAt.at(id) ? 1 : 0;
+    for (const Id id : rooms)
+        movedRooms += allianceRoom(std::as_const(realm.world), id) != roomAt.at(id) ? 1 : 0;
+    EXPECT_EQ(movedAlliances, 0) << "of " << alliances.size() << " alliances";
+    EXPECT_EQ(movedRooms, 0) << "of " << rooms.size() << " rooms";
+    EXPECT_EQ(ids(realm.world.allianceBook.alliances, &Alliance::id), alliances);
+    EXPECT_EQ(ids(realm.world.chat.alliances, &ChatRoom::owner), rooms);
+    EXPECT_EQ(ranked(), rankedBefore);
+    const std::optional<World> stored = Store::read(file);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(ids(stored->allianceBook.alliances, &Alliance::id), alliances);
+    EXPECT_EQ(ids(stored->chat.alliances, &ChatRoom::owner), rooms);
+    EXPECT_TRUE(stored->allianceBook.alliances == realm.world.allianceBook.alliances);
+}
+
 // A founding and an ending that could not be kept (the disk was full) are given back, and the indexes and the ranking
 // tell the world as it was: no alliance for the founder, the name free, and then the ended alliance with its leader.
 TEST(RealmIndexes, AFoundingOrAnEndingGivenBackLeavesTheIndexesTrue) {

@@ -450,7 +450,7 @@ TEST(AllianceRankingOrder, TheKeptOrderAgreesWithAFullSortAfterRandomChanges) {
             case 3: zone.add(1 + static_cast<int>(any(3)), static_cast<int>(any(7))); break;
             case 4: {
                 const Id ended = anyAdded().id;
-                std::erase_if(world.allianceBook.alliances, [&](const Alliance& one) { return one.id == ended; });
+                erase_if(world.allianceBook.alliances, [&](const Alliance& one) { return one.id == ended; });
                 break;
             }
             }

@@ -612,7 +612,7 @@ TEST(RealmStore, AChatRoomIsARowOfItsOwn) {
         world.chat.alliances[7].posts.push_back({.id = 61, .text = "a new post"});
         ASSERT_TRUE(store.commit(world, {.allianceRooms = {107}}));
         EXPECT_EQ(store.written(), 1);
-        std::erase_if(world.chat.alliances, [](const ChatRoom& room) { return room.owner == 120; });
+        erase_if(world.chat.alliances, [](const ChatRoom& room) { return room.owner == 120; });
         ASSERT_TRUE(store.commit(world, {}));
         EXPECT_EQ(store.written(), 1) << "the room of an alliance that ended";
     }
