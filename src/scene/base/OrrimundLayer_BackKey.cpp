@@ -195,6 +195,9 @@ bool OrrimundLayer::backOutOfCity() {
         return true;
     if (callIf(hud, &UILayer::hideChatMenus))
         return true;
+    // A card that stands over a popup is closed before it, as its own close button would.
+    if (callIf(hud, &UILayer::hideCardAnnouncement))
+        return true;
 
     const bool fullPopupOpen = game.getUIFullPopup() != nullptr;
     return applyFirst({

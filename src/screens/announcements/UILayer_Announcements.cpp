@@ -180,6 +180,13 @@ void UILayer::hideAnimationForHeroHire() {
     heroHireAnimation_.hide();
 }
 
+bool UILayer::hideCardAnnouncement() {
+    const bool shown = equipAnimation_.isShown() || heroHireAnimation_.isShown();
+    hideAnimationForEquip();
+    hideAnimationForHeroHire();
+    return shown;
+}
+
 void UILayer::showSystemNotice(OM_SystemNotice* notice) {
     if (!notice)
         return;

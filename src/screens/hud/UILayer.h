@@ -523,6 +523,8 @@ public:
     void hideAnimationForEquip();
     void showAnimationForHeroHire(int64_t heroId);
     void hideAnimationForHeroHire();
+    // Closes the card of a piece's result or of a hired hero, whichever shows; false when neither does.
+    bool hideCardAnnouncement();
     void showSystemNotice(OM_SystemNotice* notice);
     void hideSystemAnimation();
     void showWaitMessageForNewTutorial(int kind);
