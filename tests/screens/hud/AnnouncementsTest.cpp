@@ -177,9 +177,14 @@ TEST_F(Announcements, RefreshesForAnotherPopupLeaveTheHeldOneOpen) {
 
 TEST_F(Announcements, AReportPopupWithoutAReportOpensNothing) {
     hud().showFullPopupReport(0, nullptr);
+    hud().showFullPopupReport(0, nullptr); // asked twice, as by a double tap on the way back
     game.wait(0.2);
     EXPECT_EQ(hud().getUIFullPopup(), nullptr);
     EXPECT_FALSE(hasGameStatus(GameStatus::FullPopup));
+    // The city is the player's again: a building opens at a tap, and the back key closes it and nothing else.
+    game.play("tap-building 0 \n wait 0.5 \n expect tButtonTextUpgrade \n back \n wait 0.3 \n"
+              "expect-no tButtonTextUpgrade");
+    EXPECT_EQ(hud().getUIFullPopup(), nullptr);
 }
 
 TEST_F(Announcements, TheCityListIsMadeWithoutASelectedCity) {
