@@ -10,6 +10,7 @@
 #include "wire/SFSObject.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace realm {
@@ -322,7 +324,10 @@ public:
             const NSData bytes = value.toBinary();
             append(bytes.bytes());
         } else if constexpr (isSealed<T>) {
-            writeSealed(*value);
+            if (const std::span<const std::uint8_t> sealed = value.bytes(); !sealed.empty())
+                append(sealed);
+            else
+                writeSealed(*value);
         } else if constexpr (std::ranges::range<T>) {
             if constexpr (isRecord<std::ranges::range_value_t<T>>)
                 if (compact_)
@@ -352,6 +357,7 @@ private:
         }
     }
 
+    // A sealed value without bytes of its own, which the form may not carry.
     void writeSealed(const std::string& value) {
         type(SFSDataType::UtfString);
         text(value);
@@ -497,6 +503,19 @@ public:
         reader.read(fresh);
         return reader.whole_ && reader.at_ == bytes.size();
     }
+    // The same, for a row written from the record given: a sealed value of its own whose bytes the row holds where the
+    // value lies is taken as it is, since its bytes read back as it; every other value is read.
+    template <class T>
+    static bool readBackInto(std::span<const std::uint8_t> bytes, T& writtenFrom, T& fresh) {
+        WireReader reader(bytes);
+        auto offer = [&](std::string_view, auto& member) {
+            if constexpr (isSealed<std::remove_cvref_t<decltype(member)>>)
+                reader.offer(member);
+        };
+        writtenFrom.fields(offer);
+        reader.read(fresh);
+        return reader.whole_ && reader.at_ == bytes.size();
+    }
     // Only where WireWriter writes the record read again byte for byte: then the values built from the form would
     // read as the same record.
     template <class T>
@@ -517,6 +536,34 @@ public:
 
 private:
     explicit WireReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    // A sealed value that may be taken where the form holds its bytes. Only so many are looked for.
+    struct Offered {
+        const void* sealed = nullptr;
+        const std::type_info* kind = nullptr;
+        std::span<const std::uint8_t> bytes;
+    };
+    static constexpr std::size_t kOffered = 8;
+
+    template <class S>
+    void offer(const S& sealed) {
+        if (offers_ < kOffered && !sealed.bytes().empty())
+            offered_[offers_++] = {&sealed, &typeid(S), sealed.bytes()};
+    }
+    // The sealed value offered whose bytes lie where the form is read, taken as it is.
+    template <class S>
+    bool takeOffered(S& value) {
+        for (std::size_t index = 0; index < offers_; ++index) {
+            const Offered& offered = offered_[index];
+            if (*offered.kind != typeid(S) || bytes_.size() - at_ < offered.bytes.size() ||
+                !std::ranges::equal(bytes_.subspan(at_, offered.bytes.size()), offered.bytes))
+                continue;
+            value = *static_cast<const S*>(offered.sealed);
+            at_ += offered.bytes.size();
+            return true;
+        }
+        return false;
+    }
 
     // Values as fromWire takes them from the form: a list or a table is added to what the record holds at first.
     template <class T>
@@ -547,10 +594,13 @@ private:
             if (whole_)
                 value = SFSArray::newFromBinaryData(bytes_.subspan(from, at_ - from));
         } else if constexpr (isSealed<T>) {
+            if (takeOffered(value))
+                return;
+            const std::size_t from = at_;
             auto made = *value;
             read(made);
             if (whole_)
-                value = std::move(made);
+                value = T(std::move(made), bytes_.subspan(from, at_ - from));
         } else if constexpr (std::ranges::range<T>) {
             if (!type(SFSDataType::Array))
                 return;
@@ -726,6 +776,8 @@ private:
     std::size_t at_ = 0;
     bool whole_ = true;
     RowFields<WireReader> fields_; // of the records being read
+    std::array<Offered, kOffered> offered_{};
+    std::size_t offers_ = 0;
 };
 
 // A record's fingerprint, as its row holds it: a sealed value adds the fingerprint it was made with.

@@ -160,10 +160,11 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64
     }
     // A row replaces the last one only when it reads back as the record it was made of, as recordOf reads it: read
     // straight, a record of the same fingerprint is written again as the same bytes, so that recordOf reads it so too.
-    // Read back where the caller keeps it, fresh from its default.
+    // Read back where the caller keeps it, fresh from its default; a sealed value was written as its own bytes, which
+    // read back as it, so it is taken where they lie.
     std::optional<Record> own;
     Record& reread = readBack ? *readBack : own.emplace();
-    if (!WireReader::readInto(wire.bytes(), reread)) {
+    if (!WireReader::readBackInto(wire.bytes(), record, reread)) {
         reread = Record{};
         fromWire(SFSObject::newFromBinaryData(wire.bytes()), reread, Form::Row);
     }

@@ -2,25 +2,74 @@
 #pragma once
 
 #include "realm/state/Fingerprint.h"
+#include "wire/NSData.h"
+#include "wire/SFSArray.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace realm {
 
+// The bytes that a row holds a sealed value in, where the value has them: a text or a list as the wire form writes it.
+// None where the form cannot carry it (too long), or where its bytes would not read back as the value (a list nested
+// deeper than a reader goes), so that whoever writes it finds that out as before. Bytes that the value was read from
+// and that it writes out the same are taken as read back: the value is what they read as.
+inline std::optional<NSData> sealedForm(const std::string& text, std::uint64_t, std::span<const std::uint8_t> = {}) {
+    if (text.size() > kLongestWireSize)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(3 + text.size());
+    bytes[0] = static_cast<std::uint8_t>(SFSDataType::UtfString);
+    bytes[1] = static_cast<std::uint8_t>(text.size() >> 8);
+    bytes[2] = static_cast<std::uint8_t>(text.size());
+    std::ranges::copy(text, bytes.begin() + 3);
+    return NSData(std::move(bytes));
+}
+inline std::optional<NSData> sealedForm(const SFSArray& list, std::uint64_t fingerprint,
+                                        std::span<const std::uint8_t> readFrom = {}) {
+    std::optional<NSData> bytes;
+    try {
+        bytes = list.toBinary();
+    } catch (const WireOverflow&) {
+        return std::nullopt;
+    }
+    if (!readFrom.empty() && std::ranges::equal(bytes->bytes(), readFrom))
+        return bytes;
+    Fingerprint read;
+    read.add(SFSArray::newFromBinaryData(*bytes));
+    return read.value() == fingerprint ? bytes : std::nullopt;
+}
+
 // Made once, with its fingerprint, and shared by every copy of the record that holds it, so a commit that compares the
-// record with its row, or a copy of the record, costs nothing for it however large it is. It is only ever read: to
-// change it is to put another in its place, which is fingerprinted as it is made.
+// record with its row, or a copy of the record, costs nothing for it however large it is. Its bytes are made the first
+// time a row is written with it, and every other row takes them as they are: both sides' reports of a battle are
+// written from one encoding, and a battle given back before it was kept is never encoded. It is only ever read: to
+// change it is to put another in its place.
 template <class T>
 class Sealed {
 public:
     Sealed() = default;
     Sealed(T value) : held_(std::make_shared<const Held>(std::move(value))) {}
+    // A value read from these bytes: they are its own where it writes them out the same, so that a row that held them
+    // otherwise still reads as not what it was written as.
+    Sealed(T value, std::span<const std::uint8_t> readFrom)
+        : held_(std::make_shared<const Held>(std::move(value), readFrom)) {}
 
     const T& operator*() const { return held_ ? held_->value : none().value; }
     const T* operator->() const { return &**this; }
     std::uint64_t fingerprint() const { return held_ ? held_->fingerprint : none().fingerprint; }
+    // Its bytes, which read back as the value; empty where it has none.
+    std::span<const std::uint8_t> bytes() const {
+        const Held& held = held_ ? *held_ : none();
+        std::call_once(held.made, [&] { held.bytes = sealedForm(held.value, held.fingerprint); });
+        return held.bytes ? held.bytes->bytes() : std::span<const std::uint8_t>();
+    }
 
     bool operator==(const Sealed& other) const {
         return held_ == other.held_ || (fingerprint() == other.fingerprint() && **this == *other);
@@ -28,13 +77,21 @@ public:
 
 private:
     struct Held {
-        explicit Held(T made) : value(std::move(made)) {
+        explicit Held(T made) : value(std::move(made)), fingerprint(fingerprintOf(value)) {}
+        Held(T made, std::span<const std::uint8_t> readFrom)
+            : value(std::move(made)), fingerprint(fingerprintOf(value)) {
+            std::call_once(this->made, [&] { bytes = sealedForm(value, fingerprint, readFrom); });
+        }
+        static std::uint64_t fingerprintOf(const T& value) {
             Fingerprint print;
             print.add(value);
-            fingerprint = print.value();
+            return print.value();
         }
-        T value;
-        std::uint64_t fingerprint = 0;
+        const T value;
+        const std::uint64_t fingerprint = 0;
+        // Made once, whichever copy asks first; never changed after.
+        mutable std::once_flag made;
+        mutable std::optional<NSData> bytes;
     };
     static const Held& none() {
         static const Held none{T{}};

@@ -5,10 +5,14 @@
 #include "realm/rules/CityBattles.h"
 #include "realm/state/Post.h"
 #include "realm/state/RecordForm.h"
+#include "realm/state/RowBody.h"
+#include "realm/state/Secrets.h"
 #include "realm/state/Store.h"
 #include "realm/world/Alliances.h"
 #include "realm/world/Rivals.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -175,6 +179,73 @@ TEST(RealmKeptMailRow, AMailsRowIsItsFieldsInTheirWireForm) {
     Mail throughValues;
     fromWire(SFSObject::newFromBinaryData(expected.bytes()), throughValues, Form::Row);
     EXPECT_TRUE(throughValues == mail);
+}
+
+// Both sides' mails of a battle are written from one encoding of what they carry, made as the first of them is written:
+// the commit that writes them reads the report's lists back once, to see that they read as they were, not once a mail.
+TEST(RealmKeptMailRow, ABattlesMailsAreWrittenFromOneEncodingOfItsReport) {
+    const auto listsOf = [](const std::function<void()>& command) {
+        const std::uint64_t before = Fingerprint::listsSoFar();
+        command();
+        return Fingerprint::listsSoFar() - before;
+    };
+    World world{.lastId = 1'000'000};
+    for (int number = 0; number < 2; ++number)
+        world.accounts.push_back({.name = "player" + std::to_string(number),
+                                  .deviceDigest = std::string(64, 'd'),
+                                  .kingdoms = {{.id = 20'000 + number, .name = "Realm " + std::to_string(number)}}});
+    const std::filesystem::path file = freshTestFolder() / "realm.db";
+    std::filesystem::create_directories(file.parent_path());
+    Store store(file);
+    store.load();
+    const auto commit = [&] { EXPECT_TRUE(store.commit(world, {.everything = true})); };
+    commit();
+    const std::uint64_t commitWithout = listsOf(commit);
+
+    const BattleMail raid = aRaid(1'800'000'000, 7);
+    const std::uint64_t readOnce = listsOf([&] {
+        Fingerprint read;
+        for (const SFSArray* part : {&raid.report, &raid.brief, &raid.log})
+            read.add(*part);
+    });
+    deliverBattle(world, &world.accounts[0].kingdoms[0], &world.accounts[1].kingdoms[0], raid);
+    EXPECT_EQ(listsOf(commit), commitWithout + readOnce);
+    EXPECT_EQ(store.written(), 3) << "both sides' mails and the world's last id";
+    EXPECT_TRUE(*Store::read(file) == world);
+}
+
+// A mail's row under its digest, as the store keeps it.
+Bytes underItsDigest(std::span<const std::uint8_t> wire) {
+    const std::string digest = store::rowDigestOf<Mail>(wire);
+    Bytes body(digest.begin(), digest.end());
+    body.insert(body.end(), wire.begin(), wire.end());
+    return body;
+}
+
+// A report's own bytes are only ever what it writes out as, and read back as it: one that would read back as another
+// is written and refused as it always was, and a row whose report is held in other bytes than its value writes out as
+// is no longer the form it was written as, and is damaged.
+TEST(RealmKeptMailRow, ASealedValueWhoseBytesWouldNotReadBackIsNotTakenByThem) {
+    SFSArray deep{Int(1)};
+    for (int level = 0; level < 80; ++level)
+        deep = SFSArray{Nested(std::move(deep))};
+    Mail tooDeep{.id = 8, .time = "20270115080000"};
+    tooDeep.report = deep;
+    EXPECT_TRUE(tooDeep.report.bytes().empty());
+    EXPECT_THROW(store::bodyOf(tooDeep), store::Unkept);
+
+    Mail mail{.id = 9, .time = "20270115080000"};
+    mail.report = SFSArray{SFSObject{{"k1", Int(1)}, {"k2", Int(2)}}};
+    const Bytes body = store::bodyOf(mail).first;
+    EXPECT_TRUE(store::recordOf<Mail>(body, "9") == mail);
+    // The same record, its report's record holding the first key twice: it reads as a record of one key.
+    Bytes wire(body.begin() + static_cast<std::ptrdiff_t>(kDigestLength), body.end());
+    const std::string_view second = "k2";
+    const auto at = std::ranges::search(wire, second);
+    ASSERT_FALSE(at.empty());
+    at.front() = static_cast<std::uint8_t>('k');
+    *std::next(at.begin()) = static_cast<std::uint8_t>('1');
+    EXPECT_THROW(store::recordOf<Mail>(underItsDigest(wire), "9"), store::DamagedRow);
 }
 
 // Every command that changes a mail has it written, and a restart reads it back as it was.
