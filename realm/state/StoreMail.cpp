@@ -42,6 +42,10 @@ std::size_t knownRows(const Database& database, const std::string& owner) {
 std::optional<bool> walkNoted(Database& database, const std::string& owner, MailBox& box, Mode mode) {
     if (!isSettled(database, owner, box))
         return std::nullopt;
+    // A box that noted nothing is as its rows hold it, and stays settled at its stamp.
+    const auto changed = [&](std::size_t index) { return box.changed(index); };
+    if (box.removed().empty() && std::ranges::none_of(std::views::iota(std::size_t{0}, box.size()), changed))
+        return false;
     bool differs = false;
     for (const MailBox::Removed& removed : box.removed())
         if (const std::string key = keyOf(removed.mail); knownRow(database, owner, key)) {
