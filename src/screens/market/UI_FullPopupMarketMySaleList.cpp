@@ -557,7 +557,7 @@ void UI_FullPopupMarketMySaleList::refreshInventory() {
 
 bool UI_FullPopupMarketMySaleList::closeInnerPopup() {
     UI_MySaleListContents* shown = contents();
-    return shown && shown->closeInfoPopup();
+    return (shown && shown->closeInfoPopup()) || UI_FullPopup::closeInnerPopup();
 }
 
 void UI_FullPopupMarketMySaleList::moveClippingRect(Point offset) {

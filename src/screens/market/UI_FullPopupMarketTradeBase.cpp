@@ -417,13 +417,6 @@ void UI_FullPopupMarketTradeBase::showRangeLabels() {
         searchButton_->setEnabled(isSearchEnabled());
 }
 
-bool UI_FullPopupMarketTradeBase::closeInnerPopup() {
-    // A drop-down that a touch has hidden is no longer open to the player.
-    const bool open = dropDown_ && dropDown_->isVisible();
-    closeDropDown();
-    return open;
-}
-
 void UI_FullPopupMarketTradeBase::onTouchEnded(const Touch& touch) {
     // Hidden rather than removed: the touch may be the one that picks an entry.
     callIf(dropDown_, &Node::setVisible, false);

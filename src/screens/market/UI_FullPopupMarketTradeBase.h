@@ -46,8 +46,6 @@ public:
     void moveClippingRect(Point offset) override;
     void onTouchEnded(const Touch& touch) override;
     void onCleanUp() override;
-    // The back key closes an open drop-down first, and leaves the popup open.
-    bool closeInnerPopup() override;
 
 protected:
     bool initUI_FullPopupMarketTradeBase(int kind);

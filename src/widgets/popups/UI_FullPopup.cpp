@@ -7,6 +7,7 @@
 #include "widgets/WidgetListener.h"
 #include "widgets/actions/FocusBlink.h"
 #include "widgets/menus/ExMenuItemSprite.h"
+#include "widgets/popups/UI_CustomDropDownView.h"
 
 namespace {
 
@@ -139,6 +140,15 @@ void UI_FullPopup::selectorHelp() {
 
 void UI_FullPopup::selectorShowGuideList() {
     widgetListener().onFullPopupGuideList();
+}
+
+bool UI_FullPopup::closeInnerPopup() {
+    for (Node* node : descendants())
+        if (dynamic_cast<UI_CustomDropDownView*>(node) && node->isVisibleInTree()) {
+            node->setVisible(false);
+            return true;
+        }
+    return false;
 }
 
 void UI_FullPopup::onCleanUp() {

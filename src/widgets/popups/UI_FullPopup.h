@@ -25,8 +25,9 @@ public:
     // How the popup was opened, in numbers of its own; they decide where Back leads.
     virtual int getMode() const { return 0; }
     virtual int getBackMode() const { return 0; }
-    // The back key first closes a small popup that the screen opened over itself; false when none was open.
-    virtual bool closeInnerPopup() { return false; }
+    // The back key first closes a small popup that the screen opened over itself; false when none was open. An open
+    // drop-down list of the popup is one: it folds, as a touch elsewhere folds it.
+    virtual bool closeInnerPopup();
 
     void setTitleBarText(std::string_view title);
     void addEventTitle(std::string_view text, DailyEventType type, const OM_EventDaily* event);

@@ -252,6 +252,36 @@ TEST_P(FullPopupLayout, AnOpenDropDownIsCoveredByNothingOfItsPopup) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+// The back key folds an open drop-down and leaves its popup open; pressed again, it closes the popup.
+TEST_P(FullPopupLayout, TheBackKeyFoldsAnOpenDropDownBeforeItsPopup) {
+    game.play("enter-city");
+    const Opened popups[] = {
+        {"troops", [] { hud().showFullPopupManageTroops(); }},
+        {"equipment", [] { hud().showFullPopupManageEquipment(); }},
+        {"transfer of heroes",
+         [] { hud().showFullPopupTransferHeroes(TransferOrigin::Hud, currentCity()->id, currentCity()->id); }},
+    };
+    for (const Opened& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        popup.open();
+        game.wait(0.3);
+        const UI_FullPopup* held = hud().getUIFullPopup();
+        ASSERT_NE(held, nullptr);
+        Node* list = nullptr;
+        for (Node* node : held->descendants())
+            if (dynamic_cast<UI_CustomDropDownView*>(node))
+                list = node;
+        ASSERT_NE(list, nullptr);
+        list->setVisible(true); // as its button opens it
+        game.play("back \n wait 0.3");
+        EXPECT_EQ(hud().getUIFullPopup(), held);
+        EXPECT_FALSE(list->isVisible());
+        game.play("back \n wait 0.5");
+        EXPECT_EQ(hud().getUIFullPopup(), nullptr);
+    }
+    EXPECT_THAT(game.takeFaults(), IsEmpty());
+}
+
 // The alliances to join are listed under a header bar that holds the name field, Search and Refresh. The list begins
 // 8 above the bar's foot, so the bar stands tall enough for the three to end above the list.
 TEST_P(FullPopupLayout, TheJoinListLeavesTheHeaderBarsFieldAndButtonsWhole) {
