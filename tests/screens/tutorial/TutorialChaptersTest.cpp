@@ -149,9 +149,10 @@ TEST_P(TutorialChapters, AFirstFightBringsTheEquipmentAndTheBlacksmithsChapters)
     endsWithTheServerTold("The piece is his now");
     EXPECT_TRUE(std::ranges::any_of(capital().equipment, &realm::Piece::isWorn)) << "the first box's piece, the sword";
 
-    // Back in the city, which tells that a new quest awaits (the Shrouded Isle's notice of the day came before the
-    // launch), the next look at a quest starts the Blacksmith's chapter.
-    game.play("back\nwait 1\nback\nwait 1\nuntil tST_20150309_013\nwait 1\ntap 300 300\nwait 3");
+    // Back past the piece's card, the heroes and the menu to the city, which tells that a new quest awaits (the
+    // Shrouded Isle's notice of the day came before the launch); the next look at a quest starts the Blacksmith's
+    // chapter.
+    game.play("back\nwait 1\nback\nwait 1\nback\nwait 1\nuntil tST_20150309_013\nwait 1\ntap 300 300\nwait 3");
     game.play("tap-picture ui_Btn_quest_detail.png\nuntil \"The Blacksmith makes good equipment better.\"");
     game.play("until-sent new.tuto.step\nwait 0.5");
     shot("blacksmith_welcome.png");
