@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -202,6 +203,12 @@ std::uint64_t fromBigEndian(const std::uint8_t* at) {
     return ordered >> (64 - 8 * Size);
 }
 
+// The most bytes that a number takes in a row's byte form, its type and eight bytes; the bytes that a list's type and
+// count take, as a table's line begins; those of an empty text, its type and its length.
+constexpr std::size_t kWidestNumber = 9;
+constexpr std::size_t kLineStart = 3;
+constexpr std::size_t kEmptyText = 3;
+
 // A table's first line: the names of its records' fields, in the order that their fields() lists them, and its bytes.
 template <class T>
 struct TableHead {
@@ -234,60 +241,50 @@ struct TableHead {
     }
 };
 
-// The fields of the records that a row's byte form is in, the outer ones first, for WireWriter and WireReader alike:
-// each field is the member that a record's fields() names and what Walker does with it.
-template <class Walker>
-class RowFields {
+// The fields of a kind of record as its row holds them, but for those that its row leaves out, in the byte order of
+// their names, as the form keeps a record's fields, for WireWriter and WireReader alike: each field's name as the form
+// keeps it, where the member that fields() names lies in a record, and what Walker does with it (walkOf(member)
+// tells). Every record of a kind lists the same members, so this is worked out once for the kind.
+template <class T, class Walker>
+class RecordFields {
 public:
     struct Field {
-        std::string_view name;
-        void* member = nullptr;
+        std::vector<std::uint8_t> name; // its length, then its letters
+        std::size_t offset = 0;
         void (*walk)(Walker&, void*) = nullptr;
     };
 
-    // A record's own fields, last on the list, and the order of their names.
-    struct Own {
-        std::size_t first = 0;
-        std::size_t size = 0;
-        const std::vector<std::size_t>* usual = nullptr;
-        std::vector<std::size_t> other;
-        const std::vector<std::size_t>& order() const { return usual ? *usual : other; }
-    };
-
-    // Takes in a record's fields, but for those that its row leaves out; walkOf(member) tells what Walker does with
-    // one. Every record of a kind lists the same fields, so their order is worked out once.
-    template <class T, class WalkOf>
-    Own take(T& value, const WalkOf& walkOf) {
-        Own own{.first = fields_.size()};
-        auto field = [&](std::string_view name, auto& member) {
-            if (!leftOut<T>(Form::Row, name))
-                fields_.push_back({name, &member, walkOf(member)});
-        };
-        value.fields(field);
-        const std::span<const Field> listed = std::span(fields_).subspan(own.first);
-        own.size = listed.size();
-        static const std::vector<std::size_t> order = byName(listed);
-        if (order.size() == own.size)
-            own.usual = &order;
-        else
-            own.other = byName(listed);
-        return own;
+    template <class WalkOf>
+    static const std::vector<Field>& of(const WalkOf& walkOf) {
+        static const std::vector<Field> fields = [&] {
+            std::vector<std::pair<std::string_view, Field>> named;
+            T probe;
+            const auto* const record = reinterpret_cast<const std::uint8_t*>(&probe);
+            auto field = [&](std::string_view name, auto& member) {
+                if (leftOut<T>(Form::Row, name))
+                    return;
+                const auto* const at = reinterpret_cast<const std::uint8_t*>(&member);
+                if (at < record || at >= record + sizeof(T) || name.size() > kLongestWireSize)
+                    throw std::logic_error("a field that is not a member of its record: " + std::string(name));
+                Field& made = named.emplace_back(name, Field{}).second;
+                made.name = {static_cast<std::uint8_t>(name.size() >> 8), static_cast<std::uint8_t>(name.size())};
+                made.name.insert(made.name.end(), name.begin(), name.end());
+                made.offset = static_cast<std::size_t>(at - record);
+                made.walk = walkOf(member);
+            };
+            probe.fields(field);
+            std::ranges::stable_sort(named, {}, &std::pair<std::string_view, Field>::first);
+            std::vector<Field> sorted;
+            for (auto& [name, made] : named)
+                sorted.push_back(std::move(made));
+            return sorted;
+        }();
+        return fields;
     }
 
-    // A copy, since the fields of records inside may move the list.
-    Field at(const Own& own, std::size_t index) const { return fields_[own.first + index]; }
-    void drop(const Own& own) { fields_.resize(own.first); }
-
-private:
-    static std::vector<std::size_t> byName(std::span<const Field> fields) {
-        std::vector<std::size_t> order(fields.size());
-        for (std::size_t index = 0; index < order.size(); ++index)
-            order[index] = index;
-        std::ranges::stable_sort(order, [&](std::size_t a, std::size_t b) { return fields[a].name < fields[b].name; });
-        return order;
+    static void* memberOf(T& record, const Field& field) {
+        return reinterpret_cast<std::uint8_t*>(&record) + field.offset;
     }
-
-    std::vector<Field> fields_;
 };
 
 // The row's byte form, written straight from the record; in the named form, as toWire(value, Form::Row) would be
@@ -371,19 +368,20 @@ private:
 
     template <class T>
     void writeRecord(T& value) {
-        const auto own =
-            fields_.take(value, [](auto& member) { return &writeMember<std::remove_reference_t<decltype(member)>>; });
+        using Fields = RecordFields<T, WireWriter>;
+        const auto& fields =
+            Fields::of([](auto& member) { return &writeMember<std::remove_reference_t<decltype(member)>>; });
         type(SFSDataType::Object);
-        count(own.size, "a record");
-        for (const std::size_t index : own.order()) {
-            const auto field = fields_.at(own, index);
-            text(field.name);
-            field.walk(*this, field.member);
+        count(fields.size(), "a record");
+        for (const auto& field : fields) {
+            append(field.name);
+            field.walk(*this, Fields::memberOf(value, field));
         }
-        fields_.drop(own);
     }
 
     // A first line of the records' names, then a line of each one's values, in the same order; none for no records.
+    // A line's numbers, most of a row, go where a cursor of the line's own stands, with room made once for the line
+    // at its widest: written through the buffer's members, each byte would have them read again.
     template <class List>
     void writeTable(List& list) {
         using Record = std::ranges::range_value_t<List>;
@@ -393,14 +391,30 @@ private:
         count(std::ranges::size(list) + 1, "a list");
         const TableHead<Record>& head = TableHead<Record>::of();
         append(head.bytes);
+        const std::size_t widest = kLineStart + kWidestNumber * head.names.size();
         for (Record& record : list) {
-            type(SFSDataType::Array);
-            count(head.names.size(), "a record");
+            std::uint8_t* at = roomAt(widest);
+            at[0] = static_cast<std::uint8_t>(SFSDataType::Array);
+            bigEndian<2>(at + 1, head.names.size());
+            at += kLineStart;
             auto field = [&](std::string_view name, auto& member) __attribute__((always_inline)) {
-                if (!leftOut<Record>(Form::Row, name))
-                    writeField(member);
+                if (leftOut<Record>(Form::Row, name))
+                    return;
+                using Member = std::remove_reference_t<decltype(member)>;
+                if constexpr (std::is_integral_v<Member>) {
+                    at = placeSmallest(at, static_cast<std::int64_t>(member));
+                } else if (isEmptyText(member)) {
+                    at[0] = static_cast<std::uint8_t>(SFSDataType::UtfString);
+                    at[1] = at[2] = 0;
+                    at += kEmptyText;
+                } else {
+                    written_ = static_cast<std::size_t>(at - bytes_.get());
+                    write(member);
+                    at = roomAt(widest);
+                }
             };
             record.fields(field);
+            written_ = static_cast<std::size_t>(at - bytes_.get());
         }
     }
 
@@ -408,34 +422,51 @@ private:
         type(SFSDataType::Long);
         number(static_cast<std::uint64_t>(value), 8);
     }
+    template <class T>
+    static bool isEmptyText(const T& value) {
+        if constexpr (std::is_same_v<T, std::string>)
+            return value.empty();
+        else
+            return false;
+    }
+
     // As a byte, which the form reads unsigned, or as the narrowest signed number that holds it.
     [[gnu::always_inline]] void smallest(std::int64_t value) {
+        written_ = static_cast<std::size_t>(placeSmallest(roomAt(kWidestNumber), value) - bytes_.get());
+    }
+    // The same at a place with room for the widest; where it ends.
+    [[gnu::always_inline]] static std::uint8_t* placeSmallest(std::uint8_t* at, std::int64_t value) {
         if (value >= 0 && value <= std::numeric_limits<std::uint8_t>::max()) {
-            std::uint8_t* at = roomFor(2);
             at[0] = static_cast<std::uint8_t>(SFSDataType::Byte);
             at[1] = static_cast<std::uint8_t>(value);
-        } else if (value >= std::numeric_limits<std::int16_t>::min() &&
-                   value <= std::numeric_limits<std::int16_t>::max()) {
-            std::uint8_t* at = roomFor(3);
+            return at + 2;
+        }
+        if (value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max()) {
             at[0] = static_cast<std::uint8_t>(SFSDataType::Short);
             bigEndian<2>(at + 1, static_cast<std::uint64_t>(value));
-        } else if (value >= std::numeric_limits<std::int32_t>::min() &&
-                   value <= std::numeric_limits<std::int32_t>::max()) {
-            std::uint8_t* at = roomFor(5);
+            return at + 3;
+        }
+        if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
             at[0] = static_cast<std::uint8_t>(SFSDataType::Int);
             bigEndian<4>(at + 1, static_cast<std::uint64_t>(value));
-        } else {
-            wide(value);
+            return at + 5;
         }
+        at[0] = static_cast<std::uint8_t>(SFSDataType::Long);
+        bigEndian<8>(at + 1, static_cast<std::uint64_t>(value));
+        return at + 9;
     }
 
     // Room for so many more bytes; the buffer grows by doubling, and only what was written counts.
     [[gnu::always_inline]] std::uint8_t* roomFor(std::size_t more) {
-        if (room_ - written_ < more)
-            grow(more);
-        std::uint8_t* at = bytes_.get() + written_;
+        std::uint8_t* at = roomAt(more);
         written_ += more;
         return at;
+    }
+    // The same, where the caller counts what it wrote.
+    [[gnu::always_inline]] std::uint8_t* roomAt(std::size_t more) {
+        if (room_ - written_ < more)
+            grow(more);
+        return bytes_.get() + written_;
     }
     [[gnu::noinline]] void grow(std::size_t more) {
         const std::size_t room = std::max(2 * room_, written_ + more + kFirstRoom);
@@ -475,7 +506,6 @@ private:
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t room_ = 0;
     std::size_t written_ = 0;
-    RowFields<WireWriter> fields_; // of the records being written
 };
 
 // A row's byte form read straight into its record: a row is read back at every write, to see that it reads as the
@@ -573,8 +603,13 @@ private:
         if constexpr (std::is_integral_v<T>) {
             numberInto(value);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (type(SFSDataType::UtfString))
-                value = text();
+            // Most texts of a row are empty, and an empty one costs no copy.
+            if (!type(SFSDataType::UtfString))
+                return;
+            if (const std::string_view read = text(); read.empty())
+                value.clear();
+            else
+                value = read;
         } else if constexpr (std::is_same_v<T, Amounts>) {
             if (!type(SFSDataType::Array))
                 return;
@@ -583,7 +618,9 @@ private:
                     return fail();
                 const auto key = static_cast<int>(integer());
                 const auto amount = static_cast<int>(integer());
-                value[key] = amount;
+                // Each comes in the order of the keys and goes in at the end without a search; a key met again takes
+                // its last amount, as the form's values read.
+                value.insert_or_assign(value.end(), key, amount);
             }
         } else if constexpr (std::is_same_v<T, SFSArray>) {
             const std::size_t from = at_;
@@ -628,16 +665,79 @@ private:
         constexpr std::size_t kShortestLine = 3;
         if constexpr (requires { list.reserve(lines); })
             list.reserve(list.size() + std::min(lines, (bytes_.size() - at_) / kShortestLine));
+        // Where the bytes left hold a line at its widest, its numbers are read with a cursor of the line's own,
+        // without a look at the end of the bytes at each.
+        const std::size_t widest = kLineStart + kWidestNumber * head.names.size();
+        const std::uint8_t* const data = bytes_.data();
         for (; whole_ && lines > 0; --lines) {
             if (!type(SFSDataType::Array) || count() != head.names.size())
                 return fail();
             Record& record = list.emplace_back();
+            bool roomy = bytes_.size() - at_ >= widest;
+            const std::uint8_t* at = data + at_;
             auto field = [&](std::string_view name, auto& member) __attribute__((always_inline)) {
-                if (!leftOut<Record>(Form::Row, name))
+                if (leftOut<Record>(Form::Row, name))
+                    return;
+                using Member = std::remove_reference_t<decltype(member)>;
+                if constexpr (std::is_integral_v<Member>) {
+                    if (roomy)
+                        at = placedNumberInto(at, member);
+                    else
+                        readField(member);
+                } else if (std::is_same_v<Member, std::string> && roomy && isEmptyText(at)) {
+                    clear(member);
+                    at += kEmptyText;
+                } else {
+                    if (roomy)
+                        at_ = static_cast<std::size_t>(at - data);
                     readField(member);
+                    roomy = whole_ && bytes_.size() - at_ >= widest;
+                    at = data + at_;
+                }
             };
             record.fields(field);
+            if (roomy)
+                at_ = static_cast<std::size_t>(at - data);
         }
+    }
+
+    static bool isEmptyText(const std::uint8_t* at) {
+        return at[0] == static_cast<std::uint8_t>(SFSDataType::UtfString) && at[1] == 0 && at[2] == 0;
+    }
+    template <class T>
+    static void clear(T& value) {
+        if constexpr (std::is_same_v<T, std::string>)
+            value.clear();
+    }
+
+    // A number read where the bytes hold one at its widest, as integer() and numberInto() read it; where it ends.
+    template <class T>
+    [[gnu::always_inline]] const std::uint8_t* placedNumberInto(const std::uint8_t* at, T& value) {
+        std::int64_t read = 0;
+        switch (static_cast<SFSDataType>(at[0])) {
+        case SFSDataType::Byte:
+            read = at[1];
+            at += 2;
+            break;
+        case SFSDataType::Short:
+            read = static_cast<std::int16_t>(fromBigEndian<2>(at + 1));
+            at += 3;
+            break;
+        case SFSDataType::Int:
+            read = static_cast<std::int32_t>(fromBigEndian<4>(at + 1));
+            at += 5;
+            break;
+        case SFSDataType::Long:
+            read = static_cast<std::int64_t>(fromBigEndian<8>(at + 1));
+            at += 9;
+            break;
+        default: fail(); return at + 1;
+        }
+        if (holds<T>(read))
+            value = static_cast<T>(read);
+        else
+            fail();
+        return at;
     }
 
     // A record's field: most are numbers, read where they are met.
@@ -661,17 +761,18 @@ private:
     void readRecord(T& value) {
         if (!type(SFSDataType::Object))
             return;
-        const auto own =
-            fields_.take(value, [](auto& member) { return &readMember<std::remove_reference_t<decltype(member)>>; });
-        if (count() != own.size)
+        using Fields = RecordFields<T, WireReader>;
+        const auto& fields =
+            Fields::of([](auto& member) { return &readMember<std::remove_reference_t<decltype(member)>>; });
+        if (count() != fields.size())
             return fail();
-        for (const std::size_t index : own.order()) {
-            const auto field = fields_.at(own, index);
-            if (!whole_ || text() != field.name)
+        for (const auto& field : fields) {
+            if (!whole_ || bytes_.size() - at_ < field.name.size() ||
+                !std::equal(field.name.begin(), field.name.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at_)))
                 return fail();
-            field.walk(*this, field.member);
+            at_ += field.name.size();
+            field.walk(*this, Fields::memberOf(value, field));
         }
-        fields_.drop(own);
     }
 
     // Past one value of any kind, as the form's reader would read it.
@@ -775,7 +876,6 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
     bool whole_ = true;
-    RowFields<WireReader> fields_; // of the records being read
     std::array<Offered, kOffered> offered_{};
     std::size_t offers_ = 0;
 };

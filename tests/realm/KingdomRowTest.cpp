@@ -147,6 +147,107 @@ TEST(RealmKingdomRow, NamesEachFieldOfItsBuildingsOnce) {
     EXPECT_TRUE(store::recordOf<Kingdom>(body, std::to_string(player.kingdomId)) == store::ownRowOf(player.kingdom()));
 }
 
+// The compact form of the older row's kingdom, with numbers of every width, as the realm writes it.
+const char* const kCompactRow =
+    "EgAtAAlhbGx5R2lmdHMRAAAACmF0dGVuZGFuY2USAAUABmNsYWltcwIAAAdsYXN0RGF5AgAABW1vbnRoAgAABXJvbGxzEQAAAAZz"
+    "dGFtcHMCAAAPY2hhcHRlclNjb3V0c1RvAgAABmNpdGllcxEAAhEAHQgAAmlkCAAEbmFtZQgABHR5cGUIAAlleHBhbnNpb24IAA5u"
+    "ZXh0QnVpbGRpbmdJZAgACXJlc291cmNlcwgACHNvbGRpZXJzCAAHd291bmRlZAgAFHVubG9ja2VkTWFuYWdlclNsb3RzCAAOZXh0"
+    "cmFIZXJvU2xvdHMIABFlcXVpcG1lbnRDYXBhY2l0eQgACWJ1aWxkaW5ncwgABmhlcm9lcwgACXRyYWluaW5ncwgADGZhY3RvcnlT"
+    "bG90cwgACWVxdWlwbWVudAgABnNjb3V0cwgAC21hZ2ljRmx5ZXJzCAAOaW5zdGFsbGVkVHJhcHMIAAVidWZmcwgADnByb3RlY3Rl"
+    "ZFVudGlsCAAIcmVjcnVpdHMIAA1yZWNydWl0c1NpbmNlCAANcmVjcnVpdFJlc2V0cwgAEHJlY3J1aXRIb3Vyc0Zyb20IAARsYW5k"
+    "CAAFc2FsZXMIAAdyZW5hbWVkCAAQZXhwbG9yZWREdW5nZW9ucxEAHQIICAADQXNoAgACAQIBEQACEQACAgEDAfQRAAICAgQAARFw"
+    "EQAAEQAAEQAAAgACFBEAAxEADQgAAmlkCAAEdHlwZQgABWxldmVsCAABeAgAAXkIAARzaXplCAAHZmxpcHBlZAgABGJ1c3kIAAhq"
+    "b2JTdGFydAgABmpvYkVuZAgADnByb2R1Y2luZ1NpbmNlCAAGaGVscGVyCAAKaGVscGVyTmFtZREADQIBAgMCAgIUAhUCAQIAAgAC"
+    "AAIABP/+7pAD//8IAAARAA0CAgIFAgECGAIVAgECAAIBBGtJ0gAEa0nUWAIAAgkIAARBbGx5EQAAEQAAEQAAEQAAEgACAAhhc3Np"
+    "Z25lZAIAAAhjYXBhY2l0eQIAEgADAAVjb3VudAIAAAVsZXZlbAIAAAtzb2xkaWVyVHlwZQL/EQAAEQAAAgARAAACAAIAAgASAAUA"
+    "CWFyZWFMZXZlbAIAAAdjbGVhcmVkAgAABmNvdW50cxEAAAAKcmVnZW5TaW5jZQIAAAVzdGFnZQJQEgAEAAllcXVpcG1lbnQRAAAA"
+    "DmVxdWlwbWVudFNsb3RzAgIADXJlc291cmNlU2xvdHMCAgAJcmVzb3VyY2VzEQAAAgARAAAADGNvbXBldGl0aW9ucxEAAAAEZmxh"
+    "ZwP//gAHZm91bmRlZAIAAAdoZWxwRGF5AgAACWhlbHBzTGVmdAIAAAJpZAIHAA9pbkZpcnN0VHV0b3JpYWwCAAAJaXRlbVNsb3Rz"
+    "EQAAAAVpdGVtcxEAAAAGamV3ZWxzAigACmxhc3RQbGF5ZWQFAAAAASoF8gAADGxlZnRBbGxpYW5jZQIAAAlsZXR0ZXJEYXkCAAAM"
+    "bGV0dGVyc1RvZGF5AgAABG5hbWUIAAlPbGQgUmVhbG0AD25vdGljZURlbGl2ZXJlZAgAAAANcHJlbWl1bVBvaW50cwIAAA9wcmVt"
+    "aXVtUmVjcnVpdHMRAAAAFHByZW1pdW1SZWNydWl0c1NpbmNlAgAACnByZXNlbnREYXkCAAAIcHJlc2VudHMRAAAADHByZXNlbnRz"
+    "TGVmdAIAAA5wcmVzZW50c1NlZWRlZAIAAAZxdWVzdHMSAAYACGFjaGlldmVkEQAAAAVkYWlseREAAAANZGFpbHlSZXdhcmRlZBEA"
+    "AAADZGF5AgAABmV2ZW50cxEAAAAIcmV3YXJkZWQRAAAAB3JlbmFtZWQCAAAGcmVudGFsEgAEAAZjaXR5SWQD//8AA2VuZAIAAAZo"
+    "ZXJvSWQD//8ABXN0YXJ0AgAACHJlc2VhcmNoEQAAAAVyaXZhbBIAAgAKcml2YWxDbGFzcwP//wAGc2VlbkF0AgAADXJpdmFsc0Fu"
+    "c3dlcnMRAAAACXNpeHRoTGFuZBEAAAAGc29jaWFsEgAGAAlhY2NvdW50SWQD//8AB2dpZnREYXkCAAAFZ2lmdHMRAAAADnJld2Fy"
+    "ZGVkU2hhcmVzEQAAAAhzaGFyZURheQIAAAtzaGFyZXNUb2RheQIAAAlzcGVjaWFsdHkC/wALdGFyZ2V0RHJhd3MCAAAMdGFyZ2V0"
+    "c1Nob3duEQAAAAh0cmFkZURheQIAAAt0cmFkZXNUb2RheQIAAAV0cmFwcxIAAgAFZ2l2ZW4CAAAIcmVjZWl2ZWQRAAAACXR1dG9y"
+    "aWFscxEAAAAEdHlwZQL/AAl3YXJNZWRhbHMCAAAEem9uZQIA";
+
+Kingdom ofEveryWidth() {
+    Kingdom kingdom = olderKingdom();
+    kingdom.lastPlayed = 5'000'000'000;                            // eight bytes
+    kingdom.cities.at(0).buildings.at(0).producingSince = -70'000; // four
+    return kingdom;
+}
+
+// A row is written byte for byte as the realm has written it since the compact form came, so that its digest and a
+// save's rows stay as they were; and read back as its record.
+TEST(RealmKingdomRow, ARowIsWrittenByteForByteAsItWas) {
+    Kingdom kingdom = ofEveryWidth();
+    WireWriter writer(RowForm::Compact);
+    writer.write(kingdom);
+    const Bytes expected = NewBase64Decode(kCompactRow);
+    EXPECT_TRUE(std::ranges::equal(writer.bytes(), expected)) << base64Encode(writer.bytes());
+    const std::optional<Kingdom> read = WireReader::readExactly<Kingdom>(expected);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(*read == kingdom);
+}
+
+// A row cut short anywhere, in a table's line as between its records, reads as none: the reader takes a line's
+// numbers without a look at the end of the bytes at each only where the bytes hold the line at its widest.
+TEST(RealmKingdomRow, ARowCutShortAnywhereReadsAsNone) {
+    Realm realm(realmOptions());
+    Client player(realm);
+    player.logIn();
+    Kingdom kingdom = store::ownRowOf(player.kingdom());
+    kingdom.cities.at(0).buildings.back().helperName = "Ally";
+    WireWriter writer(RowForm::Compact);
+    writer.write(kingdom);
+    const std::span<const std::uint8_t> wire = writer.bytes();
+    ASSERT_TRUE(WireReader::read<Kingdom>(wire));
+    std::size_t read = 0;
+    for (std::size_t size = 0; size < wire.size(); ++size)
+        read += WireReader::read<Kingdom>(wire.first(size)) ? 1 : 0;
+    EXPECT_EQ(read, 0U);
+}
+
+// A record's fields, listed by its fields(), and how many times they were.
+struct Listed {
+    static inline int listings = 0;
+    int number = 0;
+    std::string text;
+    void fields(auto& field) {
+        ++listings;
+        field("number", number);
+        field("text", text);
+    }
+    bool operator==(const Listed&) const = default;
+};
+struct ListOfListed {
+    std::vector<Listed> records;
+    void fields(auto& field) { field("records", records); }
+};
+
+// A row's writer and reader list a kind of record's fields once, not at each record of a named list: each listing
+// took in every field of the record, and a kingdom's row holds hundreds of records.
+TEST(RealmKingdomRow, AKindOfRecordHasItsFieldsListedOnce) {
+    ListOfListed many;
+    for (int number = 0; number < 100; ++number)
+        many.records.push_back({.number = number, .text = number % 2 == 0 ? "" : "odd"});
+    const NSData built = toWire(many, Form::Row).object()->toBinary();
+    const int before = Listed::listings;
+    WireWriter writer(RowForm::Named);
+    writer.write(many);
+    WireWriter again(RowForm::Named);
+    again.write(many);
+    const std::optional<ListOfListed> read = WireReader::read<ListOfListed>(writer.bytes());
+    EXPECT_LE(Listed::listings - before, 2);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->records == many.records);
+    EXPECT_TRUE(std::ranges::equal(writer.bytes(), built.bytes()));
+}
+
 // A save whose kingdoms' rows, the rivals' among them, are all of the older form: the realm reads and shows it as it
 // did, sets nothing aside, and writes a changed kingdom in the compact form.
 TEST(RealmKingdomRow, ASaveOfOlderRowsReadsAndShowsAsItDid) {
