@@ -20,6 +20,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace realm {
@@ -293,7 +294,22 @@ public:
 // table's in the order of its first line.
 class WireWriter {
 public:
-    explicit WireWriter(RowForm form = RowForm::Named) : compact_(form == RowForm::Compact) {}
+    explicit WireWriter(RowForm form = RowForm::Named) : compact_(form == RowForm::Compact) {
+        if (Spare& kept = spare(); kept.bytes) {
+            bytes_ = std::move(kept.bytes);
+            room_ = std::exchange(kept.room, 0);
+        }
+    }
+    // Its buffer is kept for the thread's next writer: a row of thousands of bytes is written at every command that
+    // changes a kingdom, and a buffer of its size costs more to get than small ones.
+    ~WireWriter() {
+        if (Spare& kept = spare(); room_ <= kMostKept && room_ > kept.room) {
+            kept.bytes = std::move(bytes_);
+            kept.room = room_;
+        }
+    }
+    WireWriter(const WireWriter&) = delete;
+    WireWriter& operator=(const WireWriter&) = delete;
 
     template <class T>
     void write(T& value) {
@@ -501,7 +517,17 @@ private:
         std::memcpy(at + 2, value.data(), value.size());
     }
 
+    struct Spare {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::size_t room = 0;
+    };
+    static Spare& spare() {
+        static thread_local Spare spare;
+        return spare;
+    }
+
     static constexpr std::size_t kFirstRoom = 4096;
+    static constexpr std::size_t kMostKept = std::size_t{1} << 20;
     bool compact_ = false;
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t room_ = 0;

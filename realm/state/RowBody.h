@@ -172,7 +172,9 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64
     if (fingerprintOf(reread) != fingerprint)
         throw Unkept{"a record that does not read back as it was"};
     const std::string digest = rowDigestOf<Record>(wire.bytes());
-    Bytes body(digest.begin(), digest.end());
+    Bytes body;
+    body.reserve(digest.size() + wire.bytes().size());
+    body.insert(body.end(), digest.begin(), digest.end());
     body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
     return {std::move(body), fingerprint};
 }
