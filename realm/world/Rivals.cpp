@@ -398,7 +398,7 @@ void takeOverRivalNotes(World& world, const Tables& tables) {
 void settleRegrowthClock(World& world, Time now) {
     // Ahead of the realm's clock, the rivals would wait for it however long; from the far past, the hours since would
     // pass what a number holds. A thousand years back regrows any rival whole, as any longer would.
-    constexpr Time kLongestAway = 1000 * 365 * kDay;
+    constexpr Time kLongestAway = Time{1000} * 365 * kDay;
     const auto settled = [&](Time grownAt) { return std::clamp(grownAt, now - kLongestAway, now); };
     RivalBook& book = world.rivalBook;
     book.grownAt = settled(book.grownAt);
