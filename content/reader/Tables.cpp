@@ -165,7 +165,21 @@ const Table& Tables::operator[](std::string_view name) const {
 
 void Tables::put(Table table) {
     std::string name = table.name();
-    tables_.insert_or_assign(std::move(name), std::make_shared<const Table>(std::move(table)));
+    const auto shared = std::make_shared<const Table>(std::move(table));
+    if (name == kSettings)
+        indexSettings(*shared);
+    tables_.insert_or_assign(std::move(name), shared);
+}
+
+void Tables::indexSettings(const Table& settings) {
+    settings_.clear();
+    if (std::ranges::find(settings.columns(), "value") == settings.columns().end())
+        return; // setting() then names the missing column
+    for (const Row row : Rows(settings.rows()))
+        if (row)
+            settings_.emplace_back(row.getLong(0), Record(settings, row)["value"]);
+    // A stable sort keeps the rows of one id in table order, so that the look-up finds the first, as a walk would.
+    std::ranges::stable_sort(settings_, {}, &std::pair<std::int64_t, int>::first);
 }
 
 void Tables::translate(int language, const Table& translation) {
@@ -217,7 +231,10 @@ const Table* Tables::translation(int language, std::string_view name) const {
 }
 
 int Tables::setting(int id) const {
-    return (*this)["B_Setting"].find(id)["value"];
+    if (settings_.empty())
+        return (*this)[kSettings].find(id)["value"];
+    const auto found = std::ranges::lower_bound(settings_, std::int64_t{id}, {}, &std::pair<std::int64_t, int>::first);
+    return found != settings_.end() && found->first == id ? found->second : 0;
 }
 
 SFSObject Tables::body(const std::string& prefix, int version, int language) const {

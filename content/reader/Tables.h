@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace content {
 
@@ -33,7 +35,7 @@ public:
     // A text table in that language, its missing rows English; null where the language has no file of it.
     const Table* translation(int language, std::string_view name) const;
 
-    int setting(int id) const; // 0 when absent
+    int setting(int id) const; // 0 when absent; throws Error when there is no settings table
 
     // The bodies of "base.info" and "base.text": the tables and their version rows; the texts in the language asked
     // for where they are translated, and in English elsewhere.
@@ -44,10 +46,16 @@ private:
     // A copy of the tables shares what it did not replace.
     using ByName = std::map<std::string, std::shared_ptr<const Table>, std::less<>>;
 
+    static constexpr std::string_view kSettings = "B_Setting";
+
     SFSObject body(const std::string& prefix, int version, int language) const;
+    void indexSettings(const Table& settings);
 
     ByName tables_;
     std::map<int, ByName> translations_; // whole tables, their missing rows filled in from English
+    // The settings' values by id, sorted, the first row of an id winning; rebuilt whenever their table is put. Empty
+    // while there is no such table, and then setting() asks the tables by name, which throws.
+    std::vector<std::pair<std::int64_t, int>> settings_;
 };
 
 } // namespace content

@@ -87,3 +87,22 @@ TEST(TableFile, ATranslationMustMatchItsEnglishTable) {
     EXPECT_EQ(*tables.textBody(1).getSFSArray("T_X"), expected);
     EXPECT_EQ(*tables.textBody(0).getSFSArray("T_X"), Table::parse("T_X", english).rows());
 }
+
+TEST(TableFile, ASettingReadsAsTheFirstRowOfItsIdInTheTablePutLast) {
+    content::Tables tables;
+    EXPECT_THROW(tables.setting(1), content::Error);
+
+    tables.put(Table::parse("B_Setting", "id:int\tvalue:int\n9\t90\n3\t30\n9\t91\n-2\t-20\n"));
+    const std::pair<int, int> read[] = {{9, 90}, {3, 30}, {-2, -20}, {4, 0}, {0, 0}, {10, 0}};
+    for (const auto& [id, value] : read)
+        EXPECT_EQ(tables.setting(id), value) << id;
+
+    tables.put(Table::parse("B_Setting", "id:int\tvalue:int\n3\t31\n"));
+    EXPECT_EQ(tables.setting(3), 31);
+    EXPECT_EQ(tables.setting(9), 0);
+
+    tables.put(Table::parse("B_Setting", "id:int\tvalue:int\n"));
+    EXPECT_EQ(tables.setting(3), 0);
+    tables.put(Table::parse("B_Setting", "id:int\tamount:int\n3\t1\n"));
+    EXPECT_THROW(tables.setting(3), content::Error);
+}
