@@ -51,8 +51,14 @@ void OpenDatabase::open() {
     sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
     // Readers never wait for the writer, and a killed realm leaves its last whole transaction behind.
     if (!readOnly) {
+        // Small pages: a command changes a few rows in as many places (a kingdom or two, a few letters, their
+        // owners' index, the world's own row), and every page it touches goes whole into the log, at each commit.
+        // A row longer than a page runs on into pages of its own. A database made before keeps its pages.
+        if (!existed)
+            run(db, "PRAGMA page_size = " + std::to_string(kPageBytes));
         run(db, "PRAGMA journal_mode = WAL");
         run(db, "PRAGMA synchronous = NORMAL");
+        run(db, "PRAGMA secure_delete = FAST");
     }
     // The tables and their indexes go in as one transaction: a new database is one write to the log, not one a
     // table, and one that has them all writes nothing.
@@ -85,6 +91,7 @@ void OpenDatabase::open() {
                                                 " (id, owner, position, body) VALUES (?, ?, ?, ?) ON CONFLICT (id) DO "
                                                 "UPDATE SET owner = excluded.owner, position = excluded.position, "
                                                 "body = excluded.body");
+        bodies[table] = std::make_unique<Statement>(db, "UPDATE " + name + " SET body = ? WHERE id = ?");
         deletes[table] = std::make_unique<Statement>(db, "DELETE FROM " + name + " WHERE id = ?");
         owned[table] = std::make_unique<Statement>(db, "SELECT id, owner, position, body FROM " + name +
                                                            " WHERE owner = ? ORDER BY position");
@@ -106,6 +113,7 @@ void OpenDatabase::open() {
 }
 void OpenDatabase::close() {
     upserts = {};
+    bodies = {};
     deletes = {};
     owned = {};
     byId = {};

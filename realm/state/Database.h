@@ -41,6 +41,9 @@ constexpr std::array<TableKind, kTables> kTableKinds{{{"accounts", false},
 inline const std::string kNobody;
 inline const std::string kTheWorld = "world";
 
+// The size of a page of a database the store makes.
+constexpr int kPageBytes = 1024;
+
 // The file is no database, or a damaged one.
 struct Damaged {};
 
@@ -92,6 +95,8 @@ public:
                                      sqlite3_errmsg(sqlite3_db_handle(statement_)));
         return false;
     }
+    // Rows that the statement last run changed.
+    int changes() const { return sqlite3_changes(sqlite3_db_handle(statement_)); }
     std::string text(int column) const {
         const auto* text = sqlite3_column_text(statement_, column);
         return text ? std::string(reinterpret_cast<const char*>(text),
@@ -156,6 +161,8 @@ struct OpenDatabase {
     sqlite3* db = nullptr;
     bool readOnly = false;
     std::array<std::unique_ptr<Statement>, kTables> upserts;
+    // A row's body alone, where it stays with its owner in its place: the owner's index is left as it was.
+    std::array<std::unique_ptr<Statement>, kTables> bodies;
     std::array<std::unique_ptr<Statement>, kTables> deletes;
     std::array<std::unique_ptr<Statement>, kTables> owned;
     std::array<std::unique_ptr<Statement>, kTables> byId;

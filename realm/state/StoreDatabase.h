@@ -268,7 +268,11 @@ struct Database : OpenDatabase {
             std::tie(body, fingerprint) = bodyOf(record, fingerprint, into);
             writtenBodies().keep(table, key, fingerprint, body);
         }
-        upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
+        const auto stored = caches[table].rows.find(key);
+        const bool inItsPlace =
+            stored != caches[table].rows.end() && stored->second.owner == owner && stored->second.position == position;
+        if (!inItsPlace || (bodies[table]->bind(1, body).bindKey(2, table, key).step(), bodies[table]->changes() != 1))
+            upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
         noteUndo(table, key);
         remember(table, key, {owner, position, fingerprint});
         if constexpr (heldAtHand) {

@@ -140,8 +140,9 @@ TEST_P(AKilledCommit, KeepsAllOfTheCommandOrNone) {
 
     // Each realm dies a little further into the command's rows: no file may grow past the limit, and the first write
     // that would makes the process die (SIGXFSZ), as a kill at that moment would.
-    // Some twenty deaths, at bytes that fall at different places of the log's frames (a page and its header, 4,120).
-    const std::uintmax_t kStep = std::max<std::uintmax_t>(1'237, logged / 20 | 1);
+    // Some twenty deaths, at bytes that fall at different places of the log's frames (a page and its header: 1,048 in
+    // a save made now, 4,120 in an older one).
+    const std::uintmax_t kStep = std::max<std::uintmax_t>(317, logged / 20 | 1);
     int keptNone = 0;
     bool lived = false;
     for (std::uintmax_t step = 1; !lived && step < 100; ++step) {

@@ -9,6 +9,7 @@
 #include "realm/state/Store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -202,6 +203,116 @@ World committedWithLetters(const fs::path& file) {
     store.load();
     EXPECT_TRUE(store.commit(world, {.everything = true}));
     return world;
+}
+
+// A player's kingdom well on: cities full of buildings, a row of some kilobytes as a player's is.
+Kingdom& growKingdom(Kingdom& kingdom) {
+    for (int number = 0; number < 3; ++number) {
+        City& city = kingdom.cities.emplace_back(City{.id = kingdom.id * 10 + number, .name = "Keep"});
+        for (int building = 0; building < 40; ++building)
+            city.buildings.push_back({.id = building + 1,
+                                      .type = 100 + building,
+                                      .level = 1 + building % 9,
+                                      .x = building * 7,
+                                      .y = building * 3,
+                                      .producingSince = 1'800'000'000});
+    }
+    return kingdom;
+}
+
+std::int64_t bodyBytes(const fs::path& file, const char* table, Id id) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* select = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, (std::string("SELECT length(body) FROM ") + table + " WHERE id = ?").c_str(), -1,
+                                 &select, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_int64(select, 1, id);
+    const std::int64_t bytes = sqlite3_step(select) == SQLITE_ROW ? sqlite3_column_int64(select, 0) : -1;
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return bytes;
+}
+
+// What the log beside the database holds, after it was emptied into the database and cut to nothing, then one
+// commit: what that commit cost the log.
+std::uintmax_t logBytesOf(const fs::path& file, Store& store, World& world) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    EXPECT_EQ(fs::file_size(file.string() + "-wal"), 0U);
+    EXPECT_TRUE(store.commit(world, {.everything = true}));
+    return fs::file_size(file.string() + "-wal");
+}
+
+// Every page that a commit touches goes whole into the log, at every command: a command that changes a kingdom and
+// adds a letter or two costs the log about the rows it wrote, not pages many times the size of what changed in them.
+TEST(RealmStore, ACommitCostsTheLogAboutTheRowsItWrote) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(200);
+    Kingdom& kingdom = growKingdom(world.accounts[7].kingdoms[0]);
+    for (int number = 0; number < 20; ++number)
+        kingdom.mail.add({.id = 40'000 + number, .title = std::string(900, 'r')});
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    const std::int64_t kingdomRow = bodyBytes(file, "kingdoms", kingdom.id);
+    ASSERT_GT(kingdomRow, 3000);
+
+    const struct {
+        const char* what;
+        std::function<void(Kingdom&)> change;
+        int letters;
+    } changes[] = {
+        {"the jewels", [](Kingdom& k) { k.jewels = 9; }, 0},
+        {"a building raised", [](Kingdom& k) { k.cities[1].buildings[30].level = 1'000'000; }, 0},
+        {"a report added", [](Kingdom& k) { k.mail.add({.id = 41'000, .title = std::string(900, 'r')}); }, 1},
+        {"a building raised and two reports added",
+         [](Kingdom& k) {
+             k.cities[0].buildings[3].level = 1'000'001;
+             for (const Id id : {41'001, 41'002})
+                 k.mail.add({.id = id, .title = std::string(900, 'r')});
+         },
+         2},
+    };
+    for (const auto& [what, change, letters] : changes) {
+        change(kingdom);
+        const std::uintmax_t log = logBytesOf(file, store, world);
+        const std::int64_t wrote = bodyBytes(file, "kingdoms", kingdom.id) + letters * bodyBytes(file, "mail", 41'000);
+        EXPECT_LT(log, 2 * wrote) << what << ": " << wrote << " bytes of rows";
+    }
+    EXPECT_TRUE(Store(file).load() == world);
+}
+
+// A save made with pages of another size keeps them, and is read and written as any.
+TEST(RealmStore, ASaveOfLargerPagesKeepsThemAndReadsAsItWasWritten) {
+    const fs::path file = freshFolder() / "realm.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL; CREATE TABLE kingdoms (id INTEGER "
+                           "PRIMARY KEY, owner TEXT NOT NULL, position INTEGER NOT NULL, body BLOB NOT NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    World world = smallWorld(3);
+    growKingdom(world.accounts[1].kingdoms[0]);
+    {
+        Store store(file);
+        store.load();
+        ASSERT_TRUE(store.commit(world, {.everything = true}));
+        world.accounts[1].kingdoms[0].cities[2].buildings[5].level = 7'000'000;
+        ASSERT_TRUE(store.commit(world, {.everything = true}));
+    }
+    EXPECT_TRUE(Store(file).load() == world);
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* pageSize = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &pageSize, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(pageSize), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(pageSize, 0), 4096);
+    sqlite3_finalize(pageSize);
+    sqlite3_close(db);
 }
 
 // A give-back reads back only the rows that the work given back changed: a kingdom's own row without its letters, a
