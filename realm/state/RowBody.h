@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -206,24 +207,37 @@ template <class T>
 constexpr bool holdsRowsApart =
     std::is_same_v<T, AllianceBook> || std::is_same_v<T, MarketBook> || std::is_same_v<T, ChatBook>;
 
+// Each field of a record beside the same field of another of its kind, as fields() lists them: in one order for
+// both, so each is found at its place, and by its name only should a list ever name its fields otherwise.
+template <class Record, class Each>
+void eachFieldBeside(Record& to, Record& from, const Each& each) {
+    std::vector<std::pair<std::string_view, void*>> fields;
+    auto note = [&](std::string_view name, auto& value) { fields.emplace_back(name, &value); };
+    from.fields(note);
+    std::size_t next = 0;
+    auto pair = [&](std::string_view name, auto& value) {
+        auto at = fields.begin() + static_cast<std::ptrdiff_t>(std::min(next++, fields.size()));
+        if (at == fields.end() || at->first != name)
+            at = std::ranges::find(fields, name, &std::pair<std::string_view, void*>::first);
+        if (at == fields.end())
+            throw std::out_of_range("no field " + std::string(name));
+        each(name, value, *static_cast<std::remove_reference_t<decltype(value)>*>(at->second));
+    };
+    to.fields(pair);
+}
+
 // Every field that the record's row holds, copied; what has rows of its own stays as it was, so that the world's
 // thousands of kingdoms and alliances, and what no row holds (its indexes), are not copied with it.
 template <class Record>
 void copyOwnRow(Record& to, Record& from) {
-    std::unordered_map<std::string_view, void*> fields;
-    auto note = [&](std::string_view name, auto& value) { fields[name] = &value; };
-    from.fields(note);
-    auto copy = [&](std::string_view name, auto& value) {
-        using Field = std::remove_reference_t<decltype(value)>;
+    eachFieldBeside(to, from, [](std::string_view name, auto& value, auto& source) {
         if (leftOut<Record>(Form::Row, name))
             return;
-        Field& source = *static_cast<Field*>(fields.at(name));
-        if constexpr (holdsRowsApart<Field>)
+        if constexpr (holdsRowsApart<std::remove_reference_t<decltype(value)>>)
             copyOwnRow(value, source);
         else
             value = source;
-    };
-    to.fields(copy);
+    });
 }
 
 inline World ownRowOf(World& world) {

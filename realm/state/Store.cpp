@@ -7,28 +7,12 @@
 
 #include <optional>
 #include <stdexcept>
-#include <string_view>
-#include <type_traits>
-#include <unordered_map>
 
 namespace realm {
 
 using namespace store;
 
 namespace {
-
-// The world's saved fields become those of another. What is no part of the save stays: the indexes and the kept
-// rankings, which the world's own row holds nothing of and which are told of the records given back like any others,
-// and when each ruler was last seen. Lost, they would be built again from the whole world by the next look-ups.
-void takeSavedFields(World& world, World& from) {
-    std::unordered_map<std::string_view, void*> saved;
-    auto note = [&](std::string_view name, auto& value) { saved[name] = &value; };
-    from.fields(note);
-    auto take = [&](std::string_view name, auto& value) {
-        value = std::move(*static_cast<std::remove_reference_t<decltype(value)>*>(saved.at(name)));
-    };
-    world.fields(take);
-}
 
 void setAside(const std::filesystem::path& path) {
     std::filesystem::path aside;
@@ -178,16 +162,8 @@ void Store::restore(World& world, const Look& given) {
     database.restoreLooked(AllianceRooms, world.chat.alliances, keysOf(look, AllianceRooms),
                            Database::roomsLookedAt(look));
     database.restoreList(ZoneRooms, kNobody, world.chat.zones, everything);
-    if (database.walkRest(world, Mode::Check)) {
-        World rest = database.restAsCommitted();
-        rest.accounts = std::move(world.accounts);
-        rest.rivals = std::move(world.rivals);
-        rest.allianceBook.alliances = std::move(world.allianceBook.alliances);
-        rest.market.offers = std::move(world.market.offers);
-        rest.chat.alliances = std::move(world.chat.alliances);
-        rest.chat.zones = std::move(world.chat.zones);
-        takeSavedFields(world, rest);
-    }
+    if (database.walkRest(world, Mode::Check))
+        database.restoreRest(world);
     database.readBack = database.rowsReadSoFar - readBefore;
 }
 

@@ -472,19 +472,21 @@ struct Database : OpenDatabase {
         damagedRows.clear();
     }
 
-    // The world's own row as last committed, at hand or read back; only its own fields are of the row's.
-    World restAsCommitted() {
-        World rest;
+    // The world's own fields given back to its row as last committed, at hand or read back; the lists that have rows
+    // of their own stay as they are, and what no row holds (the indexes, the kept rankings), which are told of the
+    // records given back like any others.
+    void restoreRest(World& world) {
         if (const auto known = caches[Rest].rows.find(kTheWorld); known != caches[Rest].rows.end())
             if (World* held = worldAtHand.find(kTheWorld, known->second.fingerprint)) {
-                copyOwnRow(rest, *held);
-                return rest;
+                copyOwnRow(world, *held);
+                return;
             }
+        World rest;
         for (const RowRead& row : rowsOf(Rest, kNobody)) {
             rest = readRow<World>(Rest, row);
             worldAtHand.hold(kTheWorld, caches[Rest].rows.at(kTheWorld).fingerprint, rest);
         }
-        return rest;
+        copyOwnRow(world, rest);
     }
 
     bool walkRest(World& world, Mode mode) {
