@@ -503,20 +503,32 @@ void Realm::undo(const Session& session) {
 
 void Realm::undo(const Look& look) {
     const bool renamedOrAdded = world.kingdomNames.touched || world.accountIndex.indexed != world.accounts.size();
-    // What the store gives back: the kingdoms reached, the caller's, and the rivals, before and after.
+    // What the store gives back: the kingdoms reached, the caller's before and after, the rivals whose own time moved,
+    // and the rivals that came or went. No other rival changed, since a command reaches every one that it changes.
     std::vector<Id> givenBack = look.kingdoms;
-    const auto noteOwnAndRivals = [&] {
+    givenBack.insert(givenBack.end(), look.regrown.begin(), look.regrown.end());
+    const auto noteOwn = [&] {
         for (const std::string& name : look.accounts)
             if (const Account* account = findAccount(world, name))
                 for (const Kingdom& kingdom : account->kingdoms)
                     givenBack.push_back(kingdom.id);
-        for (const Kingdom& rival : world.rivals)
-            givenBack.push_back(rival.id);
     };
-    noteOwnAndRivals();
+    const auto rivalsNow = [&] {
+        std::vector<Id> ids;
+        ids.reserve(world.rivals.size());
+        for (const Kingdom& rival : world.rivals)
+            ids.push_back(rival.id);
+        return ids;
+    };
+    noteOwn();
+    const std::vector<Id> rivalsBefore = rivalsNow();
     store_->restore(world, look);
     forgetAccountsGivenBack(world);
-    noteOwnAndRivals();
+    noteOwn();
+    if (const std::vector<Id> rivalsAfter = rivalsNow(); rivalsAfter != rivalsBefore) {
+        givenBack.insert(givenBack.end(), rivalsBefore.begin(), rivalsBefore.end());
+        givenBack.insert(givenBack.end(), rivalsAfter.begin(), rivalsAfter.end());
+    }
     if (renamedOrAdded)
         forgetNameIndexes(world);
     ++world.rankings.changes;
