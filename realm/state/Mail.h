@@ -5,6 +5,7 @@
 #include "realm/state/Sealed.h"
 #include "wire/SFSArray.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -189,6 +190,10 @@ public:
     bool changedWhole() const { return whole_; }
     bool changed(std::size_t index) const { return changed_[index]; }
     const std::vector<Removed>& removed() const { return removed_; }
+    // Whether any mail was added, changed or taken out since the box was settled, as far as it noted.
+    bool changedAny() const {
+        return whole_ || !removed_.empty() || std::ranges::find(changed_, true) != changed_.end();
+    }
     // The stamp that the store last settled the box at: the mails then were as their rows held them.
     std::uint64_t settledAt() const { return settledAt_; }
     // Each settling has a stamp of its own, in the whole process, so that no two boxes settled apart share one.

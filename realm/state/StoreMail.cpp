@@ -43,8 +43,7 @@ std::optional<bool> walkNoted(Database& database, const std::string& owner, Mail
     if (!isSettled(database, owner, box))
         return std::nullopt;
     // A box that noted nothing is as its rows hold it, and stays settled at its stamp.
-    const auto changed = [&](std::size_t index) { return box.changed(index); };
-    if (box.removed().empty() && std::ranges::none_of(std::views::iota(std::size_t{0}, box.size()), changed))
+    if (!box.changedAny())
         return false;
     bool differs = false;
     for (const MailBox::Removed& removed : box.removed())
@@ -159,6 +158,9 @@ bool Database::walkMail(Kingdom& kingdom, Mode mode) {
 
 void Database::restoreMail(Kingdom& kingdom) {
     const std::string owner = std::to_string(kingdom.id);
+    // A box that noted nothing is as its rows hold it, and stays settled at its stamp.
+    if (isSettled(*this, owner, kingdom.mail) && !kingdom.mail.changedAny())
+        return;
     if (!restoreNoted(*this, owner, kingdom.mail))
         restoreList(Mails, owner, kingdom.mail.all(), Everything{});
     settleMail(owner, kingdom.mail);
