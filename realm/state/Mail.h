@@ -190,6 +190,12 @@ public:
     bool changedWhole() const { return whole_; }
     bool changed(std::size_t index) const { return changed_[index]; }
     const std::vector<Removed>& removed() const { return removed_; }
+    // The mails taken out, handed over to be put back in their places: the box counts as changed whole until the
+    // store settles it again.
+    std::vector<Removed> takeRemoved() {
+        whole_ = true;
+        return std::exchange(removed_, {});
+    }
     // Whether any mail was added, changed or taken out since the box was settled, as far as it noted.
     bool changedAny() const {
         return whole_ || !removed_.empty() || std::ranges::find(changed_, true) != changed_.end();

@@ -93,10 +93,10 @@ std::optional<bool> walkNoted(Database& database, const std::string& owner, Mail
 bool restoreNoted(Database& database, const std::string& owner, MailBox& box) {
     if (!isSettled(database, owner, box))
         return false;
-    std::vector<MailBox::Removed> removed = box.removed();
     std::vector<bool> changed(box.size());
     for (std::size_t index = 0; index < box.size(); ++index)
         changed[index] = box.changed(index);
+    std::vector<MailBox::Removed> removed = box.takeRemoved();
     std::vector<Mail>& mail = box.all();
     std::size_t kept = 0;
     for (std::size_t index = 0; index < mail.size(); ++index) {
