@@ -81,6 +81,12 @@ public:
         sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
         return *this;
     }
+    // The same, read where they lie rather than copied: for bytes that outlive the step that follows, as a row's body
+    // put in the same expression does. A step lets go of them as it ends.
+    Statement& bindInPlace(int index, std::span<const std::uint8_t> bytes) {
+        sqlite3_bind_blob(statement_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+        return *this;
+    }
     // True while there is a row to read.
     bool step() {
         const int result = sqlite3_step(statement_);

@@ -271,8 +271,9 @@ struct Database : OpenDatabase {
         const auto stored = caches[table].rows.find(key);
         const bool inItsPlace =
             stored != caches[table].rows.end() && stored->second.owner == owner && stored->second.position == position;
-        if (!inItsPlace || (bodies[table]->bind(1, body).bindKey(2, table, key).step(), bodies[table]->changes() != 1))
-            upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bind(4, body).step();
+        if (!inItsPlace ||
+            (bodies[table]->bindInPlace(1, body).bindKey(2, table, key).step(), bodies[table]->changes() != 1))
+            upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bindInPlace(4, body).step();
         noteUndo(table, key);
         remember(table, key, {owner, position, fingerprint});
         if constexpr (heldAtHand) {
