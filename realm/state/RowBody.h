@@ -10,6 +10,7 @@
 #include "wire/NSData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <set>
 #include <span>
@@ -190,9 +191,18 @@ struct Stored {
 struct Cache {
     std::unordered_map<std::string, Stored> rows;
     std::unordered_map<std::string, std::set<std::string>> byOwner;
-    // The stamp that the store last settled each owner's mail box at (StoreMail.cpp); a change of its rows forgets it.
-    std::unordered_map<std::string, std::uint64_t> settled;
+    // The stamp that the store last settled each kingdom's mail box at, by the kingdom's id (StoreMail.cpp); a change
+    // of its rows forgets it.
+    std::unordered_map<Id, std::uint64_t> settled;
 };
+
+// The kingdom that an owner of mail rows names by its id; none where the owner is not a number.
+inline std::optional<Id> kingdomNamedBy(std::string_view owner) {
+    Id id = 0;
+    const char* end = owner.data() + owner.size();
+    const auto [at, error] = std::from_chars(owner.data(), end, id);
+    return error == std::errc{} && at == end ? std::optional<Id>{id} : std::nullopt;
+}
 
 // A kingdom's own row as a record, without its mail, which has rows of its own.
 inline Kingdom ownRowOf(Kingdom& kingdom) {

@@ -76,7 +76,9 @@ struct Database : OpenDatabase {
             record.kingdoms = listOf<Kingdom>(Kingdoms, row.key);
         } else if constexpr (std::is_same_v<Record, Kingdom>) {
             record.mail = MailBox(listOf<Mail>(Mails, row.key));
-            settleMail(row.key, record.mail);
+            // Settled only where its rows are the owner that a commit takes the kingdom's id for.
+            if (std::to_string(record.id) == row.key)
+                settleMail(record.id, record.mail);
         }
         remember(table, row.key, {row.owner, row.position, fingerprintOf(record)});
         return record;
@@ -123,16 +125,23 @@ struct Database : OpenDatabase {
     void remember(Table table, const std::string& key, Stored stored) {
         Cache& cache = caches[table];
         auto [row, added] = cache.rows.try_emplace(key);
-        cache.settled.erase(stored.owner);
+        forgetTheStamp(cache, stored.owner);
         if (!added && row->second.owner != stored.owner)
             cache.byOwner[row->second.owner].erase(key);
         cache.byOwner[stored.owner].insert(key);
         row->second = std::move(stored);
     }
+    // Any change of an owner's rows that its box did not note forgets the stamp it was settled at.
+    static void forgetTheStamp(Cache& cache, const std::string& owner) {
+        if (cache.settled.empty())
+            return;
+        if (const std::optional<Id> kingdom = kingdomNamedBy(owner))
+            cache.settled.erase(*kingdom);
+    }
     void forget(Table table, const std::string& key) {
         Cache& cache = caches[table];
         if (const auto row = cache.rows.find(key); row != cache.rows.end()) {
-            cache.settled.erase(row->second.owner);
+            forgetTheStamp(cache, row->second.owner);
             cache.byOwner[row->second.owner].erase(key);
             cache.rows.erase(row);
         }
@@ -503,7 +512,7 @@ struct Database : OpenDatabase {
 
     // --- A kingdom's mail, by what its box noted (StoreMail.cpp) ---
 
-    void settleMail(const std::string& owner, MailBox& box);
+    void settleMail(Id kingdom, MailBox& box);
     bool walkMail(Kingdom& kingdom, Mode mode);
     void restoreMail(Kingdom& kingdom);
 

@@ -17,9 +17,9 @@ namespace {
 
 // Whether the owner's rows are the mails that the box held when the store last settled it, changed since only as the
 // box noted: whatever else changed one of the rows forgot the stamp.
-bool isSettled(const Database& database, const std::string& owner, const MailBox& box) {
+bool isSettled(const Database& database, Id kingdom, const MailBox& box) {
     const auto& settled = database.caches[Mails].settled;
-    const auto stamp = settled.find(owner);
+    const auto stamp = settled.find(kingdom);
     return !box.changedWhole() && stamp != settled.end() && stamp->second == box.settledAt();
 }
 
@@ -39,8 +39,8 @@ std::size_t knownRows(const Database& database, const std::string& owner) {
 // The mail against its rows by what the box noted since the store settled it; none where that cannot tell, and the
 // box is gone through whole. A mail is only ever added at the end, so an added one is followed by added ones alone,
 // and takes the place after the one before it, as a walk would give it.
-std::optional<bool> walkNoted(Database& database, const std::string& owner, MailBox& box, Mode mode) {
-    if (!isSettled(database, owner, box))
+std::optional<bool> walkNoted(Database& database, Id kingdom, const std::string& owner, MailBox& box, Mode mode) {
+    if (!isSettled(database, kingdom, box))
         return std::nullopt;
     // A box that noted nothing is as its rows hold it, and stays settled at its stamp.
     if (!box.changedAny())
@@ -83,15 +83,15 @@ std::optional<bool> walkNoted(Database& database, const std::string& owner, Mail
     if (knownRows(database, owner) != box.size())
         return std::nullopt;
     if (mode == Mode::Write)
-        database.settleMail(owner, box);
+        database.settleMail(kingdom, box);
     return differs;
 }
 
 // The mail given back to its rows by what the box noted since the store settled it: an added mail goes, a changed one
 // has its row read back, and one taken out comes back to its place, as the box held it where it had not changed. False
 // where that cannot tell; what was given back then is given back again whole.
-bool restoreNoted(Database& database, const std::string& owner, MailBox& box) {
-    if (!isSettled(database, owner, box))
+bool restoreNoted(Database& database, Id kingdom, const std::string& owner, MailBox& box) {
+    if (!isSettled(database, kingdom, box))
         return false;
     std::vector<bool> changed(box.size());
     for (std::size_t index = 0; index < box.size(); ++index)
@@ -141,29 +141,29 @@ bool restoreNoted(Database& database, const std::string& owner, MailBox& box) {
 
 } // namespace
 
-void Database::settleMail(const std::string& owner, MailBox& box) {
+void Database::settleMail(Id kingdom, MailBox& box) {
     box.settle();
-    caches[Mails].settled[owner] = box.settledAt();
+    caches[Mails].settled[kingdom] = box.settledAt();
 }
 
 bool Database::walkMail(Kingdom& kingdom, Mode mode) {
     const std::string owner = std::to_string(kingdom.id);
-    if (const std::optional<bool> differs = walkNoted(*this, owner, kingdom.mail, mode))
+    if (const std::optional<bool> differs = walkNoted(*this, kingdom.id, owner, kingdom.mail, mode))
         return *differs;
     const bool differs = walk(Mails, owner, kingdom.mail.all(), mode, Everything{});
     if (mode == Mode::Write)
-        settleMail(owner, kingdom.mail);
+        settleMail(kingdom.id, kingdom.mail);
     return differs;
 }
 
 void Database::restoreMail(Kingdom& kingdom) {
     const std::string owner = std::to_string(kingdom.id);
     // A box that noted nothing is as its rows hold it, and stays settled at its stamp.
-    if (isSettled(*this, owner, kingdom.mail) && !kingdom.mail.changedAny())
+    if (isSettled(*this, kingdom.id, kingdom.mail) && !kingdom.mail.changedAny())
         return;
-    if (!restoreNoted(*this, owner, kingdom.mail))
+    if (!restoreNoted(*this, kingdom.id, owner, kingdom.mail))
         restoreList(Mails, owner, kingdom.mail.all(), Everything{});
-    settleMail(owner, kingdom.mail);
+    settleMail(kingdom.id, kingdom.mail);
 }
 
 } // namespace realm::store
