@@ -276,6 +276,7 @@ public:
             probe.fields(field);
             std::ranges::stable_sort(named, {}, &std::pair<std::string_view, Field>::first);
             std::vector<Field> sorted;
+            sorted.reserve(named.size());
             for (auto& [name, made] : named)
                 sorted.push_back(std::move(made));
             return sorted;
