@@ -5,6 +5,10 @@
 
 #include <SDL_syswm.h>
 
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <dlfcn.h>
+#endif
+
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -24,18 +28,35 @@ struct ScreenParts::Display {
         SDL_VERSION(&info.version);
         if (!SDL_GetWindowWMInfo(sdlWindow, &info) || info.subsystem != SDL_SYSWM_X11)
             return nullptr;
-        using CurrentContext = void* (*)();
+        if (!glxContextCurrent())
+            return nullptr;
+        // The context is GLX's, so SDL looks names up through GLX.
         using QueryExtensions = const char* (*)(::Display*, int);
-        const auto current = reinterpret_cast<CurrentContext>(SDL_GL_GetProcAddress("glXGetCurrentContext"));
         const auto query = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
         const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-        // An EGL context has no GLX context current.
-        if (!current || !query || !copy || !current())
+        if (!query || !copy)
             return nullptr;
         const char* extensions = query(info.info.x11.display, DefaultScreen(info.info.x11.display));
         if (!extensions || !hasWord(extensions, "GLX_MESA_copy_sub_buffer"))
             return nullptr;
         return std::make_unique<Display>(Display{info.info.x11.display, info.info.x11.window, copy});
+    }
+
+    // Asked of GLX itself, where the program has loaded it: with an EGL context SDL looks names up through EGL, which
+    // answers a GLX name with a stub that is no GLX function, and calling it returns garbage.
+    static bool glxContextCurrent() {
+        using CurrentContext = void* (*)();
+        for (const char* library : {"libGL.so.1", "libGLX.so.0"}) {
+            void* loaded = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+            if (!loaded)
+                continue;
+            const auto current = reinterpret_cast<CurrentContext>(dlsym(loaded, "glXGetCurrentContext"));
+            const bool glx = current && current();
+            dlclose(loaded);
+            if (glx)
+                return true;
+        }
+        return false;
     }
 
     static bool hasWord(std::string_view words, std::string_view word) {
