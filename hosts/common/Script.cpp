@@ -189,7 +189,7 @@ private:
         else if (step == "restart")
             restart();
         else if (step == "tap")
-            tap(words.atNumber() ? words.point() : centreOf(labelToTap(words)));
+            tap(words.atNumber() ? pointOnTheScene(words) : centreOf(labelToTap(words)));
         else if (step == "double")
             doubleTap(words);
         else if (step == "scroll-to")
@@ -232,6 +232,14 @@ private:
     }
 
     void tap(Point at) { twice_ ? game_.doubleTap(at) : game_.tap(at); }
+
+    // The scene is as high as the window's shape makes it (640 points on a wide one, 720 on 4:3), so a point that
+    // lies on it at one size may lie past its edge at the other, where the tap would reach nothing and prove nothing.
+    static Point pointOnTheScene(Words& words) {
+        const Point at = words.point();
+        require(Rect{Point(), windowSize()}.contains(at), "the point lies outside the scene");
+        return at;
+    }
 
     // The tap of the step that follows, made twice as quickly as a player's double tap.
     void doubleTap(Words& words) {

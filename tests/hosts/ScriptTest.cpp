@@ -351,6 +351,23 @@ TEST(Script, AGuidesWordsAreTappedOnceTheyAskForIt) {
     EXPECT_THAT(game.takeFaults(), IsEmpty());
 }
 
+// A wide window's scene is 640 points high and a 4:3 one's 720: a point past the edge at either shape fails its step
+// rather than tapping nothing.
+TEST(Script, ATapPastTheScenesEdgeFailsItsStep) {
+    for (const auto& [size, past] :
+         {std::pair{SurfaceSize{1280, 720}, "tap 640 700"}, std::pair{SurfaceSize{1024, 768}, "tap 980 300"}}) {
+        HeadlessGame game({.size = size});
+        game.play("enter-city");
+        EXPECT_NO_THROW(game.play("tap 60 320"));
+        try {
+            game.play(past);
+            ADD_FAILURE() << past << " passed at " << size.width << "x" << size.height;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("the point lies outside the scene"));
+        }
+    }
+}
+
 // A battle's report shows as its replay ends, under the result that still plays over it.
 TEST(Script, AReplayIsWaitedOnUntilItHasGone) {
     HeadlessGame game;
