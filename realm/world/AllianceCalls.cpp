@@ -9,6 +9,7 @@
 #include "realm/world/Rivals.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -445,27 +446,63 @@ int waitingListsOf(const World& world, Id kingdomId) {
 namespace {
 
 using Calls = std::vector<AllianceCall>;
+// A place on the list by its position; the list's size for none.
+using Position = std::ptrdiff_t;
+
+std::atomic<std::uint64_t> entriesLookedAt{0};
+std::atomic<std::uint64_t> placesTurned{0};
 
 // One in turn that takes a shown place, which place, and when.
 struct Taking {
-    Calls::iterator taker;
+    Position taker = 0;
     const AllianceCall* place = nullptr;
     Time at = std::numeric_limits<Time>::max();
+};
+
+// What every way of taking a place asks of the list, from one walk through it: a list in turn holds hundreds, and a
+// list that many pressed turns hundreds of times in an hour, each turn asking it all again.
+struct Glance {
+    // The latest that any began to wait or was shown.
+    Time changed = 0;
+    // The first in turn that never gave way, and the first that did.
+    Position firstFresh = 0;
+    Position firstAgain = 0;
+    // Those shown, in the list's order.
+    std::vector<const AllianceCall*> shown;
+
+    void take(const Calls& list) {
+        const Position none = std::ssize(list);
+        entriesLookedAt.fetch_add(list.size(), std::memory_order_relaxed);
+        changed = 0;
+        firstFresh = none;
+        firstAgain = none;
+        shown.clear();
+        for (Position at = 0; at < none; ++at) {
+            const AllianceCall& one = list[static_cast<std::size_t>(at)];
+            changed = std::max(changed, one.at);
+            if (!one.waitsItsTurn)
+                shown.push_back(&one);
+            else if (Position& first = one.gaveWay ? firstAgain : firstFresh; first == none)
+                first = at;
+        }
+    }
+    Position firstInTurn() const { return std::min(firstFresh, firstAgain); }
 };
 
 // The place that one in turn may take once a place has stood its whole time, and when: the one shown longest of those
 // it may take. One that gave way before takes only a place whose time ends after it did, so that a list that no one
 // pressed for long turns one place for a newcomer rather than all of them.
-Taking takingAStoodPlace(Calls& list, Calls::iterator next, Time stands) {
+Taking takingAStoodPlace(const Calls& list, const Glance& glance, Position next, Time stands) {
     Taking taking{.taker = next};
-    if (next == list.end())
+    if (next == std::ssize(list))
         return taking;
-    for (const AllianceCall& one : list)
-        if (!one.waitsItsTurn && (!next->gaveWay || one.at + stands > next->at) &&
-            (!taking.place || one.at < taking.place->at))
-            taking.place = &one;
+    const AllianceCall& waiting = list[static_cast<std::size_t>(next)];
+    entriesLookedAt.fetch_add(glance.shown.size(), std::memory_order_relaxed);
+    for (const AllianceCall* one : glance.shown)
+        if ((!waiting.gaveWay || one->at + stands > waiting.at) && (!taking.place || one->at < taking.place->at))
+            taking.place = one;
     if (taking.place)
-        taking.at = std::max(taking.place->at + stands, next->at);
+        taking.at = std::max(taking.place->at + stands, waiting.at);
     return taking;
 }
 
@@ -475,30 +512,36 @@ Taking takingAStoodPlace(Calls& list, Calls::iterator next, Time stands) {
 // while every one in turn is still shown in its time: the one that waits behind k others takes the place that comes
 // round to it in the (k / places + 1)th round. The first in turn takes the longest shown of them once that one has
 // stood so long. Reckoned from the list alone, so it comes out the same however often the realm looks.
-Taking takingInPace(Calls& list, Time stands) {
-    Time changed = 0;
-    for (const AllianceCall& one : list)
-        changed = std::max(changed, one.at);
-    std::vector<const AllianceCall*> places;
-    for (const AllianceCall& one : list)
-        if (!one.waitsItsTurn && one.at + stands > changed)
-            places.push_back(&one);
-    Taking taking{.taker = std::ranges::find(list, true, &AllianceCall::waitsItsTurn)};
-    if (places.empty() || taking.taker == list.end())
+Taking takingInPace(const Calls& list, const Glance& glance, Time stands, std::vector<const AllianceCall*>& places) {
+    places.clear();
+    for (const AllianceCall* one : glance.shown)
+        if (one->at + stands > glance.changed)
+            places.push_back(one);
+    Taking taking{.taker = glance.firstInTurn()};
+    if (places.empty() || taking.taker == std::ssize(list))
         return taking;
     std::ranges::stable_sort(places, {}, &AllianceCall::at);
-    const std::ptrdiff_t count = std::ssize(places);
+    const std::size_t count = places.size();
+    // The stand: at most what the one behind k others has left of its time, shared among its k / places + 1 rounds.
+    // Every share is at least none, so none ends the look; and a share is below the stand just when what is left is
+    // below the stand times the rounds, which spares a division for each in turn.
     Time each = stands;
-    std::ptrdiff_t ahead = 0;
-    for (const AllianceCall& one : list) {
-        if (!one.waitsItsTurn)
+    std::size_t place = 0;
+    Time rounds = 1;
+    auto one = list.begin() + taking.taker;
+    for (; one != list.end() && each > 0; ++one) {
+        if (!one->waitsItsTurn)
             continue;
-        const Time rounds = ahead / count + 1;
-        each = std::min(each, std::max<Time>(0, one.at + stands - places[ahead % count]->at) / rounds);
-        ++ahead;
+        if (const Time left = std::max<Time>(0, one->at + stands - places[place]->at); left < each * rounds)
+            each = left / rounds;
+        if (++place == count) {
+            place = 0;
+            ++rounds;
+        }
     }
+    entriesLookedAt.fetch_add(static_cast<std::uint64_t>(one - list.begin() - taking.taker), std::memory_order_relaxed);
     taking.place = places.front();
-    taking.at = std::max(changed, taking.place->at + each);
+    taking.at = std::max(glance.changed, taking.place->at + each);
     return taking;
 }
 
@@ -515,37 +558,46 @@ void passWaitingListTime(World& world, const Tables& tables, Id allianceId, Time
         next.gaveWay = false;
         next.at = std::max(next.at, at);
     };
+    // The first in turn fill the places free.
     const std::ptrdiff_t places = tables.setting(setting::AllianceWaitingList);
-    for (auto next = std::ranges::find(list, true, &AllianceCall::waitsItsTurn);
-         next != list.end() && std::ranges::count(list, false, &AllianceCall::waitsItsTurn) < places;
-         next = std::ranges::find(list, true, &AllianceCall::waitsItsTurn))
-        show(*next, now);
+    std::ptrdiff_t shown = std::ranges::count(list, false, &AllianceCall::waitsItsTurn);
+    for (auto next = list.begin(); next != list.end() && shown < places; ++next)
+        if (next->waitsItsTurn) {
+            show(*next, now);
+            ++shown;
+        }
     const Time stands = tables["R_Application"].find({})["standsFor"];
     // A rivals' alliance answers each that it shows within minutes, counted from when it was shown, so its places come
     // free by its answers; a pace that cut one's time shown short would put its answer off for good.
     const bool managersAreRivals = answersApplicants(alliance);
+    Glance glance;
+    std::vector<const AllianceCall*> pacedPlaces;
     for (;;) {
+        glance.take(list);
         // Each came in turn after those before it, so of those that gave way before, and of those that never did, the
         // first may take a stood place the soonest; the sooner of the two takes one, the first in turn of equals. On a
         // players' list, the turn's pace may bring the first in turn's place sooner still.
-        const auto firstWho = [&](bool gaveWay) {
-            return std::ranges::find_if(
-                list, [&](const AllianceCall& one) { return one.waitsItsTurn && one.gaveWay == gaveWay; });
-        };
-        const Taking fresh = takingAStoodPlace(list, firstWho(false), stands);
-        const Taking again = takingAStoodPlace(list, firstWho(true), stands);
+        const Taking fresh = takingAStoodPlace(list, glance, glance.firstFresh, stands);
+        const Taking again = takingAStoodPlace(list, glance, glance.firstAgain, stands);
         const Taking& stood =
             again.at < fresh.at || (again.at == fresh.at && again.taker < fresh.taker) ? again : fresh;
-        const Taking paced = managersAreRivals ? Taking{.taker = list.end()} : takingInPace(list, stands);
+        const Taking paced =
+            managersAreRivals ? Taking{.taker = std::ssize(list)} : takingInPace(list, glance, stands, pacedPlaces);
         const Taking& taking = paced.place && paced.at < stood.at ? paced : stood;
         if (!taking.place || taking.at > now)
             return;
         const AllianceCall behind{
             .kingdom = taking.place->kingdom, .at = taking.at, .waitsItsTurn = true, .gaveWay = true};
-        show(*taking.taker, taking.at);
+        placesTurned.fetch_add(1, std::memory_order_relaxed);
+        show(list[static_cast<std::size_t>(taking.taker)], taking.at);
         std::erase_if(list, [&](const AllianceCall& one) { return one.kingdom == behind.kingdom; });
         list.push_back(behind);
     }
+}
+
+WaitingListLooks waitingListLooks() {
+    return {.entries = entriesLookedAt.load(std::memory_order_relaxed),
+            .turns = placesTurned.load(std::memory_order_relaxed)};
 }
 
 namespace {

@@ -7,6 +7,8 @@
 #include "realm/rules/CityRules.h"
 #include "realm/world/Place.h"
 
+#include <cstdint>
+
 namespace realm {
 
 // The mail type that the game opens with a Join button.
@@ -38,6 +40,13 @@ int waitingListsOf(const World& world, Id kingdomId);
 // is answered, and is shown within that time, and again within it each time it gives way, however many apply before or
 // after it.
 void passWaitingListTime(World& world, const Tables& tables, Id allianceId, Time now);
+// What passing waiting lists' time has cost since the program began: the entries it looked at, and the places that
+// turned. Each turn looks at a list about twice, however many turns an hour brings.
+struct WaitingListLooks {
+    std::uint64_t entries = 0;
+    std::uint64_t turns = 0;
+};
+WaitingListLooks waitingListLooks();
 // A manager turned the kingdom away from the alliance's waiting list at that time: it waits a while (R_Application
 // turnedAwayWait) before it applies there again, or the answer would be undone at once.
 void turnAway(const Tables& tables, Alliance& alliance, Id kingdomId, Time at);

@@ -649,6 +649,31 @@ TEST_F(RealmWholeTurns, ANewcomerPastTheTurnTakesThePlaceOfTheOneThatGaveWayLong
     EXPECT_FALSE(isOn(next)) << "in the place of the next that gave way";
 }
 
+// A full list left for an hour turns its places hundreds of times at the next application, each turn asking the
+// whole list who is first in turn, which place stood longest and what the pace allows: every question walked the list
+// again, five or six walks a turn. One walk answers all but the pace, whose look stops once it can change nothing, and
+// the places that stood are sought among those shown alone.
+TEST_F(RealmWholeTurns, AnHoursTurnsLookAtTheListAboutTwiceEach) {
+    const content::Record rules = realm.tables["R_Application"].find({});
+    const std::uint64_t inTurn = rules["inTurn"];
+    const std::uint64_t shownPlaces = listSize;
+    for (std::uint64_t n = 0; n < shownPlaces + inTurn; ++n)
+        ASSERT_EQ(apply(newRuler("device-of-many-" + std::to_string(10000 + n)), own), 0);
+    now += Time{rules["standsFor"]} + 1;
+    const WaitingListLooks before = waitingListLooks();
+    Client& newcomer = newRuler("device-of-a-newcomer-0042");
+    ASSERT_EQ(apply(newcomer, own), 0);
+    const WaitingListLooks after = waitingListLooks();
+    const std::uint64_t turns = after.turns - before.turns;
+    const std::uint64_t entries = after.entries - before.entries;
+    EXPECT_GE(turns, inTurn) << "in an hour every one in turn was shown";
+    const std::uint64_t size = shownPlaces + inTurn;
+    // Twice the list and twice its shown places a turn; and a last look that turns nothing, before the newcomer joins
+    // the list and after.
+    EXPECT_LE(entries, 2 * (size + shownPlaces) * (turns + 2)) << turns << " turns";
+    EXPECT_TRUE(isOn(newcomer));
+}
+
 // Accounts that wait their turn ahead of a newcomer, and whether each leaves the list once it has given way, so that
 // the turn grows shorter as the newcomer comes nearer its head.
 struct Ahead {
