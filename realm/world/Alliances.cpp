@@ -246,6 +246,60 @@ void indexMembers(AllianceIndex& index, const Alliance& alliance) {
     }
 }
 
+// Those of one list that the other lacks, each once, found among the few that an alignment of the two left out: most
+// changes to a list take a few out and put a few at its end, so both are walked once in step, and an entry of one that
+// is not where the other's stands is looked for in the whole of the other only if few are left out. Many left out, and
+// both lists are sorted and compared whole.
+struct Changes {
+    std::vector<Id> gone;
+    std::vector<Id> come;
+};
+
+Changes changesBetween(std::span<const Id> was, std::span<const Id> now) {
+    constexpr std::size_t kFewLeftOut = 8;
+    std::vector<Id> leftOutOfWas;
+    std::vector<Id> leftOutOfNow;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < was.size() && j < now.size() && leftOutOfWas.size() + leftOutOfNow.size() <= 2 * kFewLeftOut) {
+        if (was[i] == now[j]) {
+            ++i;
+            ++j;
+        } else if (i + 1 < was.size() && was[i + 1] == now[j]) {
+            leftOutOfWas.push_back(was[i++]);
+        } else if (j + 1 < now.size() && was[i] == now[j + 1]) {
+            leftOutOfNow.push_back(now[j++]);
+        } else {
+            leftOutOfWas.push_back(was[i++]);
+            leftOutOfNow.push_back(now[j++]);
+        }
+    }
+    leftOutOfWas.insert(leftOutOfWas.end(), was.begin() + static_cast<std::ptrdiff_t>(i), was.end());
+    leftOutOfNow.insert(leftOutOfNow.end(), now.begin() + static_cast<std::ptrdiff_t>(j), now.end());
+    const auto sortedOnce = [](std::vector<Id> ids) {
+        std::ranges::sort(ids);
+        const auto repeated = std::ranges::unique(ids);
+        ids.erase(repeated.begin(), repeated.end());
+        return ids;
+    };
+    Changes changes;
+    if (leftOutOfWas.size() <= kFewLeftOut && leftOutOfNow.size() <= kFewLeftOut) {
+        // An entry in step with one of the other's is in both; one left out may still stand elsewhere in the other.
+        for (const Id kingdom : sortedOnce(std::move(leftOutOfWas)))
+            if (std::ranges::find(now, kingdom) == now.end())
+                changes.gone.push_back(kingdom);
+        for (const Id kingdom : sortedOnce(std::move(leftOutOfNow)))
+            if (std::ranges::find(was, kingdom) == was.end())
+                changes.come.push_back(kingdom);
+        return changes;
+    }
+    const std::vector<Id> before = sortedOnce({was.begin(), was.end()});
+    const std::vector<Id> after = sortedOnce({now.begin(), now.end()});
+    std::ranges::set_difference(before, after, std::back_inserter(changes.gone));
+    std::ranges::set_difference(after, before, std::back_inserter(changes.come));
+    return changes;
+}
+
 // The alliance's list of one kind of call, indexed as it stands (empty for an alliance gone). Each commit of the
 // alliances' time writes most alliances of a round, with their lists as they were, and those cost a look alone; a
 // list that changed changes the index only for the kingdoms that came or went, so that one newcomer on a long
@@ -255,29 +309,19 @@ void relistCalls(AllianceIndex::Calls& calls, Id allianceId, std::span<const All
     if (listed == calls.listed.end() ? list.empty()
                                      : std::ranges::equal(listed->second, list, {}, {}, &AllianceCall::kingdom))
         return;
-    const auto sortedOnce = [](std::vector<Id> ids) {
-        std::ranges::sort(ids);
-        const auto repeated = std::ranges::unique(ids);
-        ids.erase(repeated.begin(), repeated.end());
-        return ids;
-    };
     std::vector<Id> now;
     now.reserve(list.size());
     for (const AllianceCall& call : list)
         now.push_back(call.kingdom);
-    const std::vector<Id> before = sortedOnce(listed == calls.listed.end() ? std::vector<Id>() : listed->second);
-    const std::vector<Id> after = sortedOnce(now);
-    std::vector<Id> gone;
-    std::ranges::set_difference(before, after, std::back_inserter(gone));
-    for (const Id kingdom : gone)
+    const Changes changes =
+        changesBetween(listed == calls.listed.end() ? std::span<const Id>() : std::span<const Id>(listed->second), now);
+    for (const Id kingdom : changes.gone)
         if (const auto holding = calls.holding.find(kingdom); holding != calls.holding.end()) {
             holding->second.erase(allianceId);
             if (holding->second.empty())
                 calls.holding.erase(holding);
         }
-    std::vector<Id> come;
-    std::ranges::set_difference(after, before, std::back_inserter(come));
-    for (const Id kingdom : come)
+    for (const Id kingdom : changes.come)
         calls.holding[kingdom].insert(allianceId);
     if (list.empty())
         calls.listed.erase(allianceId);
