@@ -114,10 +114,12 @@ bool BackgroundWork::step(Time now) {
                        .rooms = take(owed_.records.rooms, place_.world.chat.alliances.size()),
                        .offers = take(owed_.records.offers, place_.world.market.offers.size())});
     }
-    // What the steps changed of the alliances is ranked before the next command comes, which would otherwise pay for
-    // the changes of all the steps before it.
-    if (!owed())
+    // What the steps changed of the alliances is ranked and indexed before the next command comes, which would
+    // otherwise pay for the changes of all the steps before it.
+    if (!owed()) {
         rankAllianceChanges(place_.world);
+        indexAllianceChanges(place_.world);
+    }
     return owed();
 }
 

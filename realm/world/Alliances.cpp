@@ -856,6 +856,10 @@ void rankAllianceChanges(const World& world) {
     currentRankings(world);
 }
 
+void indexAllianceChanges(const World& world) {
+    indexedAlliances(world);
+}
+
 std::size_t rankedCount(const World& world, int zone) {
     const Rankings& rankings = currentRankings(world);
     const auto order = rankings.allianceOrders.find(zone);

@@ -90,6 +90,9 @@ int keptRankOf(const World& world, Id alliance);
 // The kept ranking made for the world's last change, where it is not: between commands, once the alliances' time has
 // passed, so that the command that comes next only reads the ranks.
 void rankAllianceChanges(const World& world);
+// The alliance index brought up to what the last commits wrote, where it is not: between commands, once the alliances'
+// time has passed, so that the command that comes next does not index again what the steps before it wrote.
+void indexAllianceChanges(const World& world);
 // How many alliances the zone's ranking holds, and so many of them from a place (from 0), the first in rank first,
 // read from the ranking's kept order.
 std::size_t rankedCount(const World& world, int zone);

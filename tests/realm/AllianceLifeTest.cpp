@@ -1020,6 +1020,10 @@ TEST(AllianceTime, TheSecondsShareIsDoneBetweenCommandsInBoundedSteps) {
     EXPECT_GT(steps, 4);
     EXPECT_LT(mostInAStep, added.passed()) << "in steps of a part of it";
     EXPECT_TRUE(kept());
+    // What the steps wrote of the alliances is ranked and indexed already: the next command looks up as it stands.
+    EXPECT_EQ(realm.world.rankings.alliancesRankedAt, realm.world.rankings.changes);
+    EXPECT_FALSE(realm.world.allianceIndex.changedAll);
+    EXPECT_TRUE(realm.world.allianceIndex.changed.empty()) << realm.world.allianceIndex.changed.size() << " unindexed";
 
     int mostSteps = steps;
     for (int second = 0; second < 60; ++second) {
