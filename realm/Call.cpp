@@ -2,6 +2,7 @@
 
 #include "realm/world/Alliances.h"
 #include "realm/world/Names.h"
+#include "realm/world/Rivals.h"
 
 namespace realm {
 
@@ -102,11 +103,21 @@ std::optional<SharedSubmit> realmsRunOrWait(const Call& call, BattleToFight batt
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the world is still as the command's last asking, refused for a run, left it: only commands change it, and
+// none has written since.
+bool asLastAsked(const Call& call) {
+    const Session& session = call.session;
+    return session.fightsAside && !call.realm.takesInOutsideChanges() && session.runsMetAt == call.realm.writes();
+}
+
+} // namespace
+
 std::optional<SharedSubmit> runMetBefore(const Call& call, const RunDraw& draw) {
     Session& session = call.session;
     const std::size_t turn = session.runsMeeting.size();
-    if (!session.fightsAside || call.realm.takesInOutsideChanges() || session.runsMetAt != call.realm.writes() ||
-        turn >= session.runsMet.size() || session.runsMet[turn].draw != draw)
+    if (!asLastAsked(call) || turn >= session.runsMet.size() || session.runsMet[turn].draw != draw)
         return std::nullopt;
     RunMet& met = session.runsMet[turn];
     std::optional<SharedSubmit> known = knownRun(call, met.input);
@@ -114,6 +125,22 @@ std::optional<SharedSubmit> runMetBefore(const Call& call, const RunDraw& draw) 
         return std::nullopt;
     session.runsMeeting.push_back(std::move(met));
     return counted(call, std::move(*known));
+}
+
+void regrowRivals(const Call& call, Time at) {
+    Session& session = call.session;
+    World& world = call.realm.world;
+    const std::size_t turn = session.regrowthsMeeting.size();
+    const std::size_t before = world.reached.regrown.size();
+    if (asLastAsked(call) && turn < session.regrowthsMet.size() && session.regrowthsMet[turn].at == at)
+        regrowRivals(world, call.tables, at, session.regrowthsMet[turn].rivals);
+    else
+        regrowRivals(world, call.tables, at);
+    if (session.fightsAside)
+        session.regrowthsMeeting.push_back(
+            {.at = at,
+             .rivals = {world.reached.regrown.begin() + static_cast<std::ptrdiff_t>(before),
+                        world.reached.regrown.end()}});
 }
 
 SharedSubmit realmsRun(const Call& call, BattleToFight battle) {

@@ -59,6 +59,9 @@ SharedSubmit realmsRun(const Call& call, BattleToFight battle);
 // The run that the battle of the draw had when the command was last asked, where the world is still as that asking
 // left it and the battle came then at the same turn; none: the battle is to be built, and its run found by its input.
 std::optional<SharedSubmit> runMetBefore(const Call& call, const RunDraw& draw);
+// The rivals regrow to the time (regrowRivals). Where the world is still as the command's last asking left it, and a
+// regrowth to the same time came then at the same turn, only the rivals that it changed then are looked at.
+void regrowRivals(const Call& call, Time at);
 
 // How far a connection must have come to send a command.
 enum class Access { Entry, Game, SignedIn, InZone, Anyone };

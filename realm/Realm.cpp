@@ -365,6 +365,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     session.runToFight.reset();
     session.battleReckonedAt.reset();
     session.runsMeeting.clear();
+    session.regrowthsMeeting.clear();
     const Command* command = findCommand(name);
     if (!command || !mayUse(session, command->access)) {
         log(fmt::format("{} command \"{:.80}\"", command ? "out-of-order" : "unknown", name));
@@ -423,6 +424,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
             passes.keep();
             chatTickets.keep();
             session.runsMet.clear();
+            session.regrowthsMet.clear();
             return answer;
         }
         refused.emplace(Refusal{kGeneralError});
@@ -433,10 +435,11 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         log(fmt::format("\"{}\" refused: its answer holds {}", command->name, overflow.what()));
         giveBack();
         session.runsMet.clear();
+        session.regrowthsMet.clear();
         return envelope(request, now(), Result::Error, kGeneralError, SFSArray{});
     }
     // Refused for now, for a run to be fought aside: the command comes again, and finds the world's own time that it
-    // passed already passed.
+    // passed already passed, where that changed a rival.
     const std::optional<Regrowth> regrowth = session.runToFight ? std::optional(regrowthAloneOf(world)) : std::nullopt;
     if (regrowth)
         std::erase_if(world.reached.regrown,
@@ -445,6 +448,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     if (regrowth)
         keepTheRegrowth(*regrowth);
     session.runsMet = regrowth ? std::exchange(session.runsMeeting, {}) : std::vector<RunMet>{};
+    session.regrowthsMet = regrowth ? std::exchange(session.regrowthsMeeting, {}) : std::vector<RegrowthMet>{};
     session.runsMetAt = writes_;
     return envelope(request, now(), Result::Error, refused->code, std::move(refused->body));
 }
@@ -468,6 +472,11 @@ Look lookOf(const Session& session, const World& world, bool everything) {
 } // namespace
 
 void Realm::keepTheRegrowth(const Regrowth& regrowth) {
+    // A regrowth that changed none of those rivals moved the clock alone, which a commit of the world's own row would
+    // keep. It goes back with the rest instead: asked again, the command makes it again, and looks only at the rivals
+    // that it changed this time (Session::regrowthsMet).
+    if (regrowth.rivals.empty())
+        return;
     RivalBook& book = world.rivalBook;
     std::vector<RegrowthApart> apart;
     for (const Id rival : regrowth.givenBack)
@@ -476,8 +485,6 @@ void Realm::keepTheRegrowth(const Regrowth& regrowth) {
     for (const RegrowthApart& one : regrowth.apart)
         if (one.grownAt != regrowth.grownAt)
             apart.push_back(one);
-    if (regrowth.rivals.empty() && book.grownAt == regrowth.grownAt && book.apart == apart)
-        return;
     book.grownAt = regrowth.grownAt;
     book.apart = std::move(apart);
     Look look{.regrown = regrowth.rivals,

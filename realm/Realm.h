@@ -97,6 +97,13 @@ struct Options {
 
 enum class ServerKind { Entry, Game };
 
+// A regrowth of the rivals that a command made (regrowRivals): the time it regrew them to, and those it changed, in
+// turn.
+struct RegrowthMet {
+    Time at = 0;
+    std::vector<Id> rivals;
+};
+
 // What the realm knows about one connection.
 struct Session {
     ServerKind server = ServerKind::Entry;
@@ -125,6 +132,10 @@ struct Session {
     std::vector<RunMet> runsMet;
     std::uint64_t runsMetAt = 0;
     std::vector<RunMet> runsMeeting;
+    // So too the rivals that each regrowth of that asking changed, in turn: the same regrowth of the same world
+    // changes them again and no other, so the others are not looked at again.
+    std::vector<RegrowthMet> regrowthsMet;
+    std::vector<RegrowthMet> regrowthsMeeting;
     // The answer tells the game the time: the time it is sent, by which the game sets its clock. Only an answer that
     // draws a battle for the game to fight tells the time the battle was reckoned at, so that the game fights it as
     // the realm did; the same answer given again to a query sent again tells the time it leaves.
@@ -259,7 +270,8 @@ private:
     // Commits what the look covers; a change makes what was derived from the world stale.
     bool write(const Look& look);
     // What the world's own time did of the rivals that nothing else reached, kept though the command that passed it
-    // was refused for now: their rows as they stand, and the rivals' clock, those that the command reached apart.
+    // was refused for now: their rows as they stand, and the rivals' clock, those that the command reached apart;
+    // nothing where it changed none of them.
     void keepTheRegrowth(const Regrowth& regrowth);
 
     std::unique_ptr<Store> store_;

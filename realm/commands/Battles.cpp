@@ -101,7 +101,7 @@ SFSDataWrapper cityQuery(const Call& call) {
         return *answer;
     require(target.city->protectedUntil <= call.now, kProtected);
     require(hasTroops(hero));
-    regrowRivals(call.realm.world, call.tables, call.now);
+    regrowRivals(call, call.now);
     openBattle(hero, HeroBattle::City, target.city->id);
     SFSDataWrapper answer =
         cityQueryBody(call.realm.world, call.tables, call.now, own, city, hero, *target.kingdom, *target.city);

@@ -140,7 +140,8 @@ Raids comeBack(const Call& call, Kingdom& kingdom) {
     // Where many players share the realm, the raids are fought away from the thread that serves them all.
     if (raidWhileAway({call.realm.place(), call.realm.referee().program,
                        [&call](BattleToFight battle) { return realmsRunOrWait(call, std::move(battle)); },
-                       [&call](const RunDraw& draw) { return runMetBefore(call, draw); }},
+                       [&call](const RunDraw& draw) { return runMetBefore(call, draw); },
+                       [&call](Time at) { regrowRivals(call, at); }},
                       kingdom, call.now) == Raids::WaitForARun)
         return Raids::WaitForARun;
     kingdom.lastPlayed = call.now;

@@ -101,7 +101,10 @@ Raids raidWhileAway(const RaidPlace& place, Kingdom& kingdom, Time now) {
         if (dice.between(1, 100) > rule["chance"])
             continue;
         const Time at = kingdom.lastPlayed + n * period;
-        regrowRivals(place.world, place.tables, at);
+        if (place.regrow)
+            place.regrow(at);
+        else
+            regrowRivals(place.world, place.tables, at);
         const std::vector<Kingdom*> rivals = nearestRivals(place.world, kingdom, rule["nearest"]);
         if (rivals.empty())
             return Raids::Fought;

@@ -26,6 +26,8 @@ struct RaidPlace : Place {
     // The run that a raid of the draw had when the command was last asked, where that stands; none: its battle is
     // built and fought.
     std::function<std::optional<SharedSubmit>(const RunDraw&)> metBefore;
+    // The rivals regrow to a raid's time before it comes; none: as any regrowth does.
+    std::function<void(Time)> regrow;
 };
 
 // Whether the raids of a return were all fought, or wait for a run fought elsewhere: then what they did so far is to

@@ -314,17 +314,18 @@ bool regrowFor(Kingdom& rival, const RivalGrowth& growth, Time hours) {
     return changed;
 }
 
-} // namespace
-
-void regrowRivals(World& world, const Tables& tables, Time now) {
+// Every rival, or those named that are rivals still.
+std::size_t regrowRivals(World& world, const Tables& tables, Time now, const std::span<const Id>* changedBefore) {
     RivalBook& book = world.rivalBook;
     const auto hoursSince = [&](Time grownAt) { return (now - grownAt) / kHour; };
     const Time hours = hoursSince(book.grownAt);
     // Within the hour that the rivals last regrew to, only a rival apart may have an hour to catch up.
     if (hours <= 0 &&
         std::ranges::none_of(book.apart, [&](const RegrowthApart& one) { return hoursSince(one.grownAt) > 0; }))
-        return;
+        return 0;
+    std::size_t looked = 0;
     const auto regrowOne = [&](Kingdom& rival, Time grownAt) {
+        ++looked;
         const Time due = hoursSince(grownAt);
         if (due <= 0 || rival.rival.rivalClass == RivalNote::kUnnoted)
             return grownAt;
@@ -334,10 +335,19 @@ void regrowRivals(World& world, const Tables& tables, Time now) {
         return grownAt + due * kHour;
     };
     std::vector<RegrowthApart> apart = std::move(book.apart);
+    const auto onTheClock = [&](Id rival) {
+        return std::ranges::find(apart, rival, &RegrowthApart::kingdom) == apart.end();
+    };
     if (hours > 0) {
-        for (Kingdom& rival : world.rivals)
-            if (std::ranges::find(apart, rival.id, &RegrowthApart::kingdom) == apart.end())
-                regrowOne(rival, book.grownAt);
+        if (changedBefore) {
+            for (const Id id : *changedBefore)
+                if (Kingdom* rival = rivalById(world, id); rival && onTheClock(id))
+                    regrowOne(*rival, book.grownAt);
+        } else {
+            for (Kingdom& rival : world.rivals)
+                if (onTheClock(rival.id))
+                    regrowOne(rival, book.grownAt);
+        }
         book.grownAt += hours * kHour;
     }
     for (RegrowthApart& one : apart)
@@ -346,6 +356,17 @@ void regrowRivals(World& world, const Tables& tables, Time now) {
     // One that has caught up with the others regrows with them again.
     std::erase_if(apart, [&](const RegrowthApart& one) { return one.grownAt == book.grownAt; });
     book.apart = std::move(apart);
+    return looked;
+}
+
+} // namespace
+
+std::size_t regrowRivals(World& world, const Tables& tables, Time now, std::span<const Id> changedBefore) {
+    return regrowRivals(world, tables, now, &changedBefore);
+}
+
+std::size_t regrowRivals(World& world, const Tables& tables, Time now) {
+    return regrowRivals(world, tables, now, nullptr);
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "realm/rules/CityRules.h"
 
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace realm {
@@ -14,8 +16,11 @@ constexpr Id kFirstRivalId = kFirstSeededId;
 // Grows the rivals of every zone once; a world that has them keeps them.
 void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zoneCount, Time now);
 // Each rival regrows its stocks and its troops by the hours since it last did, up to what its class holds. Within the
-// hour that the rivals last regrew to, only those apart are looked at.
-void regrowRivals(World& world, const Tables& tables, Time now);
+// hour that the rivals last regrew to, only those apart are looked at. Where the same regrowth was made before on the
+// world as it stands, the rivals that it changed then, in turn, are the only ones it can change: only they are looked
+// at, and those apart. How many rivals were looked at.
+std::size_t regrowRivals(World& world, const Tables& tables, Time now, std::span<const Id> changedBefore);
+std::size_t regrowRivals(World& world, const Tables& tables, Time now);
 // The rivals regrow from now, as when the world's own row that held when they last did was set aside; a rival whose
 // row tells no class is noted by the class that its place in its zone was grown from.
 void noteRivalsAgain(World& world, const Tables& tables, Time now);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -314,6 +315,67 @@ TEST_F(RealmRaids, AReturnRefusedForARunKeepsTheRivalsRegrowth) {
     ASSERT_TRUE(kept);
     EXPECT_TRUE(kept->rivals == aside.world.rivals);
     EXPECT_TRUE(kept->rivalBook == aside.world.rivalBook);
+}
+
+// Where the rivals' own time changed none of them but the raid's own (all at their full stocks and troops), it moved
+// their clock alone: a return refused for a raid's run then writes nothing at all, and its regrowth goes back with the
+// rest. Asked again, the return comes to what it comes to where the run was fought in place.
+TEST_F(RealmRaids, AReturnRefusedForARunWritesNothingWhereTheRivalsTimeChangedNoneOfThem) {
+    struct Served {
+        Time now = kStart;
+        std::unique_ptr<Realm> realm;
+        std::unique_ptr<Client> ruler;
+    };
+    const auto withFullRivals = [](Served& served) {
+        Options given = options(7);
+        given.clock = [&served] { return served.now; };
+        given.lookAtEverything = false;
+        given.saveFile = freshTestFolder() / "realm.db";
+        served.realm = std::make_unique<Realm>(given);
+        served.ruler = std::make_unique<Client>(*served.realm);
+        Client& ruler = *served.ruler;
+        ruler.logIn();
+        ruler.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        // Kept from raids while the rivals regrow to the full.
+        ruler.city().protectedUntil = served.now + 30 * kDay;
+        EXPECT_EQ(ruler.send("country.info.general", {Long(-1)}).error(), 0);
+        served.now += 20 * kDay;
+        EXPECT_EQ(ruler.send("country.info.general", {Long(-1)}).error(), 0);
+        ruler.city().protectedUntil = 0;
+        EXPECT_EQ(ruler.send("country.info.general", {Long(-1)}).error(), 0);
+        served.now += 2 * kDay;
+    };
+    Served inPlace;
+    withFullRivals(inPlace);
+    ASSERT_EQ(inPlace.ruler->send("country.info.general", {Long(-1)}).error(), 0);
+    ASSERT_FALSE(defenseReportsOf(inPlace.ruler->kingdom()).empty()) << "a return that the rivals raided";
+
+    Served aside;
+    withFullRivals(aside);
+    Client& twin = *aside.ruler;
+    twin.session.fightsAside = true;
+    const std::uint64_t writes = aside.realm->writes();
+    Reply reply = twin.send("country.info.general", {Long(-1)});
+    ASSERT_TRUE(twin.session.runToFight) << "refused for the first raid's run";
+    EXPECT_EQ(aside.realm->writes(), writes) << "no rival regrew but the raid's own";
+    const std::optional<World> kept = Store::read(aside.realm->options.saveFile);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->rivals == aside.realm->world.rivals);
+    EXPECT_TRUE(kept->rivalBook == aside.realm->world.rivalBook);
+
+    for (int runs = 0; twin.session.runToFight && runs < 10; ++runs) {
+        RunAside run = std::move(*twin.session.runToFight);
+        fight(run);
+        twin.session.foughtAside.push_back(std::move(run));
+        reply = twin.send("country.info.general", {Long(-1)});
+    }
+    ASSERT_EQ(reply.error(), 0);
+    const Kingdom& ruler = inPlace.ruler->kingdom();
+    EXPECT_EQ(defenseReportsOf(twin.kingdom()).size(), defenseReportsOf(ruler).size());
+    EXPECT_TRUE(twin.kingdom().cities == ruler.cities);
+    EXPECT_TRUE(aside.realm->world.rivals == inPlace.realm->world.rivals);
+    EXPECT_TRUE(aside.realm->world.rivalBook == inPlace.realm->world.rivalBook);
+    EXPECT_EQ(aside.realm->battles.unfought, 0);
 }
 
 // The world's seed is no secret, and the game is told when its ruler left: the raids must not follow from them alone.

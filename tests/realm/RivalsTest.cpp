@@ -191,6 +191,31 @@ TEST(RealmRivals, OnlyARivalWhoseRowRegrowthChangedIsLookedAt) {
     EXPECT_EQ(world.reached.regrown, std::vector<Id>{beaten.id});
 }
 
+// A regrowth made again on the same world, told the rivals that it changed the first time, looks at them and those
+// apart alone, and comes to the same world.
+TEST(RealmRivals, ARegrowthMadeAgainLooksOnlyAtTheRivalsItChanged) {
+    Realm realm(seeded(7));
+    World& world = realm.world;
+    regrowRivals(world, realm.tables, kStart + 100 * 3600);
+    world.rivals.at(3).cities.front().heroes.front().troops.pop_back();
+    world.rivals.at(9).cities.front().heroes.front().troops.front().count = 0;
+    world.rivalBook.apart.push_back({.kingdom = world.rivals.at(5).id, .grownAt = kStart + 99 * 3600});
+    const World before = world;
+    world.reached = {};
+    const std::size_t all = regrowRivals(world, realm.tables, kStart + 103 * 3600);
+    const std::vector<Id> changed = world.reached.regrown;
+    const World once = world;
+    EXPECT_EQ(all, world.rivals.size());
+    ASSERT_EQ(changed, (std::vector<Id>{world.rivals.at(3).id, world.rivals.at(9).id}));
+
+    world = before;
+    world.reached = {};
+    EXPECT_EQ(regrowRivals(world, realm.tables, kStart + 103 * 3600, changed), 3U) << "those two, and the one apart";
+    EXPECT_EQ(world.reached.regrown, changed);
+    EXPECT_TRUE(world.rivals == once.rivals);
+    EXPECT_TRUE(world.rivalBook == once.rivalBook);
+}
+
 // Every commit that takes a new id writes the world's own row, and every refusal for a run that keeps the rivals'
 // regrowth: it holds when they last regrew, not a note of each.
 TEST(RealmRivals, TheWorldsOwnRowDoesNotGrowWithTheRivals) {
