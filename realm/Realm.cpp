@@ -270,6 +270,8 @@ Realm::Realm(Options given)
             fmt::format("the notice may be at most {} letters of text", tables.setting(setting::LongestLetter)));
     store_ = openStore(options.saveFile);
     world = store_->load();
+    if (options.timePassesBetweenCommands)
+        store_->leaveTheLogForPauses();
     // The seed that the rivals grew from went with the world's own row; their draws go on from it, and it is this
     // realm's own unless it was started with another.
     if (store_->lostTheWorldRow()) {
@@ -501,7 +503,15 @@ bool Realm::keep(const Session& session) {
 }
 
 bool Realm::passTime() {
-    return startKept_ && background_.step(now());
+    const bool more = startKept_ && background_.step(now());
+    // Once the world's work is done, the store's log goes into its database, outside any command.
+    if (!more)
+        store_->tidyTheLog();
+    return more;
+}
+
+bool Realm::owesTime() const {
+    return background_.owed() || store_->logWantsTidying();
 }
 
 void Realm::undo(const Session& session) {

@@ -76,8 +76,8 @@ struct Options {
     bool lookAtEverything = true;
     // Whoever serves the realm does its background work between commands, a bounded step at a time (passTime): the
     // store's look at its share of the records, and the alliances' share of their time, for the seconds in which
-    // commands came. Otherwise each command does what the seconds since the last left, as the realm that a game
-    // carries and the tests that move its clock by hand expect.
+    // commands came, and the copy of the store's log into its database. Otherwise each command does what the seconds
+    // since the last left, as the realm that a game carries and the tests that move its clock by hand expect.
     bool timePassesBetweenCommands = false;
     // Whoever holds the realm may change its world between commands, as tests do: before each command the store then
     // takes in what changed, so that a refused command gives back only what it did itself. A realm that only its
@@ -234,10 +234,11 @@ public:
 
     Time now() const;
     // One bounded step of the background work that the commands of the seconds gone by have left, where time passes
-    // between commands; false once none is left. A realm that no command reaches is left none.
+    // between commands; false once none is left. A realm that no command reaches is left none. With none left, the
+    // store's log goes into its database, where the commits have made it long enough to be worth it.
     bool passTime();
     // Whether the commands have left any, so that whoever serves the realm need not wake for none.
-    bool owesTime() const { return background_.owed(); }
+    bool owesTime() const;
     // From now on the world may be changed between commands (changedFromOutside).
     void expectOutsideChanges() { options.changedFromOutside = true; }
     // Whether what changed the world between commands is taken in before the next; otherwise only commands change it.

@@ -59,6 +59,20 @@ void OpenDatabase::open() {
         run(db, "PRAGMA journal_mode = WAL");
         run(db, "PRAGMA synchronous = NORMAL");
         run(db, "PRAGMA secure_delete = FAST");
+        // This hook takes the place of SQLite's own, which would copy the log into the database inside whichever
+        // commit filled it past a thousand pages.
+        sqlite3_wal_hook(
+            db,
+            [](void* self, sqlite3*, const char*, int pages) {
+                auto& database = *static_cast<OpenDatabase*>(self);
+                database.logPages = pages;
+                const std::int64_t bound =
+                    database.logLeftForPauses ? Store::kLogBytesTooMany : Store::kLogBytesWorthTidying;
+                if (database.logBytes() >= bound && database.copyTheLog())
+                    ++database.tidiedInCommits;
+                return SQLITE_OK;
+            },
+            this);
     }
     // The tables and their indexes go in as one transaction: a new database is one write to the log, not one a
     // table, and one that has them all writes nothing.
@@ -72,6 +86,11 @@ void OpenDatabase::open() {
             schema += std::string("CREATE INDEX IF NOT EXISTS ") + kTableKinds[table].name + "_by_owner ON " +
                       kTableKinds[table].name + " (owner, position);";
         run(db, schema + "COMMIT");
+        Statement size(db, "PRAGMA page_size");
+        if (size.step())
+            pageBytes = size.number(0);
+        while (size.step()) {
+        }
     }
     if (readOnly && !asIs)
         try {
@@ -111,6 +130,26 @@ void OpenDatabase::open() {
     if (!intact)
         throw Damaged{};
 }
+
+bool OpenDatabase::copyTheLog() {
+    int logged = 0;
+    int copied = 0;
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied) != SQLITE_OK)
+        return false;
+    // All of it copied: the next commit starts the log afresh.
+    logPages = copied == logged ? 0 : logged;
+    return true;
+}
+
+bool OpenDatabase::logWantsTidying() const {
+    return !readOnly && db && logBytes() >= Store::kLogBytesWorthTidying;
+}
+
+void OpenDatabase::tidyTheLog() {
+    if (logWantsTidying() && copyTheLog())
+        ++tidiedBetweenCommands;
+}
+
 void OpenDatabase::close() {
     upserts = {};
     bodies = {};

@@ -176,8 +176,21 @@ struct OpenDatabase {
     std::unique_ptr<Statement> commit;
     std::unique_ptr<Statement> rollback;
 
+    // The log and when it goes into the database (Store::kLogBytesWorthTidying): how long the last commit left it,
+    // and whether the commits leave it for tidyTheLog until it is too long. Readers are never waited for: what they
+    // still read stays in the log for the next time.
+    void tidyTheLog();
+    bool logWantsTidying() const;
+    std::int64_t logBytes() const { return logPages * pageBytes; }
+    bool logLeftForPauses = false;
+    std::int64_t pageBytes = kPageBytes;
+    std::int64_t logPages = 0;
+    int tidiedInCommits = 0;
+    int tidiedBetweenCommands = 0;
+
 private:
     void open();
+    bool copyTheLog();
     void close();
 };
 

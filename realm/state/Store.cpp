@@ -94,6 +94,26 @@ bool Store::readOnly() const {
     return database_->readOnly;
 }
 
+void Store::leaveTheLogForPauses() {
+    database_->logLeftForPauses = true;
+}
+
+void Store::tidyTheLog() {
+    database_->tidyTheLog();
+}
+
+bool Store::logWantsTidying() const {
+    return database_->logWantsTidying();
+}
+
+int Store::logTidiedInCommits() const {
+    return database_->tidiedInCommits;
+}
+
+int Store::logTidiedBetweenCommands() const {
+    return database_->tidiedBetweenCommands;
+}
+
 int Store::written() const {
     return database_->written;
 }

@@ -5,6 +5,7 @@
 
 #include "realm/state/World.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -84,6 +85,20 @@ public:
     std::span<const Id> kingdomsWritten() const;
     // And the alliances.
     std::span<const Id> alliancesWritten() const;
+    // Each commit goes into the database's log first, and the log into the database once it holds
+    // kLogBytesWorthTidying: in the commit that fills it that far, or, where the realm leaves it for the turns between
+    // its commands, in the next such turn (tidyTheLog), and in a commit only once it holds kLogBytesTooMany. Bytes,
+    // not pages: an older save's pages are four times the size of a new one's.
+    static constexpr std::int64_t kLogBytesWorthTidying = std::int64_t{4} << 20;
+    static constexpr std::int64_t kLogBytesTooMany = std::int64_t{16} << 20;
+    // From now on the log is copied in between commands (tidyTheLog), and a commit copies it only once it is too long.
+    void leaveTheLogForPauses();
+    // Copies the database's log into it when it is worth it; for a turn between commands.
+    void tidyTheLog();
+    bool logWantsTidying() const;
+    // How often the log was copied inside a commit, having grown long, and between commands.
+    int logTidiedInCommits() const;
+    int logTidiedBetweenCommands() const;
 
 private:
     void startAfresh();

@@ -10,6 +10,7 @@
 #include "realm/world/Rivals.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
@@ -171,6 +172,59 @@ TEST(Realm, ACommandWritesWhatItChangedNotTheWorld) {
     ASSERT_EQ(letter("Other 1").error(), 0);
     EXPECT_LT(bytesWritten() - before, world / 10);
     EXPECT_TRUE(realm::Realm(options).world == realm.world);
+}
+
+// Rows of another writer's, so many bytes of them, into the log of the realm's database and left there: the realm
+// learns how long its log is at its next commit.
+void fillTheLog(const fs::path& save, std::int64_t bytes) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    const std::string rows = "PRAGMA wal_autocheckpoint = 0; CREATE TABLE filler (bytes BLOB); WITH RECURSIVE n(i) AS "
+                             "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             std::to_string(bytes / 1000) + ") INSERT INTO filler SELECT zeroblob(1000) FROM n";
+    EXPECT_EQ(sqlite3_exec(db, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Where time passes between commands, the store's log goes into its database between them: the commands that fill
+// it past the mark leave that to the realm's next turn, which is owed until it is done; then the next command writes
+// its log from the start again, the file no longer. The game's own realm, which nothing runs between commands, has
+// the command that fills the log copy it.
+TEST(Realm, TheLogIsCopiedInBetweenCommandsWhereTimePassesThere) {
+    for (const bool between : {true, false}) {
+        realm::Options options = realmOptions(freshSaveFile());
+        options.timePassesBetweenCommands = between;
+        realm::Realm realm(options);
+        Client player(realm);
+        player.logIn();
+        while (realm.passTime()) {
+        }
+        const fs::path log = options.saveFile.string() + "-wal";
+        fillTheLog(options.saveFile, realm::Store::kLogBytesWorthTidying);
+        int letters = 0;
+        const auto write = [&] {
+            ASSERT_EQ(player
+                          .send("mail.send", {Long(player.kingdomId), Int(0), Long(player.kingdomId), Utf(""),
+                                              Utf("Note " + std::to_string(++letters)), Utf("To myself")})
+                          .error(),
+                      0);
+        };
+        write();
+        const std::uintmax_t filled = fs::file_size(log);
+        ASSERT_GE(filled, static_cast<std::uintmax_t>(realm::Store::kLogBytesWorthTidying));
+        write();
+        if (between) {
+            EXPECT_GT(fs::file_size(log), filled) << "the commands left the log as it was";
+            EXPECT_TRUE(realm.owesTime());
+            while (realm.passTime()) {
+            }
+        }
+        EXPECT_FALSE(realm.owesTime()) << between;
+        const std::uintmax_t copied = fs::file_size(log);
+        write();
+        EXPECT_EQ(fs::file_size(log), copied) << between << ": the log starts again once copied in";
+        EXPECT_TRUE(realm::Realm(options).world == realm.world);
+    }
 }
 
 // A byte of a record flipped in the closed save, where the record's own text lies.

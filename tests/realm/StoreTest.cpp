@@ -11,6 +11,12 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace realm;
@@ -848,3 +854,159 @@ TEST(RealmStore, TheOldSaveIsReadOnceAndMovedOver) {
 }
 
 } // namespace
+
+namespace {
+
+// A save as an older realm made it, with pages of 4 KB; the store makes its tables in it.
+void makeOlderSave(const fs::path& file) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA page_size = 4096; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+}
+
+std::uintmax_t logFileBytes(const fs::path& file) {
+    std::error_code none;
+    const std::uintmax_t bytes = fs::file_size(file.string() + "-wal", none);
+    return none ? 0 : bytes;
+}
+
+// A commit that changes every kingdom of many, some hundred kilobytes into the log.
+void commitEveryKingdom(Store& store, World& world) {
+    for (Account& account : world.accounts)
+        ++account.kingdoms[0].jewels;
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+}
+
+} // namespace
+
+// The log goes into the database once it holds so many bytes, whatever the size of the save's pages: between
+// commands where the realm pauses for them, in a commit where its commands never pause or where nothing copies it
+// between them. Once copied in, the log starts again at its beginning, so the size of its file is the most it held.
+TEST(RealmStore, TheLogGoesIntoTheDatabaseOnceItHoldsSoManyBytes) {
+    const struct {
+        const char* what;
+        bool olderSave;
+        bool leftForPauses;
+        bool pauses;
+        std::int64_t bound;
+    } cases[] = {
+        {"a realm that pauses", false, true, true, Store::kLogBytesWorthTidying},
+        {"an older save's realm that pauses", true, true, true, Store::kLogBytesWorthTidying},
+        {"a realm whose commands never pause", false, true, false, Store::kLogBytesTooMany},
+        {"an older save's realm whose commands never pause", true, true, false, Store::kLogBytesTooMany},
+        {"a realm that nothing tidies between commands", false, false, false, Store::kLogBytesWorthTidying},
+    };
+    for (const auto& [what, olderSave, leftForPauses, pauses, bound] : cases) {
+        const fs::path file = freshFolder() / "realm.db";
+        if (olderSave)
+            makeOlderSave(file);
+        World world = smallWorld(1000);
+        Store store(file);
+        store.load();
+        if (leftForPauses)
+            store.leaveTheLogForPauses();
+        ASSERT_TRUE(store.commit(world, {.everything = true}));
+        // What the first commit wrote, every row new, out of the way; from here on each commit changes the same rows.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        commitEveryKingdom(store, world);
+        const std::uintmax_t perCommit = logFileBytes(file);
+        ASSERT_GT(perCommit, 100'000U) << what;
+
+        // Until the log has gone into the database twice.
+        const auto copies = [&] { return store.logTidiedInCommits() + store.logTidiedBetweenCommands(); };
+        for (int commit = 0; commit < 200 && copies() < 2; ++commit) {
+            commitEveryKingdom(store, world);
+            if (pauses)
+                store.tidyTheLog();
+        }
+        ASSERT_EQ(copies(), 2) << what;
+        EXPECT_EQ(store.logTidiedInCommits(), pauses ? 0 : 2) << what;
+        const std::uintmax_t most = logFileBytes(file);
+        EXPECT_GE(most, static_cast<std::uintmax_t>(bound))
+            << what << ": the log is not copied in before it holds so much";
+        EXPECT_LT(most, static_cast<std::uintmax_t>(bound) + perCommit + perCommit / 10)
+            << what << ": nor left to grow past it";
+        EXPECT_TRUE(Store::read(file) == world) << what;
+    }
+}
+
+// A realm killed with a long log behind it, never copied in: the next start reads all of it.
+TEST(RealmStore, ALongLogLeftByAKilledRealmIsReadWhole) {
+    const fs::path folder = freshFolder();
+    const fs::path file = folder / "realm.db";
+    World world = smallWorld(3000);
+    Store store(file);
+    store.load();
+    store.leaveTheLogForPauses();
+    for (int commit = 0; commit < 3; ++commit)
+        commitEveryKingdom(store, world);
+    ASSERT_EQ(store.logTidiedInCommits(), 0) << "all of it is still in the log";
+    ASSERT_GT(logFileBytes(file), static_cast<std::uintmax_t>(Store::kLogBytesWorthTidying)) << "a long log";
+    // The files as a kill leaves them: the database and its long log, never copied in.
+    const fs::path copy = folder / "killed.db";
+    fs::copy_file(file, copy);
+    fs::copy_file(fs::path(file.string() + "-wal"), fs::path(copy.string() + "-wal"));
+    EXPECT_TRUE(Store::read(copy) == world);
+}
+
+// A realm killed while it copies its log into its database, anywhere in the copy: the next start reads every commit
+// whole, and once. The copy writes the database's pages and the limit on a file's size stops it there, as a kill at
+// that moment would.
+TEST(RealmStore, ARealmKilledWhileItCopiesItsLogLosesNothing) {
+    const fs::path folder = freshFolder();
+    const fs::path file = folder / "realm.db";
+    const fs::path left = folder / "left.db";
+    World world = smallWorld(1000);
+    {
+        Store store(file);
+        store.load();
+        store.leaveTheLogForPauses();
+        while (logFileBytes(file) < static_cast<std::uintmax_t>(Store::kLogBytesWorthTidying))
+            commitEveryKingdom(store, world);
+        // As a realm that was killed leaves them: nothing of the log copied in yet.
+        fs::copy_file(file, left);
+        fs::copy_file(file.string() + "-wal", left.string() + "-wal");
+    }
+    const std::uintmax_t logged = logFileBytes(left);
+    // The command that the next realm takes before its turn to copy.
+    for (Account& account : world.accounts)
+        ++account.kingdoms[0].jewels;
+
+    const fs::path killed = folder / "killed.db";
+    int deaths = 0;
+    bool lived = false;
+    for (std::uintmax_t step = 1; !lived && step < 40; ++step) {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::remove(killed.string() + suffix);
+        fs::copy_file(left, killed);
+        fs::copy_file(left.string() + "-wal", killed.string() + "-wal");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Store store(killed);
+            World next = store.load();
+            store.leaveTheLogForPauses();
+            commitEveryKingdom(store, next);
+            std::signal(SIGXFSZ, SIG_DFL);
+            const rlimit room{.rlim_cur = fs::file_size(killed) + step * logged / 10, .rlim_max = RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &room);
+            store.tidyTheLog();
+            ::_exit(testing::Test::HasFailure() || store.logTidiedBetweenCommands() != 1 ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        lived = WIFEXITED(status);
+        ASSERT_TRUE(lived || (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)) << "step " << step;
+        if (lived)
+            ASSERT_EQ(WEXITSTATUS(status), 0);
+        deaths += lived ? 0 : 1;
+        EXPECT_TRUE(Store::read(killed) == world) << "killed at step " << step;
+    }
+    EXPECT_TRUE(lived) << "the copy came to its end once the room sufficed";
+    EXPECT_GE(deaths, 3) << "the deaths fell inside the copy";
+}
