@@ -552,16 +552,10 @@ public:
             return std::nullopt;
         return value;
     }
-    // The same, into a record fresh from its default, which a record as large as the world costs less than a copy:
-    // false where the form is not whole, and the record then holds what it could read.
-    template <class T>
-    static bool readInto(std::span<const std::uint8_t> bytes, T& fresh) {
-        WireReader reader(bytes);
-        reader.read(fresh);
-        return reader.whole_ && reader.at_ == bytes.size();
-    }
-    // The same, for a row written from the record given: a sealed value of its own whose bytes the row holds where the
-    // value lies is taken as it is, since its bytes read back as it; every other value is read.
+    // The same, for a row written from the record given, into a record fresh from its default, which a record as
+    // large as the world costs less than a copy: false where the form is not whole, and the record then holds what it
+    // could read. A sealed value of its own whose bytes the row holds where the value lies is taken as it is, since
+    // its bytes read back as it; every other value is read.
     template <class T>
     static bool readBackInto(std::span<const std::uint8_t> bytes, T& writtenFrom, T& fresh) {
         WireReader reader(bytes);
