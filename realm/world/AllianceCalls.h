@@ -41,7 +41,7 @@ int waitingListsOf(const World& world, Id kingdomId);
 // after it.
 void passWaitingListTime(World& world, const Tables& tables, Id allianceId, Time now);
 // What passing waiting lists' time has cost since the program began: the entries it looked at, and the places that
-// turned. Each turn looks at a list about twice, however many turns an hour brings.
+// turned. Each turn looks at a list about once, however many turns an hour brings.
 struct WaitingListLooks {
     std::uint64_t entries = 0;
     std::uint64_t turns = 0;

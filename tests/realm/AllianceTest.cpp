@@ -651,9 +651,9 @@ TEST_F(RealmWholeTurns, ANewcomerPastTheTurnTakesThePlaceOfTheOneThatGaveWayLong
 
 // A full list left for an hour turns its places hundreds of times at the next application, each turn asking the
 // whole list who is first in turn, which place stood longest and what the pace allows: every question walked the list
-// again, five or six walks a turn. One walk answers all but the pace, whose look stops once it can change nothing, and
-// the places that stood are sought among those shown alone.
-TEST_F(RealmWholeTurns, AnHoursTurnsLookAtTheListAboutTwiceEach) {
+// again, five or six walks a turn. What a turn changes of those answers is kept from turn to turn, so that a turn
+// costs about one walk, the one that takes the place's kingdom out of the list.
+TEST_F(RealmWholeTurns, AnHoursTurnsLookAtTheListAboutOnceEach) {
     const content::Record rules = realm.tables["R_Application"].find({});
     const std::uint64_t inTurn = rules["inTurn"];
     const std::uint64_t shownPlaces = listSize;
@@ -667,10 +667,10 @@ TEST_F(RealmWholeTurns, AnHoursTurnsLookAtTheListAboutTwiceEach) {
     const std::uint64_t turns = after.turns - before.turns;
     const std::uint64_t entries = after.entries - before.entries;
     EXPECT_GE(turns, inTurn) << "in an hour every one in turn was shown";
+    // And a first and a last look, before the newcomer joins the list and after.
+    const std::uint64_t walks = turns + 2;
     const std::uint64_t size = shownPlaces + inTurn;
-    // Twice the list and twice its shown places a turn; and a last look that turns nothing, before the newcomer joins
-    // the list and after.
-    EXPECT_LE(entries, 2 * (size + shownPlaces) * (turns + 2)) << turns << " turns";
+    EXPECT_LE(4 * entries, 5 * size * walks) << entries << " entries looked at in " << turns << " turns";
     EXPECT_TRUE(isOn(newcomer));
 }
 
