@@ -434,12 +434,12 @@ Alliance* findAlliance(World& world, Id allianceId) {
 void endAlliance(World& world, Id allianceId) {
     auto& alliances = world.allianceBook.alliances;
     const Alliance* alliance = findAlliance(std::as_const(world), allianceId);
-    if (!alliance)
+    // Found where the places put it, so it lies there.
+    const std::optional<std::size_t> at = world.allianceIndex.places.placeOf(allianceId);
+    if (!alliance || !at)
         return;
     world.reached.alliances.push_back(allianceId);
-    // Found where the places put it, so it lies there.
-    const std::size_t at = *world.allianceIndex.places.placeOf(allianceId);
-    alliances.erase(alliances.begin() + static_cast<std::ptrdiff_t>(at));
+    alliances.erase(alliances.begin() + static_cast<std::ptrdiff_t>(*at));
     world.allianceIndex.places.remove(allianceId);
     // Its chat room goes with it; an alliance that names it as an enemy reads that slot as empty from now on.
     if (dropAllianceRoom(world, allianceId))
@@ -457,11 +457,11 @@ ChatRoom* allianceRoom(World& world, Id allianceId) {
 
 bool dropAllianceRoom(World& world, Id allianceId) {
     const ChatRoom* room = allianceRoom(std::as_const(world), allianceId);
-    if (!room)
-        return false;
     // Found where the places put it, so it lies there.
-    const std::size_t at = *world.allianceIndex.roomPlaces.placeOf(allianceId);
-    world.chat.alliances.erase(world.chat.alliances.begin() + static_cast<std::ptrdiff_t>(at));
+    const std::optional<std::size_t> at = world.allianceIndex.roomPlaces.placeOf(allianceId);
+    if (!room || !at)
+        return false;
+    world.chat.alliances.erase(world.chat.alliances.begin() + static_cast<std::ptrdiff_t>(*at));
     world.allianceIndex.roomPlaces.remove(allianceId);
     return true;
 }
