@@ -1,6 +1,7 @@
 #include "realm/state/Database.h"
 
 #include "realm/Log.h"
+#include "realm/state/LogWrites.h"
 #include "realm/state/Store.h"
 
 #include <unistd.h>
@@ -38,7 +39,8 @@ void OpenDatabase::open() {
     const bool asIs = readOnly && !holdsALog(path);
     const int flags =
         readOnly ? SQLITE_OPEN_READONLY | (asIs ? SQLITE_OPEN_URI : 0) : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    if (sqlite3_open_v2((asIs ? unchangingUri(path) : name).c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2((asIs ? unchangingUri(path) : name).c_str(), &db, flags,
+                        readOnly ? nullptr : logWritingLayer()) != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : "no memory";
         sqlite3_close(db);
         db = nullptr;

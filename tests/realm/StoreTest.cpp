@@ -1,7 +1,9 @@
 // The world's database: a row a record, only what changed written, all of a command or none of it.
 #include "tests/realm/Client.h"
 
+#include "realm/state/Database.h"
 #include "realm/state/Files.h"
+#include "realm/state/LogWrites.h"
 #include "realm/state/Post.h"
 #include "realm/state/RecordForm.h"
 #include "realm/state/SaveFile.h"
@@ -287,6 +289,29 @@ TEST(RealmStore, ACommitCostsTheLogAboutTheRowsItWrote) {
         const std::uintmax_t log = logBytesOf(file, store, world);
         const std::int64_t wrote = bodyBytes(file, "kingdoms", kingdom.id) + letters * bodyBytes(file, "mail", 41'000);
         EXPECT_LT(log, 2 * wrote) << what << ": " << wrote << " bytes of rows";
+    }
+    EXPECT_TRUE(Store(file).load() == world);
+}
+
+// SQLite writes a frame of the log as its header and then its page: a commit of a kingdom and a long letter, many
+// frames, is one write to the log, and reads as it was written, by another connection at once and by the store again.
+TEST(RealmStore, ACommitGoesIntoTheLogInOneWrite) {
+    const fs::path file = freshFolder() / "realm.db";
+    const fs::path log = file.string() + "-wal";
+    World world = smallWorld(200);
+    Kingdom& kingdom = growKingdom(world.accounts[7].kingdoms[0]);
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    for (int letter = 0; letter < 3; ++letter) {
+        kingdom.cities[1].buildings[30].level = 2'000'000 + letter;
+        kingdom.mail.add({.id = 42'000 + letter, .title = std::string(3000, 'a' + letter)});
+        const std::uintmax_t logged = fs::file_size(log);
+        const std::uint64_t writes = store::logWritesMade();
+        ASSERT_TRUE(store.commit(world, {.everything = true}));
+        EXPECT_GT(fs::file_size(log), logged + 4 * store::kPageBytes) << "the frames of letter " << letter;
+        EXPECT_EQ(store::logWritesMade() - writes, 1U) << "letter " << letter;
+        EXPECT_GT(bodyBytes(file, "mail", 42'000 + letter), 3000) << "letter " << letter;
     }
     EXPECT_TRUE(Store(file).load() == world);
 }
