@@ -6,6 +6,7 @@
 #include "wire/SFSArray.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -67,7 +68,13 @@ public:
     // Its bytes, which read back as the value; empty where it has none.
     std::span<const std::uint8_t> bytes() const {
         const Held& held = held_ ? *held_ : none();
-        std::call_once(held.made, [&] { held.bytes = sealedForm(held.value, held.fingerprint); });
+        if (!held.made.load(std::memory_order_acquire)) {
+            const std::scoped_lock making(makingLock());
+            if (!held.made.load(std::memory_order_relaxed)) {
+                held.bytes = sealedForm(held.value, held.fingerprint);
+                held.made.store(true, std::memory_order_release);
+            }
+        }
         return held.bytes ? held.bytes->bytes() : std::span<const std::uint8_t>();
     }
 
@@ -79,9 +86,8 @@ private:
     struct Held {
         explicit Held(T made) : value(std::move(made)), fingerprint(fingerprintOf(value)) {}
         Held(T made, std::span<const std::uint8_t> readFrom)
-            : value(std::move(made)), fingerprint(fingerprintOf(value)) {
-            std::call_once(this->made, [&] { bytes = sealedForm(value, fingerprint, readFrom); });
-        }
+            : value(std::move(made)), fingerprint(fingerprintOf(value)), made(true),
+              bytes(sealedForm(value, fingerprint, readFrom)) {}
         static std::uint64_t fingerprintOf(const T& value) {
             Fingerprint print;
             print.add(value);
@@ -89,10 +95,16 @@ private:
         }
         const T value;
         const std::uint64_t fingerprint = 0;
-        // Made once, whichever copy asks first; never changed after.
-        mutable std::once_flag made;
+        // Made once, whichever copy asks first; never changed after. Each value's bytes are made once, so one lock
+        // serves every value of the kind; std::call_once costs a system call a value (it wakes waiters, if any or
+        // none).
+        mutable std::atomic<bool> made = false;
         mutable std::optional<NSData> bytes;
     };
+    static std::mutex& makingLock() {
+        static std::mutex lock;
+        return lock;
+    }
     static const Held& none() {
         static const Held none{T{}};
         return none;
