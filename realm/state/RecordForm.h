@@ -337,6 +337,7 @@ public:
         } else if constexpr (std::is_same_v<T, SFSArray>) {
             const NSData bytes = value.toBinary();
             append(bytes.bytes());
+            mayNotReadBack_ |= value.size() > 0;
         } else if constexpr (isSealed<T>) {
             if (const std::span<const std::uint8_t> sealed = value.bytes(); !sealed.empty())
                 append(sealed);
@@ -357,6 +358,12 @@ public:
 
     std::span<const std::uint8_t> bytes() const { return {bytes_.get(), written_}; }
 
+    // Whether the bytes surely read back as the values they were written from. Numbers, texts, tables of amounts, and
+    // lists and records of them, are written in one way that the reader takes back exactly, and a sealed value's own
+    // bytes read back as it, as it found when it made them; a wire list written from its values may not (one nested
+    // deeper than a reader goes), and only its reading tells.
+    bool readsBackSurely() const { return !mayNotReadBack_; }
+
 private:
     // A record's field: most are numbers, written where they are met.
     template <class T>
@@ -376,7 +383,10 @@ private:
         type(SFSDataType::UtfString);
         text(value);
     }
-    void writeSealed(const SFSArray& value) { append(value.toBinary().bytes()); }
+    void writeSealed(const SFSArray& value) {
+        append(value.toBinary().bytes());
+        mayNotReadBack_ = true;
+    }
 
     template <class Member>
     static void writeMember(WireWriter& writer, void* member) {
@@ -530,6 +540,7 @@ private:
     static constexpr std::size_t kFirstRoom = 4096;
     static constexpr std::size_t kMostKept = std::size_t{1} << 20;
     bool compact_ = false;
+    bool mayNotReadBack_ = false;
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::size_t room_ = 0;
     std::size_t written_ = 0;

@@ -149,30 +149,36 @@ Record recordOf(std::span<const std::uint8_t> body, const std::string& key) {
     return record;
 }
 
-// The row's body, and the fingerprint of the record it was made of, where the caller has not made it already; and
-// where the caller asks for it, the record as the row reads back, into one fresh from its default.
+// How many rows this thread has read back as it wrote them, to see that they read as the records they were made of.
+inline thread_local std::uint64_t rowsReadBackSoFar = 0;
+
+// The row's body, and the fingerprint of the record it was made of, where the caller has not made it already. A row
+// replaces the last one only when it reads back as the record it was made of, as recordOf reads it: read straight, a
+// record of the same fingerprint is written again as the same bytes, so that recordOf reads it so too. Where the writer
+// wrote only values that surely read back so, that is known without reading; otherwise the row is read back, where
+// the caller asks for it into the record it keeps, fresh from its default (a sealed value was written as its own
+// bytes, which read back as it, so it is taken where they lie), and that record is then the row as it reads.
 template <class Record>
 std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64_t> made = std::nullopt,
-                                       Record* readBack = nullptr) {
+                                       std::optional<Record>* readBack = nullptr) {
     WireWriter wire(rowFormOf<Record>());
     try {
         wire.write(record);
     } catch (const WireOverflow& overflow) {
         throw Unkept{overflow.what()};
     }
-    // A row replaces the last one only when it reads back as the record it was made of, as recordOf reads it: read
-    // straight, a record of the same fingerprint is written again as the same bytes, so that recordOf reads it so too.
-    // Read back where the caller keeps it, fresh from its default; a sealed value was written as its own bytes, which
-    // read back as it, so it is taken where they lie.
-    std::optional<Record> own;
-    Record& reread = readBack ? *readBack : own.emplace();
-    if (!WireReader::readBackInto(wire.bytes(), record, reread)) {
-        reread = Record{};
-        fromWire(SFSObject::newFromBinaryData(wire.bytes()), reread, Form::Row);
-    }
     const std::uint64_t fingerprint = made ? *made : fingerprintOf(record);
-    if (fingerprintOf(reread) != fingerprint)
-        throw Unkept{"a record that does not read back as it was"};
+    if (!wire.readsBackSurely()) {
+        ++rowsReadBackSoFar;
+        std::optional<Record> own;
+        Record& reread = (readBack ? *readBack : own).emplace();
+        if (!WireReader::readBackInto(wire.bytes(), record, reread)) {
+            reread = Record{};
+            fromWire(SFSObject::newFromBinaryData(wire.bytes()), reread, Form::Row);
+        }
+        if (fingerprintOf(reread) != fingerprint)
+            throw Unkept{"a record that does not read back as it was"};
+    }
     const std::string digest = rowDigestOf<Record>(wire.bytes());
     Bytes body;
     body.reserve(digest.size() + wire.bytes().size());

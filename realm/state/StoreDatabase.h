@@ -262,11 +262,10 @@ struct Database : OpenDatabase {
         constexpr bool heldAtHand = std::is_same_v<Record, Kingdom> || std::is_same_v<Record, World>;
         std::uint64_t fingerprint = 0;
         Bytes body;
-        // What the row reads back as, which a kingdom or the world is held at hand as.
+        // What the row reads back as, where it was read: a kingdom or the world is held at hand as it, or as a copy
+        // of what its row holds.
         std::optional<Record> readBack;
-        Record* into = nullptr;
-        if constexpr (heldAtHand)
-            into = &readBack.emplace();
+        std::optional<Record>* into = heldAtHand ? &readBack : nullptr;
         if (owner != kNobody || !isNew) {
             std::tie(body, fingerprint) = bodyOf(record, made, into);
         } else if (fingerprint = made ? *made : fingerprintOf(record);

@@ -248,6 +248,49 @@ TEST(RealmKingdomRow, AKindOfRecordHasItsFieldsListedOnce) {
     EXPECT_TRUE(std::ranges::equal(writer.bytes(), built.bytes()));
 }
 
+// A row is read back as it is written, to see that it reads as its record, only where it holds a wire list, the one
+// kind of value that may not: a kingdom's numbers, texts and tables are written in one way that reads back exactly.
+// A list that does not read back is refused as it always was, and the row stays as it was.
+TEST(RealmKingdomRow, ARowIsReadBackAsItIsWrittenOnlyWhereItHoldsAWireList) {
+    World world{.lastId = 1'000'000};
+    world.accounts.push_back({.name = "player", .deviceDigest = std::string(64, 'd'), .kingdoms = {olderKingdom()}});
+    const fs::path file = freshTestFolder() / "realm.db";
+    fs::create_directories(file.parent_path());
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    Kingdom& kingdom = world.accounts[0].kingdoms[0];
+    SFSArray tooDeep{Int(1)};
+    for (int level = 0; level < 80; ++level)
+        tooDeep = SFSArray{Nested(std::move(tooDeep))};
+    struct Change {
+        std::string what;
+        std::function<void()> make;
+        bool kept;
+        std::uint64_t readBack;
+    };
+    const std::vector<Change> changes = {
+        {"jewels", [&] { kingdom.jewels += 5; }, true, 0},
+        {"a city's building", [&] { kingdom.cities[0].buildings[1].level = 2; }, true, 0},
+        {"a hero", [&] { kingdom.cities[0].heroes.push_back({.id = 31, .name = "Wren"}); }, true, 0},
+        {"a hero's battle run",
+         [&] {
+             kingdom.cities[0].heroes[0].battle.run = SFSArray{Int(3), Utf("run")};
+         },
+         true, 1},
+        {"a run nested too deep", [&] { kingdom.cities[0].heroes[0].battle.run = tooDeep; }, false, 1},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const World before = world;
+        change.make();
+        const std::uint64_t readBefore = store::rowsReadBackSoFar;
+        EXPECT_EQ(store.commit(world, {.kingdoms = {kingdom.id}}), change.kept);
+        EXPECT_EQ(store::rowsReadBackSoFar - readBefore, change.readBack);
+        EXPECT_TRUE(*Store::read(file) == (change.kept ? world : before));
+    }
+}
+
 // A save whose kingdoms' rows, the rivals' among them, are all of the older form: the realm reads and shows it as it
 // did, sets nothing aside, and writes a changed kingdom in the compact form.
 TEST(RealmKingdomRow, ASaveOfOlderRowsReadsAndShowsAsItDid) {
