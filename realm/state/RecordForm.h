@@ -337,7 +337,7 @@ public:
         } else if constexpr (std::is_same_v<T, SFSArray>) {
             const NSData bytes = value.toBinary();
             append(bytes.bytes());
-            mayNotReadBack_ |= value.size() > 0;
+            mayNotReadBack_ |= !value.readsBackWhole();
         } else if constexpr (isSealed<T>) {
             if (const std::span<const std::uint8_t> sealed = value.bytes(); !sealed.empty())
                 append(sealed);
@@ -359,9 +359,9 @@ public:
     std::span<const std::uint8_t> bytes() const { return {bytes_.get(), written_}; }
 
     // Whether the bytes surely read back as the values they were written from. Numbers, texts, tables of amounts, and
-    // lists and records of them, are written in one way that the reader takes back exactly, and a sealed value's own
-    // bytes read back as it, as it found when it made them; a wire list written from its values may not (one nested
-    // deeper than a reader goes), and only its reading tells.
+    // lists and records of them, are written in one way that the reader takes back exactly, as are wire lists but one
+    // nested deeper than a reader goes, and a sealed value's own bytes read back as it, as it found when it made
+    // them; a sealed value without bytes of its own, or a list nested too deep, may not, and only its reading tells.
     bool readsBackSurely() const { return !mayNotReadBack_; }
 
 private:

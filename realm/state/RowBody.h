@@ -155,12 +155,16 @@ inline thread_local std::uint64_t rowsReadBackSoFar = 0;
 // The row's body, and the fingerprint of the record it was made of, where the caller has not made it already. A row
 // replaces the last one only when it reads back as the record it was made of, as recordOf reads it: read straight, a
 // record of the same fingerprint is written again as the same bytes, so that recordOf reads it so too. Where the writer
-// wrote only values that surely read back so, that is known without reading; otherwise the row is read back, where
-// the caller asks for it into the record it keeps, fresh from its default (a sealed value was written as its own
-// bytes, which read back as it, so it is taken where they lie), and that record is then the row as it reads.
+// wrote only values that surely read back so, that is known without reading, unless the caller asks for the record
+// as the row reads (always); otherwise the row is read back, where the caller asks for it into the record it keeps,
+// fresh from its default (a sealed value was written as its own bytes, which read back as it, so it is taken where
+// they lie), and that record is then the row as it reads.
+enum class ReadBack { WhereUnsure, Always };
+
 template <class Record>
 std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64_t> made = std::nullopt,
-                                       std::optional<Record>* readBack = nullptr) {
+                                       std::optional<Record>* readBack = nullptr,
+                                       ReadBack when = ReadBack::WhereUnsure) {
     WireWriter wire(rowFormOf<Record>());
     try {
         wire.write(record);
@@ -168,7 +172,7 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64
         throw Unkept{overflow.what()};
     }
     const std::uint64_t fingerprint = made ? *made : fingerprintOf(record);
-    if (!wire.readsBackSurely()) {
+    if (!wire.readsBackSurely() || (readBack && when == ReadBack::Always)) {
         ++rowsReadBackSoFar;
         std::optional<Record> own;
         Record& reread = (readBack ? *readBack : own).emplace();

@@ -22,7 +22,7 @@ namespace realm {
 // None where the form cannot carry it (too long), or where its bytes would not read back as the value (a list nested
 // deeper than a reader goes), so that whoever writes it finds that out as before. Bytes that the value was read from
 // and that it writes out the same are taken as read back: the value is what they read as.
-inline std::optional<NSData> sealedForm(const std::string& text, std::uint64_t, std::span<const std::uint8_t> = {}) {
+inline std::optional<NSData> sealedForm(const std::string& text, std::span<const std::uint8_t> = {}) {
     if (text.size() > kLongestWireSize)
         return std::nullopt;
     std::vector<std::uint8_t> bytes(3 + text.size());
@@ -32,8 +32,7 @@ inline std::optional<NSData> sealedForm(const std::string& text, std::uint64_t, 
     std::ranges::copy(text, bytes.begin() + 3);
     return NSData(std::move(bytes));
 }
-inline std::optional<NSData> sealedForm(const SFSArray& list, std::uint64_t fingerprint,
-                                        std::span<const std::uint8_t> readFrom = {}) {
+inline std::optional<NSData> sealedForm(const SFSArray& list, std::span<const std::uint8_t> readFrom = {}) {
     std::optional<NSData> bytes;
     try {
         bytes = list.toBinary();
@@ -42,9 +41,7 @@ inline std::optional<NSData> sealedForm(const SFSArray& list, std::uint64_t fing
     }
     if (!readFrom.empty() && std::ranges::equal(bytes->bytes(), readFrom))
         return bytes;
-    Fingerprint read;
-    read.add(SFSArray::newFromBinaryData(*bytes));
-    return read.value() == fingerprint ? bytes : std::nullopt;
+    return list.readsBackWhole() ? bytes : std::nullopt;
 }
 
 // Made once, with its fingerprint, and shared by every copy of the record that holds it, so a commit that compares the
@@ -71,7 +68,7 @@ public:
         if (!held.made.load(std::memory_order_acquire)) {
             const std::scoped_lock making(makingLock());
             if (!held.made.load(std::memory_order_relaxed)) {
-                held.bytes = sealedForm(held.value, held.fingerprint);
+                held.bytes = sealedForm(held.value);
                 held.made.store(true, std::memory_order_release);
             }
         }
@@ -87,7 +84,7 @@ private:
         explicit Held(T made) : value(std::move(made)), fingerprint(fingerprintOf(value)) {}
         Held(T made, std::span<const std::uint8_t> readFrom)
             : value(std::move(made)), fingerprint(fingerprintOf(value)), made(true),
-              bytes(sealedForm(value, fingerprint, readFrom)) {}
+              bytes(sealedForm(value, readFrom)) {}
         static std::uint64_t fingerprintOf(const T& value) {
             Fingerprint print;
             print.add(value);

@@ -263,17 +263,19 @@ struct Database : OpenDatabase {
         std::uint64_t fingerprint = 0;
         Bytes body;
         // What the row reads back as, where it was read: a kingdom or the world is held at hand as it, or as a copy
-        // of what its row holds.
+        // of what its row holds. The world's row is small beside its record, whose lists are rows of their own, and is
+        // read back at less than the copy costs.
         std::optional<Record> readBack;
         std::optional<Record>* into = heldAtHand ? &readBack : nullptr;
+        constexpr ReadBack when = std::is_same_v<Record, World> ? ReadBack::Always : ReadBack::WhereUnsure;
         if (owner != kNobody || !isNew) {
-            std::tie(body, fingerprint) = bodyOf(record, made, into);
+            std::tie(body, fingerprint) = bodyOf(record, made, into, when);
         } else if (fingerprint = made ? *made : fingerprintOf(record);
                    auto known = writtenBodies().find(table, key, fingerprint)) {
             body = std::move(*known);
             readBack.reset();
         } else {
-            std::tie(body, fingerprint) = bodyOf(record, fingerprint, into);
+            std::tie(body, fingerprint) = bodyOf(record, fingerprint, into, when);
             writtenBodies().keep(table, key, fingerprint, body);
         }
         const auto stored = caches[table].rows.find(key);

@@ -109,6 +109,27 @@ private:
     std::uint8_t* at_;
 };
 
+// Whether no list or record within the value lies deeper than the decoder reads, the value itself at that depth.
+bool nestsWithin(const SFSDataWrapper& value, int depth);
+
+bool nestsWithin(const SFSArray& array, int depth) {
+    return depth <= kMaxDepth &&
+           std::ranges::all_of(array, [&](const SFSDataWrapper& value) { return nestsWithin(value, depth + 1); });
+}
+
+bool nestsWithin(const SFSObject& object, int depth) {
+    return depth <= kMaxDepth &&
+           std::ranges::all_of(object, [&](const auto& entry) { return nestsWithin(entry.second, depth + 1); });
+}
+
+bool nestsWithin(const SFSDataWrapper& value, int depth) {
+    if (const SFSArray* array = value.array())
+        return nestsWithin(*array, depth);
+    if (const SFSObject* object = value.object())
+        return nestsWithin(*object, depth);
+    return true;
+}
+
 template <class Container>
 NSData encoded(const Container& top, SFSDataType type) {
     std::vector<std::uint8_t> bytes(1 + encodedSize(top));
@@ -306,6 +327,10 @@ NSData SFSArray::toBinary() const {
 
 NSData SFSObject::toBinary() const {
     return encoded(*this, SFSDataType::Object);
+}
+
+bool SFSArray::readsBackWhole() const {
+    return nestsWithin(*this, 1);
 }
 
 SFSArray SFSArray::newFromBinaryData(std::span<const std::uint8_t> bytes) {

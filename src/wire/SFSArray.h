@@ -33,6 +33,8 @@ public:
     static SFSArray newFromBinaryData(std::span<const std::uint8_t> bytes);
     // Throws WireOverflow where a text, list or record is longer than the form carries.
     NSData toBinary() const;
+    // Whether its byte form reads back as it: every value does, but lists and records nested deeper than a reader goes.
+    bool readsBackWhole() const;
     // A readable form for logs and test failures.
     std::string getDump() const;
     // The byte form as hexadecimal pairs: "12 00 00".

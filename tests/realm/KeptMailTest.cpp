@@ -181,8 +181,9 @@ TEST(RealmKeptMailRow, AMailsRowIsItsFieldsInTheirWireForm) {
     EXPECT_TRUE(throughValues == mail);
 }
 
-// Both sides' mails of a battle are written from one encoding of what they carry, made as the first of them is written:
-// the commit that writes them reads the report's lists back once, to see that they read as they were, not once a mail.
+// Both sides' mails of a battle are written from one encoding of what they carry, made as the first of them is written;
+// the commit that writes them does not read the report's lists back to see that they read as they were, since every
+// list does that is not nested deeper than a reader goes, and the lists tell that without a reading.
 TEST(RealmKeptMailRow, ABattlesMailsAreWrittenFromOneEncodingOfItsReport) {
     const auto listsOf = [](const std::function<void()>& command) {
         const std::uint64_t before = Fingerprint::listsSoFar();
@@ -203,13 +204,11 @@ TEST(RealmKeptMailRow, ABattlesMailsAreWrittenFromOneEncodingOfItsReport) {
     const std::uint64_t commitWithout = listsOf(commit);
 
     const BattleMail raid = aRaid(1'800'000'000, 7);
-    const std::uint64_t readOnce = listsOf([&] {
-        Fingerprint read;
-        for (const SFSArray* part : {&raid.report, &raid.brief, &raid.log})
-            read.add(*part);
-    });
     deliverBattle(world, &world.accounts[0].kingdoms[0], &world.accounts[1].kingdoms[0], raid);
-    EXPECT_EQ(listsOf(commit), commitWithout + readOnce);
+    EXPECT_EQ(listsOf(commit), commitWithout);
+    const std::span<const std::uint8_t> attackers = world.accounts[0].kingdoms[0].mail.rbegin()->report.bytes();
+    EXPECT_FALSE(attackers.empty());
+    EXPECT_EQ(attackers.data(), world.accounts[1].kingdoms[0].mail.rbegin()->report.bytes().data());
     EXPECT_EQ(store.written(), 3) << "both sides' mails and the world's last id";
     EXPECT_TRUE(*Store::read(file) == world);
 }

@@ -248,10 +248,10 @@ TEST(RealmKingdomRow, AKindOfRecordHasItsFieldsListedOnce) {
     EXPECT_TRUE(std::ranges::equal(writer.bytes(), built.bytes()));
 }
 
-// A row is read back as it is written, to see that it reads as its record, only where it holds a wire list, the one
-// kind of value that may not: a kingdom's numbers, texts and tables are written in one way that reads back exactly.
-// A list that does not read back is refused as it always was, and the row stays as it was.
-TEST(RealmKingdomRow, ARowIsReadBackAsItIsWrittenOnlyWhereItHoldsAWireList) {
+// A row is read back as it is written, to see that it reads as its record, only where it holds a value that may not:
+// a kingdom's numbers, texts, tables and wire lists are written in one way that reads back exactly, but for a list
+// nested deeper than a reader goes, which is refused as it always was, and the row stays as it was.
+TEST(RealmKingdomRow, ARowIsReadBackAsItIsWrittenOnlyWhereItMayNotReadAsItsRecord) {
     World world{.lastId = 1'000'000};
     world.accounts.push_back({.name = "player", .deviceDigest = std::string(64, 'd'), .kingdoms = {olderKingdom()}});
     const fs::path file = freshTestFolder() / "realm.db";
@@ -263,6 +263,7 @@ TEST(RealmKingdomRow, ARowIsReadBackAsItIsWrittenOnlyWhereItHoldsAWireList) {
     SFSArray tooDeep{Int(1)};
     for (int level = 0; level < 80; ++level)
         tooDeep = SFSArray{Nested(std::move(tooDeep))};
+    const auto runOf = [&]() -> SFSArray& { return kingdom.cities[0].heroes.at(0).battle.run; };
     struct Change {
         std::string what;
         std::function<void()> make;
@@ -275,10 +276,10 @@ TEST(RealmKingdomRow, ARowIsReadBackAsItIsWrittenOnlyWhereItHoldsAWireList) {
         {"a hero", [&] { kingdom.cities[0].heroes.push_back({.id = 31, .name = "Wren"}); }, true, 0},
         {"a hero's battle run",
          [&] {
-             kingdom.cities[0].heroes[0].battle.run = SFSArray{Int(3), Utf("run")};
+             runOf() = SFSArray{Int(3), Utf("run")};
          },
-         true, 1},
-        {"a run nested too deep", [&] { kingdom.cities[0].heroes[0].battle.run = tooDeep; }, false, 1},
+         true, 0},
+        {"a run nested too deep", [&] { runOf() = tooDeep; }, false, 1},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);

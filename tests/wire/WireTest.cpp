@@ -78,6 +78,27 @@ TEST(BinaryForm, NestingIsLimited) {
     EXPECT_TRUE(SFSArray::newFromBinaryData(nestedArrays(100'000)).empty());
 }
 
+// A list tells whether its byte form reads back as it without being read: only nesting too deep keeps it from that,
+// through lists and records alike, however deep the deepest lies among its values.
+TEST(BinaryForm, AListKnowsWhetherItReadsBackWhole) {
+    for (const bool throughRecords : {false, true}) {
+        for (int depth = 60; depth <= 68; ++depth) {
+            SFSArray list{Int(depth), Utf("deepest")};
+            // A record and the list inside it are two levels.
+            for (int level = 1, nesting = 1; nesting < depth; ++level) {
+                const bool record = throughRecords && level % 2 == 0 && nesting + 2 <= depth;
+                SFSDataWrapper inner = record ? SFSDataWrapper(SFSObject{{"k", Nested(std::move(list))}, {"n", Int(1)}})
+                                              : SFSDataWrapper(Nested(std::move(list)));
+                list = SFSArray{Int(level), std::move(inner), Null()};
+                nesting += record ? 2 : 1;
+            }
+            const bool readsBack = SFSArray::newFromBinaryData(list.toBinary()) == list;
+            EXPECT_EQ(readsBack, depth <= 64) << depth;
+            EXPECT_EQ(list.readsBackWhole(), readsBack) << depth << (throughRecords ? " through records" : "");
+        }
+    }
+}
+
 // A size the form cannot carry is refused where it is written; one that wrapped would make the rest unreadable.
 TEST(BinaryForm, RefusesWhatItsSizesCannotCarry) {
     const auto list = [](std::size_t count) {
