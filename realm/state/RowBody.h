@@ -266,10 +266,11 @@ inline World ownRowOf(World& world) {
     return own;
 }
 
-// The records whose rows the store last wrote or read back, each as its own row holds it: a give-back takes one from
-// here rather than from its row's bytes, which cost a digest and a read of thousands of values. One is taken only while
-// the store knows its row by the fingerprint it was held with, so a write that went back with its transaction leaves
-// nothing here that is taken. Few are held, the latest, so that a copy of each costs less than the rows it spares.
+// The records whose rows the store last wrote or read back, each as its own row holds it, or the row's body itself: a
+// give-back takes one from here rather than from the database, which costs a digest and the row's read. One is taken
+// only while the store knows its row by the fingerprint it was held with, so a write that went back with its
+// transaction leaves nothing here that is taken. Few are held, the latest, so that each costs less than the rows it
+// spares.
 template <class Record, std::size_t kHeld>
 class AtHand {
 public:

@@ -259,14 +259,13 @@ struct Database : OpenDatabase {
     template <class Record>
     void put(Table table, const std::string& key, const std::string& owner, std::int64_t position, Record& record,
              bool isNew = false, std::optional<std::uint64_t> made = std::nullopt) {
-        constexpr bool heldAtHand = std::is_same_v<Record, Kingdom> || std::is_same_v<Record, World>;
         std::uint64_t fingerprint = 0;
         Bytes body;
-        // What the row reads back as, where it was read: a kingdom or the world is held at hand as it, or as a copy
-        // of what its row holds. The world's row is small beside its record, whose lists are rows of their own, and is
-        // read back at less than the copy costs.
+        // What the world's row reads back as, which it is held at hand as: its row is small beside its record, whose
+        // lists are rows of their own, and is read back at less than a copy of what it holds. A kingdom's is held as
+        // its body, which a give-back seldom needs to read: a copy of the record at each write cost more.
         std::optional<Record> readBack;
-        std::optional<Record>* into = heldAtHand ? &readBack : nullptr;
+        std::optional<Record>* into = std::is_same_v<Record, World> ? &readBack : nullptr;
         constexpr ReadBack when = std::is_same_v<Record, World> ? ReadBack::Always : ReadBack::WhereUnsure;
         if (owner != kNobody || !isNew) {
             std::tie(body, fingerprint) = bodyOf(record, made, into, when);
@@ -286,11 +285,13 @@ struct Database : OpenDatabase {
             upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bindInPlace(4, body).step();
         noteUndo(table, key);
         remember(table, key, {owner, position, fingerprint});
-        if constexpr (heldAtHand) {
+        if constexpr (std::is_same_v<Record, Kingdom>) {
+            kingdomsAtHand.keep(key, fingerprint, std::move(body));
+        } else if constexpr (std::is_same_v<Record, World>) {
             if (readBack)
-                atHandOf<Record>().keep(key, fingerprint, std::move(*readBack));
+                worldAtHand.keep(key, fingerprint, std::move(*readBack));
             else
-                atHandOf<Record>().hold(key, fingerprint, record);
+                worldAtHand.hold(key, fingerprint, record);
         }
         ++written;
     }
@@ -378,18 +379,20 @@ struct Database : OpenDatabase {
     }
 
     // The record's own row read back, what lies inside it (an account's kingdoms, a kingdom's mail) left as it is, to
-    // be given back row by row. A kingdom whose row the store holds at hand is taken from there.
+    // be given back row by row. A kingdom whose row's body the store holds at hand is read from there, as the store
+    // wrote or read it, without the database or a digest.
     template <class Record>
     void readOwnRow(Table table, Record& record) {
         if constexpr (std::is_same_v<Record, Kingdom>)
             if (const auto known = caches[table].rows.find(keyOf(record)); known != caches[table].rows.end())
-                if (const Kingdom* held = kingdomsAtHand.find(known->first, known->second.fingerprint)) {
-                    Kingdom stored = *held;
-                    stored.mail = std::move(record.mail);
-                    record = std::move(stored);
-                    return;
-                }
-        for (const RowRead& row : rowOf(table, keyOf(record))) {
+                if (const Bytes* held = kingdomsAtHand.find(known->first, known->second.fingerprint))
+                    if (std::optional<Kingdom> stored =
+                            WireReader::read<Kingdom>(std::span<const std::uint8_t>(*held).subspan(kDigestLength))) {
+                        stored->mail = std::move(record.mail);
+                        record = std::move(*stored);
+                        return;
+                    }
+        for (RowRead& row : rowOf(table, keyOf(record))) {
             try {
                 Record stored = recordOf<Record>(row.body, row.key);
                 if constexpr (std::is_same_v<Record, Account>)
@@ -402,7 +405,7 @@ struct Database : OpenDatabase {
                     known != caches[table].rows.end() ? known->second.fingerprint : fingerprintOf(stored);
                 remember(table, row.key, {row.owner, row.position, fingerprint});
                 if constexpr (std::is_same_v<Record, Kingdom>)
-                    kingdomsAtHand.hold(row.key, fingerprint, stored);
+                    kingdomsAtHand.keep(row.key, fingerprint, std::move(row.body));
                 record = std::move(stored);
             } catch (const DamagedRow& damaged) {
                 // Damaged since it was written: it is set aside at the next start.
@@ -691,16 +694,8 @@ struct Database : OpenDatabase {
         return differs;
     }
 
-    template <class Record>
-    auto& atHandOf() {
-        if constexpr (std::is_same_v<Record, Kingdom>)
-            return kingdomsAtHand;
-        else
-            return worldAtHand;
-    }
-
     std::array<Cache, kTables> caches;
-    AtHand<Kingdom, 16> kingdomsAtHand;
+    AtHand<Bytes, 16> kingdomsAtHand;
     AtHand<World, 1> worldAtHand;
     std::vector<Undo> journal;
     std::array<ListPlaces<std::string>, kTables> places;
