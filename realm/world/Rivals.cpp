@@ -4,7 +4,10 @@
 #include "realm/world/Dice.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
+#include <ranges>
 #include <string>
 
 namespace realm {
@@ -229,6 +232,10 @@ void seedZone(World& world, const Tables& tables, int zone, Dice& dice, Time now
 // A battle takes a line that lost every soldier off its hero; a rival's hero gets each line of his class back, empty,
 // for it to regrow as any other, in the order of the lines. Whether that changed the hero.
 bool restoreLines(Hero& hero, int classNumber) {
+    // Most heroes hold each of their lines in its place already.
+    const auto inItsPlace = [&](int line) { return hero.troops[static_cast<std::size_t>(line)].line == line; };
+    if (hero.troops.size() == kLines && std::ranges::all_of(std::views::iota(0, kLines), inItsPlace))
+        return false;
     const int* types = lineTypesOf(classNumber);
     bool restored = false;
     for (int line = 0; line < kLines; ++line)
@@ -296,15 +303,36 @@ const RivalGrowth& growthOf(const World& world, const Tables& tables, int rivalC
                                           .fullLine = record["troops"]});
 }
 
+constexpr auto kCommonStocksInOrder = [] {
+    std::array<int, std::size(kCommonStocks)> types{};
+    std::ranges::copy(kCommonStocks, types.begin());
+    std::ranges::sort(types);
+    return types;
+}();
+
+// Regrows each common stock of a city, one that it lacks added empty to regrow as the others; whether that changed
+// any. The stocks are kept in the order of their types, so one walk along them finds each.
+bool regrowStocks(Amounts& stocks, const RivalGrowth& growth, Time hours) {
+    bool changed = false;
+    auto stock = stocks.begin();
+    for (const int type : kCommonStocksInOrder) {
+        while (stock != stocks.end() && stock->first < type)
+            ++stock;
+        if (stock == stocks.end() || stock->first != type) {
+            stock = stocks.emplace_hint(stock, type, 0);
+            changed = true;
+        }
+        changed |= regrow(stock->second, growth.fullStock, growth.percent, hours);
+        ++stock;
+    }
+    return changed;
+}
+
 // Regrows the rival by so many hours; whether that changed it.
 bool regrowFor(Kingdom& rival, const RivalGrowth& growth, Time hours) {
     bool changed = false;
     for (City& city : rival.cities) {
-        for (int type : kCommonStocks) {
-            const auto [stock, added] = city.resources.try_emplace(type, 0);
-            changed |= added;
-            changed |= regrow(stock->second, growth.fullStock, growth.percent, hours);
-        }
+        changed |= regrowStocks(city.resources, growth, hours);
         for (Hero& hero : city.heroes) {
             changed |= restoreLines(hero, rival.rival.rivalClass);
             for (TroopLine& line : hero.troops)
