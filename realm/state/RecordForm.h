@@ -335,9 +335,12 @@ public:
                 }
             }
         } else if constexpr (std::is_same_v<T, SFSArray>) {
-            const NSData bytes = value.toBinary();
-            append(bytes.bytes());
-            mayNotReadBack_ |= !value.readsBackWhole();
+            if (const std::optional<NSData> whole = value.toBinaryReadingBack()) {
+                append(whole->bytes());
+            } else {
+                append(value.toBinary().bytes());
+                mayNotReadBack_ = true;
+            }
         } else if constexpr (isSealed<T>) {
             if (const std::span<const std::uint8_t> sealed = value.bytes(); !sealed.empty())
                 append(sealed);
@@ -665,11 +668,10 @@ private:
         } else if constexpr (isSealed<T>) {
             if (takeOffered(value))
                 return;
-            const std::size_t from = at_;
             auto made = *value;
             read(made);
             if (whole_)
-                value = T(std::move(made), bytes_.subspan(from, at_ - from));
+                value = T(std::move(made));
         } else if constexpr (std::ranges::range<T>) {
             if (!type(SFSDataType::Array))
                 return;

@@ -20,9 +20,10 @@ namespace realm {
 
 // The bytes that a row holds a sealed value in, where the value has them: a text or a list as the wire form writes it.
 // None where the form cannot carry it (too long), or where its bytes would not read back as the value (a list nested
-// deeper than a reader goes), so that whoever writes it finds that out as before. Bytes that the value was read from
-// and that it writes out the same are taken as read back: the value is what they read as.
-inline std::optional<NSData> sealedForm(const std::string& text, std::span<const std::uint8_t> = {}) {
+// deeper than a reader goes), so that whoever writes it finds that out as before. A value read from a row has the
+// bytes it writes out as, which a row that held it otherwise does not, so that such a row still reads as not what it
+// was written as.
+inline std::optional<NSData> sealedForm(const std::string& text) {
     if (text.size() > kLongestWireSize)
         return std::nullopt;
     std::vector<std::uint8_t> bytes(3 + text.size());
@@ -32,16 +33,12 @@ inline std::optional<NSData> sealedForm(const std::string& text, std::span<const
     std::ranges::copy(text, bytes.begin() + 3);
     return NSData(std::move(bytes));
 }
-inline std::optional<NSData> sealedForm(const SFSArray& list, std::span<const std::uint8_t> readFrom = {}) {
-    std::optional<NSData> bytes;
+inline std::optional<NSData> sealedForm(const SFSArray& list) {
     try {
-        bytes = list.toBinary();
+        return list.toBinaryReadingBack();
     } catch (const WireOverflow&) {
         return std::nullopt;
     }
-    if (!readFrom.empty() && std::ranges::equal(bytes->bytes(), readFrom))
-        return bytes;
-    return list.readsBackWhole() ? bytes : std::nullopt;
 }
 
 // Made once, with its fingerprint, and shared by every copy of the record that holds it, so a commit that compares the
@@ -54,10 +51,6 @@ class Sealed {
 public:
     Sealed() = default;
     Sealed(T value) : held_(std::make_shared<const Held>(std::move(value))) {}
-    // A value read from these bytes: they are its own where it writes them out the same, so that a row that held them
-    // otherwise still reads as not what it was written as.
-    Sealed(T value, std::span<const std::uint8_t> readFrom)
-        : held_(std::make_shared<const Held>(std::move(value), readFrom)) {}
 
     const T& operator*() const { return held_ ? held_->value : none().value; }
     const T* operator->() const { return &**this; }
@@ -82,9 +75,6 @@ public:
 private:
     struct Held {
         explicit Held(T made) : value(std::move(made)), fingerprint(fingerprintOf(value)) {}
-        Held(T made, std::span<const std::uint8_t> readFrom)
-            : value(std::move(made)), fingerprint(fingerprintOf(value)), made(true),
-              bytes(sealedForm(value, readFrom)) {}
         static std::uint64_t fingerprintOf(const T& value) {
             Fingerprint print;
             print.add(value);

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -17,32 +19,35 @@ constexpr int kMaxDepth = 64;
 
 constexpr std::size_t kEmptyContainerSize = 3;
 
-// What a value takes on the wire, so that its bytes are written into a buffer made once at their full length.
-std::size_t encodedSize(const SFSDataWrapper& value);
+// What a value takes on the wire, so that its bytes are written into a buffer made once at their full length; and
+// the depth of the deepest list or record within it, the value itself at the depth given.
+std::size_t encodedSize(const SFSDataWrapper& value, int depth, int& deepest);
 
-std::size_t encodedSize(const SFSArray& array) {
+std::size_t encodedSize(const SFSArray& array, int depth, int& deepest) {
+    deepest = std::max(deepest, depth);
     std::size_t size = 2;
     for (const SFSDataWrapper& value : array)
-        size += encodedSize(value);
+        size += encodedSize(value, depth + 1, deepest);
     return size;
 }
 
-std::size_t encodedSize(const SFSObject& object) {
+std::size_t encodedSize(const SFSObject& object, int depth, int& deepest) {
+    deepest = std::max(deepest, depth);
     std::size_t size = 2;
     for (const auto& [key, value] : object)
-        size += 2 + key.size() + encodedSize(value);
+        size += 2 + key.size() + encodedSize(value, depth + 1, deepest);
     return size;
 }
 
-std::size_t encodedSize(const SFSDataWrapper& value) {
+std::size_t encodedSize(const SFSDataWrapper& value, int depth, int& deepest) {
     switch (value.type()) {
     case SFSDataType::Byte: return 1 + 1;
     case SFSDataType::Short: return 1 + 2;
     case SFSDataType::Int: return 1 + 4;
     case SFSDataType::Long: return 1 + 8;
     case SFSDataType::UtfString: return 1 + 2 + value.text().size();
-    case SFSDataType::Array: return 1 + encodedSize(*value.array());
-    case SFSDataType::Object: return 1 + encodedSize(*value.object());
+    case SFSDataType::Array: return 1 + encodedSize(*value.array(), depth, deepest);
+    case SFSDataType::Object: return 1 + encodedSize(*value.object(), depth, deepest);
     default: return 1;
     }
 }
@@ -109,34 +114,16 @@ private:
     std::uint8_t* at_;
 };
 
-// Whether no list or record within the value lies deeper than the decoder reads, the value itself at that depth.
-bool nestsWithin(const SFSDataWrapper& value, int depth);
-
-bool nestsWithin(const SFSArray& array, int depth) {
-    return depth <= kMaxDepth &&
-           std::ranges::all_of(array, [&](const SFSDataWrapper& value) { return nestsWithin(value, depth + 1); });
-}
-
-bool nestsWithin(const SFSObject& object, int depth) {
-    return depth <= kMaxDepth &&
-           std::ranges::all_of(object, [&](const auto& entry) { return nestsWithin(entry.second, depth + 1); });
-}
-
-bool nestsWithin(const SFSDataWrapper& value, int depth) {
-    if (const SFSArray* array = value.array())
-        return nestsWithin(*array, depth);
-    if (const SFSObject* object = value.object())
-        return nestsWithin(*object, depth);
-    return true;
-}
-
+// The bytes, and whether they read back as the container: not where something within it nests deeper than the
+// decoder reads.
 template <class Container>
-NSData encoded(const Container& top, SFSDataType type) {
-    std::vector<std::uint8_t> bytes(1 + encodedSize(top));
+std::pair<NSData, bool> encoded(const Container& top, SFSDataType type) {
+    int deepest = 0;
+    std::vector<std::uint8_t> bytes(1 + encodedSize(top, 1, deepest));
     Encoder encoder(bytes.data());
     encoder.type(type);
     encoder.entries(top);
-    return NSData(std::move(bytes));
+    return {NSData(std::move(bytes)), deepest <= kMaxDepth};
 }
 
 } // namespace
@@ -322,15 +309,16 @@ private:
 };
 
 NSData SFSArray::toBinary() const {
-    return encoded(*this, SFSDataType::Array);
+    return encoded(*this, SFSDataType::Array).first;
+}
+
+std::optional<NSData> SFSArray::toBinaryReadingBack() const {
+    auto [bytes, whole] = encoded(*this, SFSDataType::Array);
+    return whole ? std::optional<NSData>(std::move(bytes)) : std::nullopt;
 }
 
 NSData SFSObject::toBinary() const {
-    return encoded(*this, SFSDataType::Object);
-}
-
-bool SFSArray::readsBackWhole() const {
-    return nestsWithin(*this, 1);
+    return encoded(*this, SFSDataType::Object).first;
 }
 
 SFSArray SFSArray::newFromBinaryData(std::span<const std::uint8_t> bytes) {

@@ -33,8 +33,9 @@ public:
     static SFSArray newFromBinaryData(std::span<const std::uint8_t> bytes);
     // Throws WireOverflow where a text, list or record is longer than the form carries.
     NSData toBinary() const;
-    // Whether its byte form reads back as it: every value does, but lists and records nested deeper than a reader goes.
-    bool readsBackWhole() const;
+    // The same, where the bytes read back as the list; none where lists or records nest deeper than a reader goes,
+    // which every other value does.
+    std::optional<NSData> toBinaryReadingBack() const;
     // A readable form for logs and test failures.
     std::string getDump() const;
     // The byte form as hexadecimal pairs: "12 00 00".

@@ -78,9 +78,9 @@ TEST(BinaryForm, NestingIsLimited) {
     EXPECT_TRUE(SFSArray::newFromBinaryData(nestedArrays(100'000)).empty());
 }
 
-// A list tells whether its byte form reads back as it without being read: only nesting too deep keeps it from that,
-// through lists and records alike, however deep the deepest lies among its values.
-TEST(BinaryForm, AListKnowsWhetherItReadsBackWhole) {
+// A list tells as it is written whether its byte form reads back as it, without its being read: only nesting too deep
+// keeps it from that, through lists and records alike, however deep the deepest lies among its values.
+TEST(BinaryForm, AListTellsAsItIsWrittenWhetherItReadsBack) {
     for (const bool throughRecords : {false, true}) {
         for (int depth = 60; depth <= 68; ++depth) {
             SFSArray list{Int(depth), Utf("deepest")};
@@ -94,7 +94,10 @@ TEST(BinaryForm, AListKnowsWhetherItReadsBackWhole) {
             }
             const bool readsBack = SFSArray::newFromBinaryData(list.toBinary()) == list;
             EXPECT_EQ(readsBack, depth <= 64) << depth;
-            EXPECT_EQ(list.readsBackWhole(), readsBack) << depth << (throughRecords ? " through records" : "");
+            const std::optional<NSData> whole = list.toBinaryReadingBack();
+            EXPECT_EQ(whole.has_value(), readsBack) << depth << (throughRecords ? " through records" : "");
+            if (whole)
+                EXPECT_EQ(*whole, list.toBinary());
         }
     }
 }
