@@ -117,7 +117,8 @@ void UI_FullPopupBuffList::setListPositionWithBuffType(int buffType) {
             continue;
         const Rect view = list_->getBoundaryRect();
         const float middle = list_->toLocal(row->toWorld(row->contentSize().centre())).y;
-        list_->setPosition({list_->position().x, view.y + static_cast<float>(visibleHeight_ / 2) - middle});
+        const int halfVisible = visibleHeight_ / 2; // in whole points
+        list_->setPosition({list_->position().x, view.y + static_cast<float>(halfVisible) - middle});
         list_->fixPosition();
         return;
     }
