@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <limits>
 #include <new>
 #include <stdexcept>
 #include <vector>
@@ -31,6 +32,10 @@ struct LogFile {
     std::vector<std::uint8_t> held;
     sqlite3_int64 heldAt = 0;
     bool endsACommit = false; // the frame whose header was written last ends a commit
+    // Where what the system already holds of this log ends. A write below it rewrites a frame that is already there,
+    // as SQLite does when it mends the checksums of a commit after its last frame: it goes to the system at once, for
+    // nothing may wait behind the frame that ends a commit.
+    sqlite3_int64 writtenEnd = 0;
 
     int write(const void* bytes, int size, sqlite3_int64 at) {
         writesMade.fetch_add(1, std::memory_order_relaxed);
@@ -40,6 +45,7 @@ struct LogFile {
         if (held.empty())
             return SQLITE_OK;
         const int result = write(held.data(), static_cast<int>(held.size()), heldAt);
+        writtenEnd = std::max(writtenEnd, heldAt + static_cast<sqlite3_int64>(held.size()));
         held.clear();
         return result;
     }
@@ -62,6 +68,15 @@ bool endsACommit(const void* frameHeader) {
 
 int logWrite(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at) {
     LogFile& log = logOf(file);
+    // A log begins again with its header: what lay beyond it is no longer read.
+    if (at == 0)
+        log.writtenEnd = 0;
+    if (at < log.writtenEnd) {
+        if (const int result = log.writeHeld(); result != SQLITE_OK)
+            return result;
+        log.endsACommit = false;
+        return log.write(bytes, size, at);
+    }
     const auto adding = static_cast<std::size_t>(std::max(size, 0));
     const bool followsOn = !log.held.empty() && at == log.heldAt + static_cast<sqlite3_int64>(log.held.size()) &&
                            log.held.size() + adding <= kMostHeld;
@@ -73,8 +88,10 @@ int logWrite(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at) 
     // A frame's header says whether the frame ends a commit; its page follows it.
     const bool commitIsWhole = log.endsACommit && size != kFrameHeaderBytes;
     log.endsACommit = size == kFrameHeaderBytes && endsACommit(bytes);
-    if (adding > kMostHeld)
+    if (adding > kMostHeld) {
+        log.writtenEnd = std::max(log.writtenEnd, at + size);
         return log.write(bytes, size, at);
+    }
     const auto* from = static_cast<const std::uint8_t*>(bytes);
     log.held.insert(log.held.end(), from, from + adding);
     return commitIsWhole ? log.writeHeld() : SQLITE_OK;
@@ -174,6 +191,9 @@ int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
         file->pMethods = nullptr;
         return result;
     }
+    // What a log already holds may be rewritten: written at once.
+    if (log->system->pMethods->xFileSize(log->system, &log->writtenEnd) != SQLITE_OK)
+        log->writtenEnd = std::numeric_limits<sqlite3_int64>::max();
     log->base.pMethods = &kLogMethods;
     return SQLITE_OK;
 }

@@ -316,6 +316,41 @@ TEST(RealmStore, ACommitGoesIntoTheLogInOneWrite) {
     EXPECT_TRUE(Store(file).load() == world);
 }
 
+// A commit too large for SQLite's page cache spills frames into the log before its end, writes them again at its end
+// and then mends the checksums of those frames, after the frame that ends the commit: those writes too are in the
+// log's file when the commit returns, so a copy taken then, as a realm killed then leaves its files, holds the commit.
+TEST(RealmStore, ACommitThatMendsItsFramesAfterItsLastIsWholeInTheLogWhenItReturns) {
+    const fs::path folder = freshFolder();
+    const fs::path file = folder / "realm.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, store::logWritingLayer()),
+              SQLITE_OK);
+    const auto run = [&](const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); };
+    ASSERT_EQ(run("PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                  "PRAGMA wal_autocheckpoint = 0; PRAGMA cache_size = 10; CREATE TABLE rows (id INTEGER PRIMARY KEY, "
+                  "body BLOB NOT NULL)"),
+              SQLITE_OK);
+    ASSERT_EQ(
+        run("BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+            "INSERT INTO rows SELECT i, zeroblob(300) FROM n; UPDATE rows SET body = zeroblob(301) WHERE id <= 40; "
+            "COMMIT"),
+        SQLITE_OK);
+    const fs::path copy = folder / "copy.db";
+    fs::copy_file(file, copy);
+    fs::copy_file(file.string() + "-wal", copy.string() + "-wal");
+    sqlite3* copied = nullptr;
+    ASSERT_EQ(sqlite3_open(copy.c_str(), &copied), SQLITE_OK);
+    sqlite3_stmt* count = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(copied, "SELECT count(*), sum(length(body)) FROM rows", -1, &count, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 400);
+    EXPECT_EQ(sqlite3_column_int(count, 1), 400 * 300 + 40);
+    sqlite3_finalize(count);
+    sqlite3_close(copied);
+    sqlite3_close(db);
+}
+
 // A save made with pages of another size keeps them, and is read and written as any.
 TEST(RealmStore, ASaveOfLargerPagesKeepsThemAndReadsAsItWasWritten) {
     const fs::path file = freshFolder() / "realm.db";
