@@ -122,9 +122,10 @@ bool answersApplicants(const Alliance& alliance) {
 }
 
 // The rivals' alliances of the zone that go looking for members: those that choose whom they take, while they have
-// room; in the order of the alliances' list. Each is led by a rival of the zone, a member of it, so they are found
-// from the zone's rivals rather than by a walk through every alliance, which an unallied ruler's every read of its
-// alliance screen would cost once those alliances are full.
+// room; by id, the order in which they were founded, and never by where their records lie, which differs from one
+// run to the next and would steer the draw among them. Each is led by a rival of the zone, a member of it, so they are
+// found from the zone's rivals rather than by a walk through every alliance, which an unallied ruler's every read of
+// its alliance screen would cost once those alliances are full.
 std::vector<const Alliance*> lookingForMembers(const World& world, const Tables& tables, int zone) {
     std::vector<const Alliance*> hosts;
     for (const Kingdom& rival : world.rivals) {
@@ -135,7 +136,7 @@ std::vector<const Alliance*> lookingForMembers(const World& world, const Tables&
             !alliance->admitsFreely && !isFull(tables, *alliance) && isRival(world, rival.id))
             hosts.push_back(alliance);
     }
-    std::ranges::sort(hosts);
+    std::ranges::sort(hosts, {}, &Alliance::id);
     return hosts;
 }
 

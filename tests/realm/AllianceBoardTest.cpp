@@ -7,6 +7,9 @@
 #include "tests/realm/Client.h"
 
 #include <deque>
+#include <memory>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -223,6 +226,30 @@ TEST_F(RealmAllianceBoards, ARulerWhoseRivalsInvitationGaveWayIsInvitedAgain) {
     readAlliance(player);
     EXPECT_EQ(player.kingdom().mail.size(), 2U) << "once while it stands";
     EXPECT_EQ(send("guild.join", {Long(host->id)}).error(), 0);
+}
+
+// Which rivals' alliance invites a ruler is the realm's draw for the ruler alone: realms of one seed, made one after
+// another in one process while others live and go, their alliances wherever memory then puts them, invite it from
+// the same alliance.
+TEST(RealmInvitations, TheAllianceThatInvitesARulerIsTheSameForASeedWhereverItsRecordLies) {
+    std::vector<std::unique_ptr<Realm>> realms;
+    std::set<Id> hosts;
+    for (int n = 0; n < 6; ++n) {
+        if (n % 3 == 2)
+            realms.front().reset();
+        Realm& realm = *realms.emplace_back(std::make_unique<Realm>(seeded(7)));
+        Client player{realm};
+        player.logIn();
+        City& city = player.city();
+        city.buildings.push_back(Building{.id = city.nextBuildingId++, .type = 18, .level = 1, .x = 20, .y = 20});
+        ASSERT_EQ(player.send("country.info.guild", {Long(player.kingdomId), Long(-1)}).error(), 0);
+        ASSERT_EQ(player.kingdom().mail.size(), 1U);
+        const Alliance* host = invitingAlliance(realm.world, player.kingdom(), player.kingdom().mail.front());
+        ASSERT_NE(host, nullptr);
+        hosts.insert(host->id);
+        std::erase(realms, nullptr);
+    }
+    EXPECT_EQ(hosts.size(), 1U);
 }
 
 TEST_F(RealmAllianceBoards, ADescriptionIsKeptCleanedAndBounded) {
