@@ -594,6 +594,7 @@ struct Rankings {
     std::unordered_map<Id, RankedAlliance> allianceStandings;    // where each alliance stood, and in which zone
     std::map<int, std::vector<AllianceStanding>> allianceOrders; // by zone: its alliances, the first first
     std::uint64_t alliancesPlaced = 0; // how many times an alliance was put in its place, since the realm started
+    std::uint64_t alliancesSummed = 0; // how many times an alliance's points were summed, since the realm started
 
     bool operator==(const Rankings&) const { return true; }
 };

@@ -612,6 +612,7 @@ namespace {
 
 // The sum of the members' medals, in 64 bits: a few members near the largest count would pass it.
 std::int64_t medalsOf(const World& world, const Alliance& alliance) {
+    ++world.rankings.alliancesSummed;
     std::int64_t points = 0;
     for (const AllianceMember& member : alliance.members)
         if (const Kingdom* kingdom = findKingdom(world, member.kingdom))

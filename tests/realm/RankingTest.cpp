@@ -3,7 +3,6 @@
 #include "tests/realm/Client.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <random>
@@ -98,8 +97,8 @@ TEST_F(RealmRankings, ACallerAsksOnlyForItsOwnKingdomAndTheRealmsPageSize) {
 }
 
 // Each rank once weighed every other alliance by points found by walking every account: hundreds of alliances took
-// the realm seconds a page. A thousand of them are ranked in well under a second, even in a build without
-// optimisation; weighing each against all took over two.
+// the realm seconds a page, as it summed every alliance's points once for each. A page of a thousand sums each about
+// once.
 TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
     constexpr int kAlliances = 1000;
     constexpr int kMembers = 3;
@@ -116,16 +115,16 @@ TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
         }
     }
     ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
-    const auto started = std::chrono::steady_clock::now();
+    const std::uint64_t summed = world.rankings.alliancesSummed;
     const Reply reply = player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(1)});
-    const auto took = std::chrono::steady_clock::now() - started;
     ASSERT_EQ(reply.error(), 0);
     const Rows rows = reply.body().getRows(0);
     ASSERT_EQ(rows.size(), 20);
     for (int place = 0; place < rows.size(); ++place)
         EXPECT_EQ(rows[place].getInt(8), place + 1);
     EXPECT_GT(reply.body().getInt(1), kAlliances);
-    EXPECT_LT(took, std::chrono::seconds(1));
+    EXPECT_LE(world.rankings.alliancesSummed - summed, 3 * world.allianceBook.alliances.size())
+        << "each alliance's points summed a few times, not once for every other";
 }
 
 // The ranking is made once and read by the requests after it; a change to what it ranks on is seen at once.
@@ -242,7 +241,8 @@ TEST_F(RealmRankings, MembersNearTheLargestCountLeadTheirZoneAndShowTheLargest) 
 }
 
 // A thousand alliances, each one's rank read on its own as the rows of a thousand answers read them: weighing each
-// against all took seconds; reading a ranking made once takes a small part of one.
+// against all summed a million alliances' points and took seconds; a ranking made once sums each about twice, once
+// for the ranking and once to see that it still stands as ranked.
 TEST_F(RealmRankings, ManyAlliancesRanksReadOneByOneDoNotWeighEachAgainstAll) {
     constexpr int kAlliances = 1000;
     constexpr int kMembers = 3;
@@ -259,17 +259,17 @@ TEST_F(RealmRankings, ManyAlliancesRanksReadOneByOneDoNotWeighEachAgainstAll) {
         }
     }
     ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
-    const auto started = std::chrono::steady_clock::now();
+    const std::uint64_t summed = world.rankings.alliancesSummed;
     std::vector<int> ranks;
     for (const Alliance& alliance : world.allianceBook.alliances)
         if (alliance.zone == 1)
             ranks.push_back(rankOf(world, alliance));
-    const auto took = std::chrono::steady_clock::now() - started;
     std::ranges::sort(ranks);
     for (std::size_t at = 0; at < ranks.size(); ++at)
         ASSERT_EQ(ranks[at], static_cast<int>(at) + 1) << "one place each";
     EXPECT_GT(ranks.size(), kAlliances);
-    EXPECT_LT(took, std::chrono::milliseconds(250));
+    EXPECT_LE(world.rankings.alliancesSummed - summed, 3 * world.allianceBook.alliances.size())
+        << "each alliance's points summed a few times, not once for every other";
 }
 
 } // namespace
