@@ -17,6 +17,10 @@ using Calls = std::vector<AllianceCall>;
 // A place on the list by its position: for one in turn, the list's size for none.
 using Position = std::ptrdiff_t;
 constexpr Position kNoPlace = -1;
+// The least time a shown place stands: the clock's whole second. A share of the time cut to nothing, where more rounds
+// wait their turn than a place stands seconds, or a table that lets a place stand no time, would turn the places for
+// ever within one second.
+constexpr Time kLeastStand = 1;
 
 std::atomic<std::uint64_t> entriesLookedAt{0};
 std::atomic<std::uint64_t> placesTurned{0};
@@ -37,7 +41,9 @@ struct Taking {
 // turn changes it, since a list that many press turns hundreds of times in an hour, and each turn asked it all anew.
 class Turns {
 public:
-    Turns(Calls& list, Time stands, bool paced) : list_(list), stands_(stands), paced_(paced) { lookAgain(); }
+    Turns(Calls& list, Time stands, bool paced) : list_(list), stands_(std::max(stands, kLeastStand)), paced_(paced) {
+        lookAgain();
+    }
 
     // Each came in turn after those before it, so of those that gave way before, and of those that never did, the
     // first may take a stood place the soonest; the sooner of the two takes one, the first in turn of equals. On a
@@ -137,6 +143,7 @@ private:
         Time each = stands_;
         for (const Time least : leastShare_)
             each = std::min(each, least);
+        each = std::max(each, kLeastStand);
         taking.place = ring_[offset_];
         taking.at = std::max(changed_, at_(taking.place).at + each);
         return taking;
@@ -176,7 +183,7 @@ private:
     // and will be the latest shown, the others still within their time and shown before it. So it is, if the place's
     // kingdom was on the list once.
     bool keptInStep(const Taking& taking) const {
-        if (!taking.inPace || stands_ <= 0 || ring_.empty())
+        if (!taking.inPace || ring_.empty())
             return false;
         // Of those shown at the same second, the one before on the list is the one before in the ring.
         for (std::size_t other = 1; other < ring_.size(); ++other)

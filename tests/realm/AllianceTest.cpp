@@ -764,6 +764,53 @@ INSTANTIATE_TEST_SUITE_P(RealmWaitingLists, RealmTurnsAhead,
                                     (info.param.leaveOnceTheyGaveWay ? "ThatLeave" : "");
                          });
 
+// Tables whose rounds in turn outnumber the seconds that a shown place stands, or whose places stand no time at all,
+// left each in turn a share of no time, and the places turned for ever within one second. Whatever the tables say, a
+// place stands a second at least, every one waiting is shown in its turn, and looking again at the same second turns
+// nothing.
+TEST_F(RealmWholeTurns, AListTurnsInWholeSecondsWhateverItsTablesSay) {
+    constexpr int kPlaces = 4;
+    constexpr Time kSpan = 600;
+    changeSettings(realm, {{72, kPlaces}});
+    struct Rules {
+        Time standsFor = 0;
+        int waiting = 0;
+    };
+    for (const auto& [standsFor, waiting] : {Rules{3, 40}, Rules{1, 12}, Rules{0, 10}, Rules{-60, 10}}) {
+        SCOPED_TRACE(standsFor);
+        realm.tables.put(
+            content::Table::parse("R_Application", "lists:int\tturnedAwayWait:int\tstandsFor:int\tinTurn:int\n"
+                                                   "3\t3600\t" +
+                                                       std::to_string(standsFor) + "\t480\n"));
+        std::vector<AllianceCall>& list = findAlliance(realm.world, own)->applicants;
+        list.clear();
+        std::vector<Id> kingdoms;
+        for (int n = 0; n < kPlaces + waiting; ++n) {
+            kingdoms.push_back(90'000'000 + n);
+            list.push_back({.kingdom = kingdoms.back(), .at = now, .waitsItsTurn = n >= kPlaces});
+        }
+        const auto turnsTo = [&](Time at) {
+            const std::uint64_t before = waitingListLooks().turns;
+            passWaitingListTime(realm.world, realm.tables, own, at);
+            return waitingListLooks().turns - before;
+        };
+        const std::uint64_t turns = turnsTo(now + kSpan);
+        EXPECT_GE(turns, static_cast<std::uint64_t>(waiting));
+        EXPECT_LE(turns, static_cast<std::uint64_t>(kPlaces * kSpan)) << "each place stood a second at least";
+        const std::vector<AllianceCall>& after = findAlliance(realm.world, own)->applicants;
+        std::vector<Id> onTheList;
+        for (const AllianceCall& one : after)
+            onTheList.push_back(one.kingdom);
+        std::ranges::sort(onTheList);
+        EXPECT_EQ(onTheList, kingdoms) << "each still on the list, once";
+        EXPECT_EQ(std::ranges::count(after, false, &AllianceCall::waitsItsTurn), kPlaces);
+        EXPECT_TRUE(std::ranges::none_of(after, [](const AllianceCall& one) {
+            return one.waitsItsTurn && !one.gaveWay;
+        })) << "every one waiting was shown";
+        EXPECT_EQ(turnsTo(now + kSpan), 0U);
+    }
+}
+
 // Two lists that take the same applications, rejects and leavings, at the same seconds, the one looked at every half
 // minute and the other only as they come: their turns come out the same, so that how often the realm looks at a list
 // decides nothing of who is shown.
