@@ -97,33 +97,26 @@ int logWrite(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 at) 
     return commitIsWhole ? log.writeHeld() : SQLITE_OK;
 }
 
-int logRead(sqlite3_file* file, void* bytes, int size, sqlite3_int64 at) {
-    LogFile& log = logOf(file);
-    if (const int result = log.writeHeld(); result != SQLITE_OK)
-        return result;
-    return log.system->pMethods->xRead(log.system, bytes, size, at);
-}
+// A call that the log hands on to the system's file behind it, as it came: after the writes it holds, where the call
+// reads the file, asks its size, syncs or truncates it.
+template <auto Method, bool kAfterHeld>
+struct HandedOn;
 
-int logTruncate(sqlite3_file* file, sqlite3_int64 size) {
-    LogFile& log = logOf(file);
-    if (const int result = log.writeHeld(); result != SQLITE_OK)
-        return result;
-    return log.system->pMethods->xTruncate(log.system, size);
-}
+template <class... Args, int (*sqlite3_io_methods::*Method)(sqlite3_file*, Args...), bool kAfterHeld>
+struct HandedOn<Method, kAfterHeld> {
+    static int call(sqlite3_file* file, Args... args) {
+        LogFile& log = logOf(file);
+        if constexpr (kAfterHeld)
+            if (const int result = log.writeHeld(); result != SQLITE_OK)
+                return result;
+        return (log.system->pMethods->*Method)(log.system, args...);
+    }
+};
 
-int logSync(sqlite3_file* file, int flags) {
-    LogFile& log = logOf(file);
-    if (const int result = log.writeHeld(); result != SQLITE_OK)
-        return result;
-    return log.system->pMethods->xSync(log.system, flags);
-}
-
-int logFileSize(sqlite3_file* file, sqlite3_int64* size) {
-    LogFile& log = logOf(file);
-    if (const int result = log.writeHeld(); result != SQLITE_OK)
-        return result;
-    return log.system->pMethods->xFileSize(log.system, size);
-}
+template <auto Method>
+constexpr auto handedOn = &HandedOn<Method, false>::call;
+template <auto Method>
+constexpr auto handedOnAfterHeld = &HandedOn<Method, true>::call;
 
 int logClose(sqlite3_file* file) {
     LogFile& log = logOf(file);
@@ -133,46 +126,21 @@ int logClose(sqlite3_file* file) {
     return written != SQLITE_OK ? written : closed;
 }
 
-int logLock(sqlite3_file* file, int lock) {
-    sqlite3_file* system = logOf(file).system;
-    return system->pMethods->xLock(system, lock);
-}
-int logUnlock(sqlite3_file* file, int lock) {
-    sqlite3_file* system = logOf(file).system;
-    return system->pMethods->xUnlock(system, lock);
-}
-int logCheckReservedLock(sqlite3_file* file, int* reserved) {
-    sqlite3_file* system = logOf(file).system;
-    return system->pMethods->xCheckReservedLock(system, reserved);
-}
-int logFileControl(sqlite3_file* file, int operation, void* argument) {
-    sqlite3_file* system = logOf(file).system;
-    return system->pMethods->xFileControl(system, operation, argument);
-}
-int logSectorSize(sqlite3_file* file) {
-    sqlite3_file* system = logOf(file).system;
-    return system->pMethods->xSectorSize(system);
-}
-int logDeviceCharacteristics(sqlite3_file* file) {
-    sqlite3_file* system = logOf(file).system;
-    return system->pMethods->xDeviceCharacteristics(system);
-}
-
 // A log is never mapped or shared: those are the database file's.
 const sqlite3_io_methods kLogMethods = {
     .iVersion = 1,
     .xClose = logClose,
-    .xRead = logRead,
+    .xRead = handedOnAfterHeld<&sqlite3_io_methods::xRead>,
     .xWrite = logWrite,
-    .xTruncate = logTruncate,
-    .xSync = logSync,
-    .xFileSize = logFileSize,
-    .xLock = logLock,
-    .xUnlock = logUnlock,
-    .xCheckReservedLock = logCheckReservedLock,
-    .xFileControl = logFileControl,
-    .xSectorSize = logSectorSize,
-    .xDeviceCharacteristics = logDeviceCharacteristics,
+    .xTruncate = handedOnAfterHeld<&sqlite3_io_methods::xTruncate>,
+    .xSync = handedOnAfterHeld<&sqlite3_io_methods::xSync>,
+    .xFileSize = handedOnAfterHeld<&sqlite3_io_methods::xFileSize>,
+    .xLock = handedOn<&sqlite3_io_methods::xLock>,
+    .xUnlock = handedOn<&sqlite3_io_methods::xUnlock>,
+    .xCheckReservedLock = handedOn<&sqlite3_io_methods::xCheckReservedLock>,
+    .xFileControl = handedOn<&sqlite3_io_methods::xFileControl>,
+    .xSectorSize = handedOn<&sqlite3_io_methods::xSectorSize>,
+    .xDeviceCharacteristics = handedOn<&sqlite3_io_methods::xDeviceCharacteristics>,
 };
 
 // Every file but a log is the system layer's, in the buffer SQLite made for it.
