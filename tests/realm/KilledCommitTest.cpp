@@ -3,15 +3,11 @@
 // world's own, the letters of a mail box).
 #include "realm/state/Store.h"
 #include "tests/realm/Client.h"
+#include "tests/realm/KilledAtAFileSize.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -148,24 +144,15 @@ TEST_P(AKilledCommit, KeepsAllOfTheCommandOrNone) {
     for (std::uintmax_t step = 1; !lived && step < 100; ++step) {
         const fs::path killedIn = folder / "killed";
         copyFolder(first, killedIn);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const ChildEnd end = inAChildKilledAtItsLimit([&](const auto& end) {
             Realm realm(optionsIn(killedIn));
             Players players(realm);
-            const std::uintmax_t logged = sizeOr0(killedIn / "realm.db-wal");
-            std::signal(SIGXFSZ, SIG_DFL);
-            const rlimit room{.rlim_cur = logged + step * kStep, .rlim_max = RLIM_INFINITY};
-            ::setrlimit(RLIMIT_FSIZE, &room);
+            dieOnceAFileGrowsPast(sizeOr0(killedIn / "realm.db-wal") + step * kStep);
             killed.command(players);
-            ::_exit(testing::Test::HasFailure() ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        lived = WIFEXITED(status);
-        ASSERT_TRUE(lived || (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)) << "step " << step;
-        if (lived)
-            ASSERT_EQ(WEXITSTATUS(status), 0);
+            end();
+        });
+        ASSERT_NE(end, ChildEnd::Failed) << "step " << step;
+        lived = end == ChildEnd::CameToItsEnd;
         const World kept = saved(killedIn / "realm.db");
         const bool none = sameSave(kept, before);
         EXPECT_TRUE(none || sameSave(kept, after)) << "killed after " << step * kStep << " bytes of the log";

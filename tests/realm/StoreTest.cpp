@@ -1,5 +1,6 @@
 // The world's database: a row a record, only what changed written, all of a command or none of it.
 #include "tests/realm/Client.h"
+#include "tests/realm/KilledAtAFileSize.h"
 
 #include "realm/state/Database.h"
 #include "realm/state/Files.h"
@@ -12,12 +13,6 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-
-#include <csignal>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -1045,25 +1040,18 @@ TEST(RealmStore, ARealmKilledWhileItCopiesItsLogLosesNothing) {
             fs::remove(killed.string() + suffix);
         fs::copy_file(left, killed);
         fs::copy_file(left.string() + "-wal", killed.string() + "-wal");
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        const ChildEnd end = inAChildKilledAtItsLimit([&](const auto& end) {
             Store store(killed);
             World next = store.load();
             store.leaveTheLogForPauses();
             commitEveryKingdom(store, next);
-            std::signal(SIGXFSZ, SIG_DFL);
-            const rlimit room{.rlim_cur = fs::file_size(killed) + step * logged / 10, .rlim_max = RLIM_INFINITY};
-            ::setrlimit(RLIMIT_FSIZE, &room);
+            dieOnceAFileGrowsPast(fs::file_size(killed) + step * logged / 10);
             store.tidyTheLog();
-            ::_exit(testing::Test::HasFailure() || store.logTidiedBetweenCommands() != 1 ? 1 : 0);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        lived = WIFEXITED(status);
-        ASSERT_TRUE(lived || (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)) << "step " << step;
-        if (lived)
-            ASSERT_EQ(WEXITSTATUS(status), 0);
+            EXPECT_EQ(store.logTidiedBetweenCommands(), 1);
+            end();
+        });
+        ASSERT_NE(end, ChildEnd::Failed) << "step " << step;
+        lived = end == ChildEnd::CameToItsEnd;
         deaths += lived ? 0 : 1;
         EXPECT_TRUE(Store::read(killed) == world) << "killed at step " << step;
     }
