@@ -26,8 +26,7 @@ Options seeded(std::uint64_t seed) {
     return options;
 }
 
-class RealmAllianceBoards : public testing::Test {
-protected:
+struct RealmAllianceBoards : testing::Test {
     RealmAllianceBoards() { player.logIn(); }
 
     Reply send(std::string_view command, SFSArray rest = {}) {

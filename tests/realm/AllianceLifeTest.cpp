@@ -28,8 +28,7 @@ using namespace realm;
 
 constexpr Time kHour = 3600;
 
-class AllianceLife : public testing::Test {
-protected:
+struct AllianceLife : testing::Test {
     AllianceLife() { player.logIn(); }
 
     Reply send(std::string_view command, SFSArray rest = {}) {

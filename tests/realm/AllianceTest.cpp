@@ -77,8 +77,7 @@ TEST(RealmAlliances, ASavedWorldKeepsItsAlliancesAndAnOlderSaveGrowsThem) {
 }
 
 // The player stands in the first seeded alliance, beside its rivals.
-class RealmAlliance : public testing::Test {
-protected:
+struct RealmAlliance : testing::Test {
     RealmAlliance() { player.logIn(); }
 
     Alliance& first() { return realm.world.allianceBook.alliances.front(); }
@@ -166,8 +165,7 @@ TEST_F(RealmAlliance, PresentsAndTrapsGoOnlyToAnAlly) {
 }
 
 // The alliance commands, as a player of the first zone sends them.
-class RealmAllianceCommands : public RealmAlliance {
-protected:
+struct RealmAllianceCommands : RealmAlliance {
     Reply send(std::string_view command, SFSArray rest = {}) {
         SFSArray body{Long(player.kingdomId)};
         for (const SFSDataWrapper& value : rest)
@@ -313,8 +311,7 @@ TEST_F(RealmAllianceCommands, LeavingWaitsBeforeAnotherAndALeaderHandsOverFirst)
 }
 
 // A player's alliance, and rulers who apply to it and to others.
-class RealmWaitingLists : public testing::Test {
-protected:
+struct RealmWaitingLists : testing::Test {
     explicit RealmWaitingLists(bool lookAtEverything = true) : realm{optionsAt(now, lookAtEverything)} {
         leader.logIn();
         own = addAlliance(realm.world, leader, "Lantern Watch").id;
@@ -573,8 +570,7 @@ TEST_F(RealmWaitingLists, ARejectedApplicantWaitsBeforeItAppliesAgain) {
 
 // A list with its whole turn, among the hundreds of kingdoms that fill it: the store looks only at what each command
 // reached, as in a realm of many players.
-class RealmWholeTurns : public RealmWaitingLists {
-protected:
+struct RealmWholeTurns : RealmWaitingLists {
     RealmWholeTurns() : RealmWaitingLists(false) {}
 };
 

@@ -16,8 +16,7 @@ constexpr int kFootman = 1;
 constexpr int kFirstDungeon = 1;
 constexpr int kJewelDungeon = 18; // the eighth of a land
 
-class RealmBattles : public testing::Test {
-protected:
+struct RealmBattles : testing::Test {
     RealmBattles() {
         world.options.clock = [this] { return now; };
         player.logIn();

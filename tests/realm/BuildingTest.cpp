@@ -14,8 +14,7 @@ using namespace realm;
 
 constexpr int kFreeTile = 29; // in the empty quarter of a new city, clear of its blacksmith
 
-class RealmBuildings : public testing::Test {
-protected:
+struct RealmBuildings : testing::Test {
     RealmBuildings() {
         world.options.clock = [this] { return now; };
         player.logIn();
@@ -247,8 +246,7 @@ TEST_F(RealmBuildings, ATimeCutOrABonusThatIsNotTheRealmsIsRefused) {
 }
 
 // The castle's third manager slot is locked; the shipped tables open it with an item, or with its price in jewels.
-class RealmManagerSlots : public RealmBuildings {
-protected:
+struct RealmManagerSlots : RealmBuildings {
     Reply unlock(int type, int seen) { return player.sendForCity("city.capa.manager2", {Short(type), Int(seen)}); }
     int unlocked() { return player.city().unlockedManagerSlots[building::Castle]; }
 

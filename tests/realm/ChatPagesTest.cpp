@@ -71,8 +71,7 @@ struct Page {
     }
 };
 
-class RealmChatPages : public testing::Test {
-protected:
+struct RealmChatPages : testing::Test {
     RealmChatPages() {
         first.logIn();
         second.logIn();

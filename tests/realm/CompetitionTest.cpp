@@ -55,8 +55,7 @@ SFSArray layerSubmit(const Hero& hero, int fought = 0) {
     return body;
 }
 
-class RealmCompetitions : public testing::Test {
-protected:
+struct RealmCompetitions : testing::Test {
     RealmCompetitions() {
         world.options.clock = [this] { return now; };
         player.logIn();

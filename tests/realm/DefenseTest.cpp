@@ -8,8 +8,7 @@ constexpr int kTowerId = 901;
 constexpr int kTower = 11;
 constexpr int kScout = 5;
 
-class RealmDefense : public testing::Test {
-protected:
+struct RealmDefense : testing::Test {
     RealmDefense() {
         world.options.clock = [this] { return now; };
         player.logIn();

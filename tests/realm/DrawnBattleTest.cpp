@@ -40,8 +40,7 @@ int chartsIn(Row run) {
     return charts;
 }
 
-class RealmDrawnBattles : public HeroFixture {
-protected:
+struct RealmDrawnBattles : HeroFixture {
     Reply queryCity(const Hero& attacker, const Kingdom& rival) {
         return player.sendForCity("attack.city.q31",
                                   {Long(attacker.id), Long(rival.id), Long(rival.cities.front().id), Int(0), Int(0)});

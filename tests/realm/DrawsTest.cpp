@@ -132,8 +132,7 @@ TEST(UndoableDraws, ThreeCertificationsGiveAwayWhereEveryDrawStarts) {
         << "a merge at any second";
 }
 
-class RealmDraws : public HeroFixture {
-protected:
+struct RealmDraws : HeroFixture {
     RealmDraws() {
         for (Kingdom& rival : world.world.rivals)
             if (rival.zone == player.kingdom().zone && rivals_.size() < 2)

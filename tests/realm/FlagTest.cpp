@@ -10,8 +10,7 @@ constexpr int kNoRight = 2;
 constexpr int kStale = 3;
 constexpr int kNoFlag = -1;
 
-class RealmFlags : public testing::Test {
-protected:
+struct RealmFlags : testing::Test {
     RealmFlags() { player.logIn(); }
 
     int setting(int id) { return realm.tables["B_Setting"].find(id)["value"]; }

@@ -14,8 +14,7 @@ using namespace realm;
 constexpr int kAlreadyHelped = 1;
 constexpr int kNoLongerAllied = 2;
 
-class RealmForgeries : public testing::Test {
-protected:
+struct RealmForgeries : testing::Test {
     RealmForgeries() {
         player.logIn();
         Alliance& alliance = realm.world.allianceBook.alliances.front();

@@ -20,8 +20,7 @@ constexpr int kLetterBox = 50;
 constexpr int kLettersPerDay = 100;
 constexpr Time kDay = 24 * 3600;
 
-class RealmGrowth : public testing::Test {
-protected:
+struct RealmGrowth : testing::Test {
     RealmGrowth() {
         realm.options.clock = [this] { return now; };
         writer.logIn();

@@ -5,8 +5,7 @@
 
 inline constexpr int kFootman = 1; // the first soldier type
 
-class HeroFixture : public testing::Test {
-protected:
+struct HeroFixture : testing::Test {
     HeroFixture() {
         world.options.clock = [this] { return now; };
         player.logIn();

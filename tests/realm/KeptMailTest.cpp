@@ -56,8 +56,7 @@ Kingdom& rivalOfClass(Realm& realm, int rivalClass) {
     throw std::logic_error("no rival of the class");
 }
 
-class RealmKeptMail : public testing::Test {
-protected:
+struct RealmKeptMail : testing::Test {
     RealmKeptMail() { start(); }
 
     void start() {

@@ -13,8 +13,7 @@ constexpr int kRegenPeriod = 14400;
 // The columns of a land row.
 enum LandCol { Id_, CityType, Owner, Name, Cleared, Threat, Score, AreaLevel, Stage, Line0, RegenSince = 13 };
 
-class RealmLands : public testing::Test {
-protected:
+struct RealmLands : testing::Test {
     RealmLands() {
         world.options.clock = [this] { return now; };
         player.logIn();

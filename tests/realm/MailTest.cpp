@@ -27,8 +27,7 @@ SFSArray pageBody(int folder, SFSArray rest = {}) {
     return body;
 }
 
-class RealmMail : public testing::Test {
-protected:
+struct RealmMail : testing::Test {
     RealmMail() {
         world.options.clock = [this] { return now; };
         player.logIn();
@@ -176,8 +175,7 @@ TEST_F(RealmMail, TheArchiveKeepsNoMoreThanItsRoom) {
 }
 
 // The realm fights no battle itself: it takes the submit, and each side finds the report in its mail.
-class RealmBattleMail : public RealmMail {
-protected:
+struct RealmBattleMail : RealmMail {
     Hero& hero() { return player.city().heroes.front(); }
 
     // The submit of a fair client: the realm's own run of the battle, as the client sends it.

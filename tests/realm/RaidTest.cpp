@@ -49,8 +49,7 @@ World withoutRegrowth(World world) {
     return world;
 }
 
-class RealmRaids : public testing::Test {
-protected:
+struct RealmRaids : testing::Test {
     RealmRaids() {
         player.logIn();
         player.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};

@@ -16,8 +16,7 @@ using namespace realm;
 
 constexpr Time kStart = 1'800'000'000;
 
-class RealmRankings : public testing::Test {
-protected:
+struct RealmRankings : testing::Test {
     static Options seeded() {
         Options options = realmOptions();
         options.seed = 7;

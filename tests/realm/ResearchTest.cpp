@@ -7,8 +7,7 @@ using namespace realm;
 constexpr int kResearchCentre = 97;
 constexpr int kCentreId = 900;
 
-class RealmResearch : public testing::Test {
-protected:
+struct RealmResearch : testing::Test {
     RealmResearch() {
         world.options.clock = [this] { return now; };
         player.logIn();

@@ -387,8 +387,7 @@ TEST(RealmRivals, WhatACommandRegrewIsKept) {
     EXPECT_TRUE(Realm(options).world.rivals == regrown);
 }
 
-class RealmTargets : public testing::Test {
-protected:
+struct RealmTargets : testing::Test {
     RealmTargets() { player.logIn(); }
 
     Realm realm{seeded(7)};

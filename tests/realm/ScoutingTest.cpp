@@ -9,8 +9,7 @@ using namespace realm;
 
 constexpr int kScout = 5;
 
-class RealmScouting : public testing::Test {
-protected:
+struct RealmScouting : testing::Test {
     RealmScouting() {
         world.options.clock = [this] { return now; };
         scout.logIn();

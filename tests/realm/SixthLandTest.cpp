@@ -17,8 +17,7 @@ constexpr int kRegenSeconds = 3600;
 // The columns of a dungeon row.
 enum DungeonCol { Type = 1, Stage, Line0Count = 6, RegenBase = 20, RestStart, RestEnd };
 
-class RealmSixthLand : public testing::Test {
-protected:
+struct RealmSixthLand : testing::Test {
     RealmSixthLand() {
         world.options.clock = [this] { return now; };
         player.logIn();

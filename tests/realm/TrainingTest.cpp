@@ -12,8 +12,7 @@ constexpr int kDrillPermit = 42;
 constexpr int kHealersPermit = 44;
 enum SlotCol { kSlotType = 2, kSlotCount = 3, kOpenForGood = 6 };
 
-class Training : public testing::Test {
-protected:
+struct Training : testing::Test {
     Training() {
         options.clock = [this] { return now; };
         realm = std::make_unique<Realm>(options);
@@ -196,8 +195,7 @@ TEST(RealmSoldiers, TheWoundedLieDownOnlyWhileThereAreBeds) {
     EXPECT_FALSE(city.soldiers.contains(kMilitia));
 }
 
-class Academy : public Training {
-protected:
+struct Academy : Training {
     Academy() {
         player->kingdom().specialty = resource::Steel;
         City& city = player->city();

@@ -51,8 +51,7 @@ std::filesystem::path tablesWithoutStorageByResource() {
     return folder;
 }
 
-class RealmTransfers : public testing::Test {
-protected:
+struct RealmTransfers : testing::Test {
     RealmTransfers() {
         player.logIn();
         City second = player.city();

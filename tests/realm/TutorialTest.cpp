@@ -9,8 +9,7 @@ constexpr int kTutorialFinishedColumn = 18;
 constexpr int kFirstChapter = 8100;
 constexpr const char* kDevice = "device-0123456789";
 
-class RealmTutorials : public testing::Test {
-protected:
+struct RealmTutorials : testing::Test {
     RealmTutorials() { player.logIn(); }
 
     static Options newPlayers() {
@@ -146,8 +145,7 @@ TEST_F(RealmTutorials, GoingIntoTheSixthLandMovesItsChapterThroughTheGate) {
 
 // A chapter whose step makes something that a second go would not find to make is kept at that step by the request
 // that makes it, so that a restart takes the chapter up after it; the pair the request carries is only a claim.
-class RealmChapterSteps : public testing::Test {
-protected:
+struct RealmChapterSteps : testing::Test {
     RealmChapterSteps() {
         player.logIn();
         City second = player.city();

@@ -20,8 +20,7 @@ Options at(const Time& now, const std::filesystem::path& saveFile = {}) {
 
 // A player of the first zone who has joined a seeded alliance of rivals. A refusal puts the realm's world back as it
 // was, so the test keeps ids and looks the records up again.
-class RealmVisits : public testing::Test {
-protected:
+struct RealmVisits : testing::Test {
     RealmVisits() {
         player.logIn();
         for (const Alliance& each : realm.world.allianceBook.alliances)
