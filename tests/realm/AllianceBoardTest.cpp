@@ -29,7 +29,7 @@ Options seeded(std::uint64_t seed) {
 struct RealmAllianceBoards : testing::Test {
     RealmAllianceBoards() { player.logIn(); }
 
-    Reply send(std::string_view command, SFSArray rest = {}) {
+    Reply send(std::string_view command, const SFSArray& rest = {}) {
         SFSArray body{Long(player.kingdomId)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);
@@ -355,7 +355,7 @@ TEST(RealmSightings, ARivalIsSeenWhenItInvitesOrAnswers) {
 
     // Its answer to an application, by letter, likewise.
     ASSERT_EQ(send("guild.leave", {Long(hostId)}).error(), 0);
-    now += 3600 * realm.tables.setting(187);
+    now += Time{3600} * realm.tables.setting(187);
     const Alliance& choosy = *std::ranges::find_if(realm.world.allianceBook.alliances, [&](const Alliance& one) {
         return !one.admitsFreely && one.leader != leader && isRival(realm.world, one.leader);
     });

@@ -31,7 +31,7 @@ constexpr Time kHour = 3600;
 struct AllianceLife : testing::Test {
     AllianceLife() { player.logIn(); }
 
-    Reply send(std::string_view command, SFSArray rest = {}) {
+    Reply send(std::string_view command, const SFSArray& rest = {}) {
         SFSArray body{Long(player.kingdomId)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);
@@ -214,9 +214,11 @@ struct SeedForetelling {
         constexpr std::uint64_t kInvitationAnswerStream = 0x1B7A;
         Dice dice(streamOf(kInvitationAnswerStream, rival * 31 + founder));
         int draw = dice.between(1, total);
-        for (const content::Record& row : tables["R_InvitationAnswer"].records())
-            if ((draw -= row["chance"]) <= 0)
+        for (const content::Record& row : tables["R_InvitationAnswer"].records()) {
+            draw -= row["chance"];
+            if (draw <= 0)
                 return row["accepted"] > 0;
+        }
         return false;
     }
     // Of the rivals who stand alone, in the order of their ids.
@@ -409,7 +411,7 @@ struct HandedToARival {
             EXPECT_EQ(send("guild.admin.invite", {Long(alliance), Long(rival)}).error(), 0);
         return 0;
     }
-    Reply send(std::string_view command, SFSArray rest) {
+    Reply send(std::string_view command, const SFSArray& rest) {
         SFSArray body{Long(founder.kingdomId)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);
@@ -483,7 +485,7 @@ TEST_F(AllianceLife, ARivalThatLedAPlayersAllianceInAnOlderSaveLetsItGo) {
     std::erase_if(findAlliance(realm.world, left.alliance)->members,
                   [&](const AllianceMember& member) { return member.kingdom == founder.kingdomId; });
     Time waited = 0;
-    for (; waited < 14 * 24 * kHour && findAlliance(std::as_const(realm.world), left.alliance); waited += kHour) {
+    for (; waited < Time{14} * 24 * kHour && findAlliance(std::as_const(realm.world), left.alliance); waited += kHour) {
         now += kHour;
         ASSERT_EQ(other.send("guild.info.member", {Long(other.kingdomId), Long(left.alliance)}).error(), 0);
     }
@@ -715,7 +717,7 @@ struct OwnRealm {
         player = std::make_unique<Client>(*realm);
         player->logIn();
     }
-    Reply send(std::string_view command, SFSArray rest = {}) {
+    Reply send(std::string_view command, const SFSArray& rest = {}) {
         SFSArray body{Long(player->kingdomId)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);

@@ -166,7 +166,7 @@ TEST_F(RealmAlliance, PresentsAndTrapsGoOnlyToAnAlly) {
 
 // The alliance commands, as a player of the first zone sends them.
 struct RealmAllianceCommands : RealmAlliance {
-    Reply send(std::string_view command, SFSArray rest = {}) {
+    Reply send(std::string_view command, const SFSArray& rest = {}) {
         SFSArray body{Long(player.kingdomId)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);
@@ -418,6 +418,7 @@ TEST_F(RealmWaitingLists, NoNumberOfAccountsKeepsAKingdomTakenOffTheListBeforeIt
     const Time taken = now;
 
     std::vector<Client*> fresh;
+    fresh.reserve(listSize);
     for (int n = 0; n < listSize; ++n)
         fresh.push_back(&newRuler("device-of-a-fresh-one-" + std::to_string(n)));
     for (Client* ruler : fresh) {
@@ -486,6 +487,7 @@ TEST_F(RealmWaitingLists, TwentyAccountsKeepNoNewcomerOffAList) {
 TEST_F(RealmWaitingLists, FortyAccountsKeepNoKingdomOffAListForGood) {
     const Time stands = realm.tables["R_Application"].find({})["standsFor"];
     std::vector<Client*> many;
+    many.reserve(2 * static_cast<std::size_t>(listSize));
     for (int n = 0; n < 2 * listSize; ++n)
         many.push_back(&newRuler("device-of-many-" + std::to_string(1000 + n)));
     Client& newcomer = newRuler("device-of-a-newcomer-0042");
@@ -513,7 +515,7 @@ TEST_F(RealmWaitingLists, FortyAccountsKeepNoKingdomOffAListForGood) {
                 soonest = std::min(soonest, off.at + wait);
         return soonest;
     };
-    const Time end = now + 6 * 3600;
+    const Time end = now + Time{6} * 3600;
     Time onTheList = 0;
     Time shownFor = 0;
     Time nextAsk = now;
@@ -694,7 +696,7 @@ TEST_P(RealmTurnsAhead, NoNumberOfAccountsKeepsANewcomerUnseenLongerThanOneCan) 
     Client& newcomer = newRuler("device-of-a-newcomer-0042");
     ASSERT_EQ(apply(newcomer, own), 0);
     const Time applied = now;
-    const Time end = applied + 6 * 3600;
+    const Time end = applied + Time{6} * 3600;
     // Unseen from when it applied or last gave way until it is next shown, as its entry tells.
     std::optional<Time> unseenSince = applied;
     std::optional<Time> firstShown;
@@ -795,6 +797,7 @@ TEST_F(RealmWholeTurns, AListTurnsInWholeSecondsWhateverItsTablesSay) {
         EXPECT_LE(turns, static_cast<std::uint64_t>(kPlaces * kSpan)) << "each place stood a second at least";
         const std::vector<AllianceCall>& after = findAlliance(realm.world, own)->applicants;
         std::vector<Id> onTheList;
+        onTheList.reserve(after.size());
         for (const AllianceCall& one : after)
             onTheList.push_back(one.kingdom);
         std::ranges::sort(onTheList);
@@ -833,7 +836,7 @@ TEST_F(RealmWholeTurns, HowOftenAListIsLookedAtDecidesNothingOfItsTurns) {
     for (int n = 0; n < 5 * listSize; ++n)
         applyToBoth();
     std::mt19937 dice(7);
-    const Time end = now + 4 * 3600;
+    const Time end = now + Time{4} * 3600;
     const auto rulerOf = [&](Id kingdom) -> Client& { return *std::ranges::find(rulers, kingdom, &Client::kingdomId); };
     const auto twinOf = [&](Id kingdom) -> Client& {
         const int number = numbers[0].at(kingdom);

@@ -562,7 +562,7 @@ TEST_F(RealmBattles, AHeroInTheTimeDungeonFightsOnNoBattle) {
     constexpr int kTimeDungeonId = 900;
     player.city().buildings.push_back({.id = kTimeDungeonId, .type = kTimeDungeon, .level = 1, .x = 30, .y = 30});
     player.city().resources[resource::Gold] = 100'000;
-    const auto training = [&](const char* command, SFSArray rest) {
+    const auto training = [&](const char* command, const SFSArray& rest) {
         SFSArray body{Int(kTimeDungeonId), Short(kTimeDungeon), Long(hero().id)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);

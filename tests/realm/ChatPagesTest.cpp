@@ -35,7 +35,7 @@ std::string fromBase64(std::string_view text) {
 std::string json(std::initializer_list<std::pair<std::string, std::string>> members) {
     std::string text = "{";
     for (const auto& [key, value] : members)
-        text += (text.size() > 1 ? ",\"" : "\"") + key + "\":\"" + value + "\"";
+        text.append(text.size() > 1 ? ",\"" : "\"").append(key).append("\":\"").append(value).append("\"");
     return text + "}";
 }
 
@@ -408,7 +408,7 @@ TEST_F(RealmChatPages, RivalsSpeakTheReadersLanguage) {
         std::set<int> languages;
     } cases[] = {{1, {0}}, {2, {1}}, {4, {2}}, {1 << 9, {9}}, {2 | 4, {1, 2}}, {2, {1}}, {4, {2}}, {2 | 4, {1, 2}}};
     for (const auto& [filter, languages] : cases) {
-        now += 60 * 60;
+        now += Time{60} * 60;
         const auto root = post("readWChat.php", worldRequest(first, filter)).world();
         const cJSON* row = cJSON_GetObjectItem(root.get(), "r1");
         ASSERT_NE(row, nullptr) << "filter " << filter;
@@ -470,7 +470,7 @@ TEST(RealmChatOnAFullDisk, IsReadWithoutTheRivalsLineThatCannotBeKept) {
     };
     ASSERT_EQ(read().worldTexts().size(), 1U) << "the rivals' first line";
     const ChatBook kept = realm.world.chat;
-    now += 60 * 60;
+    now += Time{60} * 60;
     {
         const FullDisk full;
         const Page page = read();

@@ -60,6 +60,7 @@ void expectIndexesTrue(World& world) {
             standings.emplace_back(-pointsOf(world, alliance), alliance.founded, alliance.id);
     std::ranges::sort(standings);
     std::vector<Id> anew;
+    anew.reserve(standings.size());
     for (const auto& standing : standings)
         anew.push_back(std::get<2>(standing));
     std::vector<Id> kept;
@@ -110,6 +111,7 @@ void expectIndexesTrue(World& world) {
                                                                       .pricedInItems = pricedInItems,
                                                                       .most = std::numeric_limits<std::size_t>::max()});
                 std::vector<Id> kept;
+                kept.reserve(counted.lots.size());
                 for (const PlayersLot& lot : counted.lots)
                     kept.push_back(lot.piece->id);
                 std::vector<Id> walked;
@@ -126,6 +128,7 @@ void expectIndexesTrue(World& world) {
                 world,
                 {.zone = 1, .resource = offering, .least = least, .most = std::numeric_limits<std::size_t>::max()});
             std::vector<Id> offeringSoMuch;
+            offeringSoMuch.reserve(counted.lots.size());
             for (const PlayersLot& lot : counted.lots)
                 offeringSoMuch.push_back(lot.resources->id);
             std::vector<Id> walked;
@@ -152,6 +155,7 @@ void expectIndexesTrue(World& world) {
     }
     const Rankings::KingdomRanking& ranking = rankedKingdoms(world, 1);
     std::vector<Rankings::KingdomStanding> places;
+    places.reserve(ranking.standings.size());
     for (const auto& [id, standing] : ranking.standings)
         places.push_back(standing);
     std::sort(places.begin(), places.end());
@@ -174,7 +178,7 @@ struct Churn {
         }
     }
 
-    Reply send(Client& ruler, std::string_view command, SFSArray rest) {
+    Reply send(Client& ruler, std::string_view command, const SFSArray& rest) {
         SFSArray body{Long(ruler.kingdomId)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);
@@ -205,6 +209,7 @@ struct Churn {
             if (own != kNoAlliance) {
                 const Alliance* alliance = findAlliance(std::as_const(realm->world), own);
                 std::vector<Id> applicants;
+                applicants.reserve(alliance->applicants.size());
                 for (const AllianceCall& call : alliance->applicants)
                     applicants.push_back(call.kingdom);
                 send(ruler, "guild.admin.invite", {Long(own), Long(any(applicants))});
@@ -242,7 +247,7 @@ struct Churn {
         }
         case 7: {
             const Reply page = ruler.sendForCity("market.info.res", {Byte(resource::Wood), Int(100), Int(20), Int(1)});
-            if (page.error() == 0 && page.body().getRows(1).size() > 0) {
+            if (page.error() == 0 && !page.body().getRows(1).empty()) {
                 const Row lot = page.body().getRows(1)[0];
                 ruler.city().resources[resource::Gold] += lot.getInt(4) + 1;
                 lotsBought += ruler
@@ -254,7 +259,7 @@ struct Churn {
             const Reply pieces =
                 ruler.sendForCity("market.info.equip", {Byte(kAny), Byte(kAny), Byte(kAny), Int(0),
                                                         Int(realm->tables.setting(kEquipmentPageSize)), Int(1)});
-            if (pieces.error() == 0 && pieces.body().getRows(1).size() > 0) {
+            if (pieces.error() == 0 && !pieces.body().getRows(1).empty()) {
                 const Row lot = pieces.body().getRows(1)[0];
                 ruler.city().resources[resource::Gold] += lot.getInt(3) + 1;
                 piecesBought += ruler
@@ -376,6 +381,7 @@ TEST(RealmChurn, AnAllianceSetAsideAndPutBackAmongOthersFoundedSince) {
     };
     Id aside = kNoAlliance;
     std::vector<std::string> devices;
+    devices.reserve(6);
     for (int n = 0; n < 6; ++n)
         devices.push_back("device-of-founder-" + std::to_string(100 + n));
     {

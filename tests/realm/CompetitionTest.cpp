@@ -631,7 +631,7 @@ TEST(RealmCompetitionsSaved, ThoseThatWentPastWhileTheRealmWasStoppedGoAtTheStar
         ASSERT_EQ(player.send("comp.info", {Long(player.kingdomId), Long(-1)}).error(), 0);
         ASSERT_EQ(realm.world.competitions.competitions.size(), 2u);
     }
-    now += 10 * 24 * kHour;
+    now += Time{10} * 24 * kHour;
     Realm again(options);
     ASSERT_EQ(again.world.competitions.competitions.size(), 1u);
     EXPECT_EQ(again.world.competitions.competitions.front().id, 2);

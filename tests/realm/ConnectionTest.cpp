@@ -83,6 +83,7 @@ TEST(RealmConnections, ThoseNotSignedInMakeRoomForANewcomer) {
     const realm::Server server(realmOptions(), 0, {.signInWithin = 2s, .mostNotSignedIn = 16});
     asio::io_context context;
     std::vector<tcp::socket> crowd;
+    crowd.reserve(300);
     for (int count = 0; count < 300; ++count)
         crowd.push_back(connectTo(context, server.entryPort()));
     EXPECT_TRUE(isClosedWithin(crowd.front(), 300ms)) << "the oldest went for the newer ones";
@@ -252,7 +253,7 @@ TEST(RealmConnections, AnAcceptThatFailsWaitsBeforeItTriesAgain) {
         asio::io_context context;
         rlimit few{};
         getrlimit(RLIMIT_NOFILE, &few);
-        few.rlim_cur = static_cast<rlim_t>(dup(0) + 8);
+        few.rlim_cur = static_cast<rlim_t>(dup(0)) + 8;
         setrlimit(RLIMIT_NOFILE, &few);
         std::vector<tcp::socket> sockets;
         try {
@@ -283,6 +284,7 @@ TEST(RealmConnections, IdleWebConnectionsKeepNoGameFromItsVersionList) {
     const realm::Server server(realmOptions(), 0);
     asio::io_context context;
     std::vector<tcp::socket> idle;
+    idle.reserve(200);
     for (int count = 0; count < 200; ++count)
         idle.push_back(connectTo(context, server.port()));
     std::this_thread::sleep_for(100ms);
@@ -307,6 +309,7 @@ TEST(RealmConnections, WebConnectionsPastTheLimitMakeRoomForRequests) {
                                {.mostOpen = 4, .askWithin = 10s});
     asio::io_context context;
     std::vector<tcp::socket> idle;
+    idle.reserve(4);
     for (int count = 0; count < 4; ++count)
         idle.push_back(connectTo(context, web.port()));
     tcp::socket asking = connectTo(context, web.port());
@@ -438,7 +441,7 @@ TEST(RealmConnections, ARulersReturnKeepsNoOtherPlayerWaitingForItsRaids) {
     Player returning(context, server, "device-of-the-returning-ruler");
     returning.signIn();
     returning.enterZone(context);
-    clock += 2 * 24 * 3600;
+    clock += std::int64_t{2} * 24 * 3600;
     // Signed in since: this one was never away, and nobody raided it.
     Player other(context, server, "device-of-another-player");
     other.signIn();
@@ -573,6 +576,7 @@ TEST(RealmConnections, StrangersToARealmWithAPassMakeNoRoomWithTheGamesConnectio
     asio::io_context context;
     Player game(context, server.entryPort(), "device-of-the-game"); // its pass is yet to come
     std::vector<tcp::socket> strangers;
+    strangers.reserve(40);
     for (int count = 0; count < 40; ++count)
         strangers.push_back(connectTo(context, server.entryPort()));
     EXPECT_TRUE(isClosedWithin(strangers.back(), 500ms)) << "no room for a newcomer among those yet to show a pass";

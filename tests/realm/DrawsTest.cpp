@@ -161,6 +161,7 @@ struct RealmDraws : HeroFixture {
 // derivation would have them from the realm's setting: had the realm drawn so, the search would have found its start.
 TEST_F(RealmDraws, ThreeCertificationsForetellNoOtherDraw) {
     std::vector<Certified> certified;
+    certified.reserve(4);
     for (int n = 0; n < 4; ++n)
         certified.push_back(battle(player, hero()));
     const std::set<std::int64_t> seeds{certified[0].seed, certified[1].seed, certified[2].seed, certified[3].seed};

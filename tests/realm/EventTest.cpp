@@ -56,7 +56,7 @@ TEST(EventTest, TheRunningEventsComeWithTheEntryToAZone) {
                                          Event{2, "20260302000000", "20260303000000", page, 43200}))
             << at;
 
-    realm.now = kMondayNoon + 6 * 24 * kHour + 12 * kHour; // the next Monday at midnight
+    realm.now = kMondayNoon + Time{6} * 24 * kHour + 12 * kHour; // the next Monday at midnight
     const std::vector<Event> next = realm.running();
     ASSERT_EQ(next.size(), 3U);
     EXPECT_EQ(next[0].start, "20260309000000");
@@ -85,12 +85,12 @@ TEST(EventTest, TheCitysRefreshCarriesTheWeeksJewelOffer) {
         const SFSDataWrapper column = player.sendForCity("city.info.refresh").body().getRow(0).at(1);
         return std::pair(column.type(), column.toLong());
     };
-    const Time sundayLastHour = kMondayNoon + 6 * 24 * kHour + 11 * kHour;
+    const Time sundayLastHour = kMondayNoon + Time{6} * 24 * kHour + 11 * kHour;
     using enum SFSDataType;
     EXPECT_EQ(reportsColumn(true, sundayLastHour), std::pair(Int, std::int64_t{3600 * 100 + 1} * 100));
     EXPECT_EQ(reportsColumn(true, sundayLastHour + kHour - 1), std::pair(Int, std::int64_t{1 * 100 + 1} * 100));
     // Six and a half days are left at noon on Monday.
-    EXPECT_EQ(reportsColumn(true, kMondayNoon), std::pair(Long, (std::int64_t{(6 * 24 + 12) * 3600} * 100 + 1) * 100));
+    EXPECT_EQ(reportsColumn(true, kMondayNoon), std::pair(Long, (std::int64_t{6 * 24 + 12} * 3600 * 100 + 1) * 100));
     EXPECT_EQ(reportsColumn(false, sundayLastHour), std::pair(Int, std::int64_t{0}));
 }
 

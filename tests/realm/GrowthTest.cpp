@@ -18,7 +18,7 @@ using namespace realm;
 
 constexpr int kLetterBox = 50;
 constexpr int kLettersPerDay = 100;
-constexpr Time kDay = 24 * 3600;
+constexpr Time kDay = Time{24} * 3600;
 
 struct RealmGrowth : testing::Test {
     RealmGrowth() {

@@ -33,8 +33,8 @@ struct Fixture {
         const Building* hall = findBy(player.city().buildings, &Building::type, building::HallOfHeroes);
         return player.sendForCity("hero.hire", {Int(hall->id), Byte(index), Int(0), Int(0), Int(jewels)});
     }
-    Reply buyPremium(int index, std::string name, std::optional<int> points = {}) {
-        SFSArray rest{Int(index), Utf(std::move(name))};
+    Reply buyPremium(int index, const std::string& name, std::optional<int> points = {}) {
+        SFSArray rest{Int(index), Utf(name)};
         if (points)
             rest.add(Int(*points));
         return player.sendForCity(points ? "hero.exec.buy2" : "hero.exec.buy", rest);
@@ -103,13 +103,13 @@ TEST(RealmHeroes, OffersStandForAnHourOfTheCityAndChangeAfterIt) {
 
 // The first tutorial plays on the realm's city before the ruler has it: its hours are counted from the tutorial's end.
 TEST(RealmHeroes, ACitysHoursStartAtTheEndOfTheFirstTutorial) {
-    Time now = kStart + 10 * 60;
+    Time now = kStart + Time{10} * 60;
     Options options = realmOptionsAt(now);
     options.skipFirstTutorial = false;
     Realm world(options);
     Client player(world);
     player.logIn();
-    now = kStart + 40 * 60;
+    now = kStart + Time{40} * 60;
     const SFSArray end{Long(player.kingdomId),
                        Utf(player.account),
                        Int(player.session.zone),
@@ -129,6 +129,7 @@ std::vector<Offer> shownOffers(const Reply& reply) {
     std::vector<Offer> offers;
     for (const Row& row : reply.body().getRows(0)) {
         std::vector<int> stats;
+        stats.reserve(6);
         for (int stat = 0; stat < 6; ++stat)
             stats.push_back(row.getInt(kFirstStat + stat));
         offers.emplace_back(row.getUtfString(kName), row.getInt(kCost), row.getUnsignedByte(kGrade),
@@ -139,6 +140,7 @@ std::vector<Offer> shownOffers(const Reply& reply) {
 
 std::vector<Offer> offersOf(const std::vector<Recruit>& recruits) {
     std::vector<Offer> offers;
+    offers.reserve(recruits.size());
     for (const Recruit& recruit : recruits)
         offers.emplace_back(recruit.name, recruit.cost, recruit.grade, recruit.level, recruit.stats);
     return offers;
@@ -236,7 +238,7 @@ TEST(RealmHeroes, OffersDrawnBeforeARestartStandAfterIt) {
     const std::vector<Offer> kingdom = shownOffers(player.sendForCity("hero.info.buy"));
     first.reset();
 
-    now += 20 * 60;
+    now += Time{20} * 60;
     Realm second(options);
     Client again{second};
     again.logIn();
@@ -667,7 +669,7 @@ TEST(RealmHeroes, AMergeCannotBeTimedToSucceed) {
 TEST(RealmHeroes, AMergeIsRefusedForWhatTheClientCannotHaveChosen) {
     Merge game;
     const int needed = game.itemsNeeded();
-    const auto refused = [&](SFSArray body, const char* why) {
+    const auto refused = [&](const SFSArray& body, const char* why) {
         const World before = game.world.world;
         EXPECT_NE(game.player.sendForCity("hero.synthesis", body).error(), 0) << why;
         EXPECT_TRUE(game.world.world == before) << why;

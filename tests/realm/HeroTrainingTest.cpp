@@ -28,7 +28,7 @@ struct Fixture {
 
     City& city() { return player.city(); }
     Hero& hero() { return city().heroes.front(); }
-    Reply send(std::string_view command, SFSArray rest = {}) {
+    Reply send(std::string_view command, const SFSArray& rest = {}) {
         SFSArray body{Int(kDungeonId), Short(kTimeDungeon), Long(hero().id)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);

@@ -29,7 +29,7 @@ namespace {
 using namespace realm;
 
 constexpr Time kStart = 1'800'000'000;
-constexpr Time kDay = 24 * 3600;
+constexpr Time kDay = Time{24} * 3600;
 constexpr int kFootman = 1;
 constexpr int kNotAnAlly = 1;
 constexpr int kCannotBeInvited = 3;
@@ -234,6 +234,7 @@ TEST(RealmIndexes, AnAllianceWrittenAsItWasIsNotIndexedAgain) {
     for (const Alliance& alliance : world.allianceBook.alliances) {
         passed += alliance.leader >= kFirstLeader && alliance.stirredUntil > kStart - 2 * kHour ? 1 : 0;
         std::vector<Id> members;
+        members.reserve(alliance.members.size());
         for (const AllianceMember& member : alliance.members)
             members.push_back(member.kingdom);
         changed += membersBefore[alliance.id] != members ? 1 : 0;
@@ -731,7 +732,7 @@ TEST(RealmIndexes, ASearchByPartOfANameFindsWhatALookAtEveryNameWould) {
         std::size_t alliancesFound = 0;
         for (const std::string part : {"Bare 1", "bare 1", "ar", "AR", "e 1", "oak", "Oak Hollow 12", "zz", "\xc3\x89l",
                                        "nd 1", "an", "9", "Band 12", "band of 3", "Kingdom", "Renamed"}) {
-            SCOPED_TRACE(when + ", " + part);
+            SCOPED_TRACE(std::string(when).append(", ").append(part));
             std::vector<Id> kingdoms;
             for (const auto& [id, standing] : rankedKingdoms(realm.world, zone).standings)
                 if (const Kingdom* kingdom = findKingdom(std::as_const(realm.world), id);

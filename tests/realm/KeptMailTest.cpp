@@ -25,7 +25,7 @@ using namespace realm;
 constexpr int kPageSize[] = {50, 50, 30};
 constexpr int kLettersRoom = 50;
 
-SFSArray pageBody(int folder, SFSArray rest = {}) {
+SFSArray pageBody(int folder, const SFSArray& rest = {}) {
     SFSArray body{Int(folder), Int(kPageSize[folder]), Int(1)};
     for (const SFSDataWrapper& value : rest)
         body.add(value);

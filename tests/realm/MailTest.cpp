@@ -20,7 +20,7 @@ constexpr int kWinnersWithWounded = 14;
 constexpr int kArchiveRoom = 30;
 constexpr int kPageSize[] = {50, 50, 30};
 
-SFSArray pageBody(int folder, SFSArray rest = {}) {
+SFSArray pageBody(int folder, const SFSArray& rest = {}) {
     SFSArray body{Int(folder), Int(kPageSize[folder]), Int(1)};
     for (const SFSDataWrapper& value : rest)
         body.add(value);

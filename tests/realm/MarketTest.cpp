@@ -143,7 +143,7 @@ TEST(MarketRealm, OldMarketPieceCostsMoreGoldThanItsPrice) {
 
 TEST(MarketRealm, ResourcesOnSaleAreReckonedSoldByTheBuyerAndCollected) {
     Market market;
-    const std::int64_t total = 100 * 20;
+    const std::int64_t total = std::int64_t{100} * 20;
     const SFSArray lot{Byte(resource::Wood), Int(100), Int(static_cast<int>(total)), Int(market.commission(total))};
     SFSArray wrongCommission = lot;
     wrongCommission.set(3, Int(0));
@@ -163,7 +163,7 @@ TEST(MarketRealm, ResourcesOnSaleAreReckonedSoldByTheBuyerAndCollected) {
     market.refused(255, "market.collect.res", {Int(0)}, "nobody has bought it yet");
 
     // A lot at the dearest price stays; one at a fair price goes after a while.
-    const SFSArray dear{Byte(resource::Stone), Int(100), Int(100 * 50), Int(market.commission(100 * 50))};
+    const SFSArray dear{Byte(resource::Stone), Int(100), Int(100 * 50), Int(market.commission(std::int64_t{100} * 50))};
     ASSERT_EQ(market.player.sendForCity("market.reg.res", dear).error(), 0);
     market.player.city().resources[resource::Gold] = 4000;
     market.refused(3, "market.reg.res", lot, "both slots are taken");
@@ -355,7 +355,7 @@ TEST(MarketRealm, NewMarketSendsItsRowsKeepsItsHoursAndCountsFreeTrades) {
     }
 
     // Saturday it stays shut.
-    market.now = kMondayNoon + 5 * 86'400;
+    market.now = kMondayNoon + Time{5} * 86'400;
     const Reply saturday = market.equipmentPage(255, 1, 255, 99 * 10'000 + 0 * 100 + 99);
     const Row offer = saturday.body().getRows(1)[0];
     market.refused(255, "market.buy.equip",

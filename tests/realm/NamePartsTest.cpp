@@ -56,8 +56,7 @@ void expectAsEveryNameWould(const NameParts<std::int64_t>& parts, const Names& n
     for (const std::string& part : partsToLookFor())
         for (const int group : {1, 2})
             for (const std::size_t most : {std::size_t{1}, std::size_t{10}, std::size_t{1000}}) {
-                SCOPED_TRACE(when + ", \"" + part + "\" in " + std::to_string(group) + ", at most " +
-                             std::to_string(most));
+                SCOPED_TRACE(testing::Message() << when << ", \"" << part << "\" in " << group << ", at most " << most);
                 EXPECT_EQ(found(parts, group, part, most), everyNameHolding(names, group, part, most));
             }
 }

@@ -193,7 +193,7 @@ TEST(RealmCounts, TheSupplyOfTheLargestCountIsReckonedInFull) {
         std::function<void(City& home, City& other, Hero& hero)> hold;
         std::function<void(Client&, Id other, Id hero)> check;
     };
-    const auto toOther = [](Client& player, Id other, std::string_view command, SFSArray rest) {
+    const auto toOther = [](Client& player, Id other, std::string_view command, const SFSArray& rest) {
         SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(player.kingdomId), Long(other)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);

@@ -51,7 +51,7 @@ struct Ruler {
     }
     Quest mission(int id) { return find(player.send("country.info.general", {Long(-1)}).body().getRows(5), id); }
     Quest dailyQuest(int id) { return find(player.send("country.info.general", {Long(-1)}).body().getRows(6), id); }
-    Reply reward(std::string_view command, int id, SFSArray tail = {Int(0), Int(0)}) {
+    Reply reward(std::string_view command, int id, const SFSArray& tail = {Int(0), Int(0)}) {
         SFSArray rest{Int(id)};
         for (const SFSDataWrapper& value : tail)
             rest.add(value);

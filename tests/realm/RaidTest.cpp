@@ -24,7 +24,7 @@ namespace {
 using namespace realm;
 
 constexpr Time kStart = 1'800'000'000;
-constexpr Time kDay = 24 * 3600;
+constexpr Time kDay = Time{24} * 3600;
 constexpr int kFootman = 1;
 
 // What is kept of the rivals' raids on a kingdom: its defense reports of them.

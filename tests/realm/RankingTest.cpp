@@ -63,6 +63,7 @@ TEST_F(RealmRankings, APlaceAmongThousandsIsTheOneThatCountingThemWouldGive) {
         ASSERT_EQ(reply.error(), 0);
         const Rankings::KingdomRanking& ranking = rankedKingdoms(realm.world, zone);
         std::vector<Rankings::KingdomStanding> counted;
+        counted.reserve(ranking.standings.size());
         for (const auto& [id, standing] : ranking.standings)
             counted.push_back(standing);
         std::sort(counted.begin(), counted.end());
@@ -159,7 +160,7 @@ TEST_F(RealmRankings, EveryReaderFindsTheSamePlacesAmongTiesAndSeesAChangeAtOnce
     const int zone = player.kingdom().zone;
     world.allianceBook.alliances.clear();
     Id id = 80'000'000;
-    const auto found = [&](int allianceZone, std::int64_t founded, std::vector<int> medals) -> Id {
+    const auto found = [&](int allianceZone, std::int64_t founded, const std::vector<int>& medals) -> Id {
         Alliance& alliance = world.allianceBook.alliances.emplace_back(
             Alliance{.id = ++id, .zone = allianceZone, .name = "Band " + std::to_string(id), .founded = founded});
         for (const int each : medals) {
@@ -186,6 +187,7 @@ TEST_F(RealmRankings, EveryReaderFindsTheSamePlacesAmongTiesAndSeesAChangeAtOnce
         EXPECT_EQ(reply.error(), 0);
         std::vector<std::pair<Id, int>> listed;
         const Rows rows = reply.body().getRows(1);
+        listed.reserve(rows.size());
         for (int at = 0; at < rows.size(); ++at)
             listed.emplace_back(rows[at].getLong(0), rows[at].getInt(8));
         return listed;
@@ -281,6 +283,7 @@ TEST_F(RealmRankings, TheAllianceListReadsTheKeptRankingAndFollowsAChangeAtOnce)
         EXPECT_EQ(reply.error(), 0);
         std::vector<Id> ids;
         const Rows rows = reply.body().getRows(1);
+        ids.reserve(rows.size());
         for (int at = 0; at < rows.size(); ++at)
             ids.push_back(rows[at].getLong(0));
         return ids;
@@ -356,6 +359,7 @@ struct RankedZone {
         }
         std::ranges::sort(standings);
         std::vector<Id> ids;
+        ids.reserve(standings.size());
         for (const auto& standing : standings)
             ids.push_back(std::get<2>(standing));
         return ids;

@@ -497,6 +497,7 @@ TEST(Realm, ADamagedWorldRowLeavesWhoLeftWaitingAndTheRivalsKnown) {
 
     const auto noted = [](const realm::World& world) {
         std::vector<std::pair<realm::Id, int>> notes;
+        notes.reserve(world.rivals.size());
         for (const realm::Kingdom& rival : world.rivals)
             notes.emplace_back(rival.id, rival.rival.rivalClass);
         std::ranges::sort(notes);
@@ -506,7 +507,7 @@ TEST(Realm, ADamagedWorldRowLeavesWhoLeftWaitingAndTheRivalsKnown) {
     std::set<realm::Id> rivals;
     for (const realm::Kingdom& rival : after.world.rivals)
         rivals.insert(rival.id);
-    for (const realm::Time at : {after.now(), after.now() + 12 * 3600})
+    for (const realm::Time at : {after.now(), after.now() + realm::Time{12} * 3600})
         for (const realm::Alliance& alliance : was.allianceBook.alliances)
             passAllianceTime(after.place(), alliance.id, at);
     int rivalsApplied = 0;

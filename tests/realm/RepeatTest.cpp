@@ -187,7 +187,7 @@ TEST(RealmRepeats, AQuerySentAgainADayLaterTellsTheTimeItLeaves) {
         ASSERT_EQ(first.error(), 0) << entry.what;
         EXPECT_EQ(first.envelope.getUtfString("time"), timeText(drawn).toUtfString()) << entry.what;
 
-        game.now += 24 * 3600;
+        game.now += Time{24} * 3600;
         const Reply between = game.player.sendForCity("city.info.resource");
         ASSERT_EQ(between.error(), 0);
         const Reply again = entry.query(game);

@@ -121,11 +121,11 @@ TEST(RealmRivals, LinesRegrowNoFurtherThanTheHerosCommand) {
                 for (TroopLine& line : hero.troops)
                     line.count /= 3;
             }
-    regrowRivals(realm.world, realm.tables, kStart + 100 * 3600);
+    regrowRivals(realm.world, realm.tables, kStart + Time{100} * 3600);
     EXPECT_EQ(heroesPastCommand(realm), std::vector<std::string>{});
     const std::vector<Kingdom> grown = realm.world.rivals;
     realm.world.reached = {};
-    regrowRivals(realm.world, realm.tables, kStart + 103 * 3600);
+    regrowRivals(realm.world, realm.tables, kStart + Time{103} * 3600);
     EXPECT_TRUE(realm.world.rivals == grown) << "lines at the hero's command stay as they are";
     EXPECT_TRUE(realm.world.reached.regrown.empty());
 }
@@ -159,10 +159,10 @@ TEST(RealmRivals, ARivalRegrowsWhatItLostByTheHour) {
 
     regrowRivals(realm.world, realm.tables, kStart + 1799);
     EXPECT_EQ(line.count, 0) << "not within the first hour";
-    regrowRivals(realm.world, realm.tables, kStart + 2 * 3600);
+    regrowRivals(realm.world, realm.tables, kStart + Time{2} * 3600);
     EXPECT_EQ(line.count, full * rivalClass["regrowPercent"] * 2 / 100);
     EXPECT_EQ(capital.resources[resource::Food], fullStock * rivalClass["regrowPercent"] * 2 / 100);
-    regrowRivals(realm.world, realm.tables, kStart + 100 * 3600);
+    regrowRivals(realm.world, realm.tables, kStart + Time{100} * 3600);
     EXPECT_EQ(line.count, full) << "never past what its class holds";
     ASSERT_EQ(emptied.troops.size(), grownWith.size()) << "every line it was grown with";
     for (std::size_t n = 0; n < grownWith.size(); ++n) {
@@ -177,17 +177,17 @@ TEST(RealmRivals, ARivalRegrowsWhatItLostByTheHour) {
 TEST(RealmRivals, OnlyARivalWhoseRowRegrowthChangedIsLookedAt) {
     Realm realm(seeded(7));
     World& world = realm.world;
-    regrowRivals(world, realm.tables, kStart + 100 * 3600);
+    regrowRivals(world, realm.tables, kStart + Time{100} * 3600);
     world.reached = {};
-    regrowRivals(world, realm.tables, kStart + 102 * 3600);
+    regrowRivals(world, realm.tables, kStart + Time{102} * 3600);
     EXPECT_TRUE(world.reached.regrown.empty()) << "every rival was full";
     for (const Kingdom& rival : world.rivals)
-        EXPECT_EQ(world.rivalBook.grownAtOf(rival.id), kStart + 102 * 3600);
+        EXPECT_EQ(world.rivalBook.grownAtOf(rival.id), kStart + Time{102} * 3600);
 
     Kingdom& beaten = world.rivals.at(3);
     beaten.cities.front().heroes.front().troops.pop_back();
     world.reached = {};
-    regrowRivals(world, realm.tables, kStart + 103 * 3600);
+    regrowRivals(world, realm.tables, kStart + Time{103} * 3600);
     EXPECT_EQ(world.reached.regrown, std::vector<Id>{beaten.id});
 }
 
@@ -196,13 +196,13 @@ TEST(RealmRivals, OnlyARivalWhoseRowRegrowthChangedIsLookedAt) {
 TEST(RealmRivals, ARegrowthMadeAgainLooksOnlyAtTheRivalsItChanged) {
     Realm realm(seeded(7));
     World& world = realm.world;
-    regrowRivals(world, realm.tables, kStart + 100 * 3600);
+    regrowRivals(world, realm.tables, kStart + Time{100} * 3600);
     world.rivals.at(3).cities.front().heroes.front().troops.pop_back();
     world.rivals.at(9).cities.front().heroes.front().troops.front().count = 0;
-    world.rivalBook.apart.push_back({.kingdom = world.rivals.at(5).id, .grownAt = kStart + 99 * 3600});
+    world.rivalBook.apart.push_back({.kingdom = world.rivals.at(5).id, .grownAt = kStart + Time{99} * 3600});
     const World before = world;
     world.reached = {};
-    const std::size_t all = regrowRivals(world, realm.tables, kStart + 103 * 3600);
+    const std::size_t all = regrowRivals(world, realm.tables, kStart + Time{103} * 3600);
     const std::vector<Id> changed = world.reached.regrown;
     const World once = world;
     EXPECT_EQ(all, world.rivals.size());
@@ -210,7 +210,8 @@ TEST(RealmRivals, ARegrowthMadeAgainLooksOnlyAtTheRivalsItChanged) {
 
     world = before;
     world.reached = {};
-    EXPECT_EQ(regrowRivals(world, realm.tables, kStart + 103 * 3600, changed), 3U) << "those two, and the one apart";
+    EXPECT_EQ(regrowRivals(world, realm.tables, kStart + Time{103} * 3600, changed), 3U)
+        << "those two, and the one apart";
     EXPECT_EQ(world.reached.regrown, changed);
     EXPECT_TRUE(world.rivals == once.rivals);
     EXPECT_TRUE(world.rivalBook == once.rivalBook);
@@ -224,8 +225,8 @@ TEST(RealmRivals, TheWorldsOwnRowDoesNotGrowWithTheRivals) {
     Realm five(seeded(7, 5));
     ASSERT_EQ(five.world.rivals.size(), 5 * one.world.rivals.size());
     EXPECT_EQ(worldRow(five), worldRow(one));
-    regrowRivals(one.world, one.tables, kStart + 30 * 3600);
-    regrowRivals(five.world, five.tables, kStart + 30 * 3600);
+    regrowRivals(one.world, one.tables, kStart + Time{30} * 3600);
+    regrowRivals(five.world, five.tables, kStart + Time{30} * 3600);
     EXPECT_EQ(worldRow(five), worldRow(one)) << "once they regrew";
 }
 
@@ -237,20 +238,20 @@ TEST(RealmRivals, ARivalApartCatchesUpAndRegrowsWithTheOthers) {
     for (Realm* realm : {&apart, &together})
         for (Kingdom& rival : realm->world.rivals)
             rival.cities.front().heroes.front().troops.front().count = 0;
-    regrowRivals(together.world, together.tables, kStart + 3 * 3600);
+    regrowRivals(together.world, together.tables, kStart + Time{3} * 3600);
     Kingdom& behind = apart.world.rivals.at(4);
     const Kingdom was = behind;
-    regrowRivals(apart.world, apart.tables, kStart + 3 * 3600);
+    regrowRivals(apart.world, apart.tables, kStart + Time{3} * 3600);
     behind = was;
     apart.world.rivalBook.apart = {{.kingdom = behind.id, .grownAt = kStart}};
 
     apart.world.reached = {};
-    regrowRivals(apart.world, apart.tables, kStart + 3 * 3600 + 600);
+    regrowRivals(apart.world, apart.tables, kStart + Time{3} * 3600 + 600);
     EXPECT_EQ(apart.world.reached.regrown, std::vector<Id>{behind.id}) << "the others are at the hour already";
     EXPECT_TRUE(apart.world.rivals == together.world.rivals);
     EXPECT_TRUE(apart.world.rivalBook == together.world.rivalBook) << "none stands apart any longer";
-    regrowRivals(apart.world, apart.tables, kStart + 5 * 3600);
-    regrowRivals(together.world, together.tables, kStart + 5 * 3600);
+    regrowRivals(apart.world, apart.tables, kStart + Time{5} * 3600);
+    regrowRivals(together.world, together.tables, kStart + Time{5} * 3600);
     EXPECT_TRUE(apart.world.rivals == together.world.rivals);
 }
 
@@ -339,7 +340,7 @@ TEST(RealmRivals, ASaveFromBeforeHasItsRivalsNotesMovedToTheirRows) {
                                          .rivalClass = rival.rival.rivalClass,
                                          .grownAt = kStart - 7200,
                                          .seenAt = kStart - rival.id % 1000});
-    older.rivalBook.notes.at(2).grownAt = kStart - 3 * 7200;
+    older.rivalBook.notes.at(2).grownAt = kStart - Time{3} * 7200;
     const World expected = older;
     for (Kingdom& rival : older.rivals)
         rival.rival = {};
@@ -352,7 +353,7 @@ TEST(RealmRivals, ASaveFromBeforeHasItsRivalsNotesMovedToTheirRows) {
     EXPECT_EQ(book.grownAt, kStart - 7200);
     ASSERT_EQ(book.apart.size(), 1u);
     EXPECT_EQ(book.apart.front().kingdom, older.rivals.at(2).id);
-    EXPECT_EQ(book.apart.front().grownAt, kStart - 3 * 7200);
+    EXPECT_EQ(book.apart.front().grownAt, kStart - Time{3} * 7200);
     for (const OlderRivalNote& note : expected.rivalBook.notes) {
         const RivalNote* moved = rivalNote(reopened.world, note.kingdom);
         ASSERT_NE(moved, nullptr);
@@ -379,7 +380,7 @@ TEST(RealmRivals, WhatACommandRegrewIsKept) {
         player.logIn();
         for (Kingdom& rival : realm.world.rivals)
             rival.cities.front().resources[resource::Food] = 0;
-        now += 2 * 3600;
+        now += Time{2} * 3600;
         ASSERT_EQ(player.sendForCity("battle.info.target", {Int(-1), Int(-1), Int(0)}).error(), 0);
         regrown = realm.world.rivals;
         ASSERT_GT(regrown.back().cities.front().resources[resource::Food], 0);
@@ -592,7 +593,7 @@ TEST_F(RealmTargets, ARevengeNeedsTheCallersOwnDefenseReportStillOffered) {
     const Id other = realm.world.rivals[4].id;
     const auto report = [&]() -> Mail& { return player.kingdom().mail.back(); };
     player.kingdom().mail.push_back({.id = 77,
-                                     .time = mailTime(realm.now() - 2 * 24 * 3600),
+                                     .time = mailTime(realm.now() - Time{2} * 24 * 3600),
                                      .senderId = rival,
                                      .type = mail::DefenseLost,
                                      .folder = mail::Reports,
@@ -608,7 +609,7 @@ TEST_F(RealmTargets, ARevengeNeedsTheCallersOwnDefenseReportStillOffered) {
     report().revenge = mail::RevengeTaken;
     EXPECT_NE(revenge(rival, 77).error(), 0) << "avenged already";
     report() = {.id = 77,
-                .time = mailTime(realm.now() - 4 * 24 * 3600),
+                .time = mailTime(realm.now() - Time{4} * 24 * 3600),
                 .senderId = rival,
                 .type = mail::DefenseLost,
                 .folder = mail::Reports,

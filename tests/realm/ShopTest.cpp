@@ -71,7 +71,7 @@ TEST(RealmBuffs, AnItemStartsABuffThatTheCityListsAndThatAnotherItemExtends) {
 
     shop.now += 100;
     ASSERT_EQ(shop.buff(kTruceFlag, 0).error(), 0) << "a buff of an extendable type may be extended";
-    EXPECT_EQ(shop.player.city().buffs[0].end, shop.now - 100 + 2 * 28'800);
+    EXPECT_EQ(shop.player.city().buffs[0].end, shop.now - 100 + Time{2} * 28'800);
     EXPECT_EQ(shop.player.kingdom().items[kTruceFlag], 0);
     EXPECT_EQ(shop.player.sendForCity("city.info.buff").body().getRows(0).size(), 1);
     EXPECT_EQ(shop.buff(kTruceFlag, 0).error(), 1) << "no item left";

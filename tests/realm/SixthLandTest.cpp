@@ -36,7 +36,7 @@ struct RealmSixthLand : testing::Test {
     }
 
     Reply attack(const SixthLandCounts& left) {
-        const Reply query = player.sendForCity("attack.c6.q", {Long(hero().id), Int(kShore)});
+        Reply query = player.sendForCity("attack.c6.q", {Long(hero().id), Int(kShore)});
         if (query.error() != 0)
             return query;
         return submit(left, query.body().at(20));
@@ -228,7 +228,7 @@ TEST_F(RealmSixthLand, OnADayOffItsWeekTheIsleOpensNoGroupAndFightsNoDungeon) {
 
     now += kDay;
     ASSERT_EQ(unlock(0).error(), 0) << "Saturday";
-    now += 6 * kDay;
+    now += Time{6} * kDay;
     const auto resources = player.city().resources;
     EXPECT_EQ(attack({}).error(), 5) << "Friday again";
     EXPECT_EQ(player.city().resources, resources) << "the dungeon's gold";

@@ -2,6 +2,10 @@
 #include "realm/world/Alliances.h"
 #include "tests/realm/Client.h"
 
+#include <gmock/gmock.h>
+
+#include <utility>
+
 #include <unistd.h>
 
 namespace {
@@ -29,7 +33,9 @@ struct Network {
         return player.send("fb2.e.register", {Long(player.kingdomId), Long(id)});
     }
     Reply registration() { return player.send("fb2.i.register", {Long(player.kingdomId)}); }
-    Reply friends(SFSArray ids) { return player.send("fb2.i.friends", {Long(player.kingdomId), Nested(ids)}); }
+    Reply friends(SFSArray ids) {
+        return player.send("fb2.i.friends", {Long(player.kingdomId), Nested(std::move(ids))});
+    }
     // The kingdom the realm names for a friend, -1 for none.
     std::int64_t kingdomOf(std::int64_t friendId) {
         const Reply reply = friends({Long(friendId)});

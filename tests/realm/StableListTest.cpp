@@ -33,6 +33,7 @@ struct Record {
 
 std::vector<std::int64_t> idsOf(const auto& list) {
     std::vector<std::int64_t> ids;
+    ids.reserve(list.size());
     for (const Record& record : list)
         ids.push_back(record.id);
     return ids;

@@ -20,7 +20,7 @@ using namespace realm;
 namespace fs = std::filesystem;
 
 fs::path freshFolder() {
-    const fs::path folder = freshTestFolder();
+    fs::path folder = freshTestFolder();
     fs::create_directories(folder);
     return folder;
 }
@@ -304,7 +304,8 @@ TEST(RealmStore, ACommitGoesIntoTheLogInOneWrite) {
         const std::uintmax_t logged = fs::file_size(log);
         const std::uint64_t writes = store::logWritesMade();
         ASSERT_TRUE(store.commit(world, {.everything = true}));
-        EXPECT_GT(fs::file_size(log), logged + 4 * store::kPageBytes) << "the frames of letter " << letter;
+        EXPECT_GT(fs::file_size(log), logged + std::uintmax_t{4} * store::kPageBytes)
+            << "the frames of letter " << letter;
         EXPECT_EQ(store::logWritesMade() - writes, 1U) << "letter " << letter;
         EXPECT_GT(bodyBytes(file, "mail", 42'000 + letter), 3000) << "letter " << letter;
     }
@@ -818,7 +819,7 @@ TEST(RealmStore, AlliancesLookedAtByReachReloadEqual) {
     now += 700; // its managers take whoever applies, a while later
     ASSERT_EQ(member.send("guild.info.member", {Long(member.kingdomId), Long(seeded)}).error(), 0);
     ASSERT_EQ(member.send("guild.leave", {Long(member.kingdomId), Long(seeded)}).error(), 0);
-    now += 2 * 3600;
+    now += Time{2} * 3600;
     ASSERT_EQ(member.send("guild.apply", {Long(member.kingdomId), Long(own)}).error(), 0);
     ASSERT_EQ(leader.send("guild.admin.invite", {Long(leader.kingdomId), Long(own), Long(member.kingdomId)}).error(),
               0);

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 // The shipped tables, with a Korean item table that translates the first item only.
 fs::path tablesWithKoreanItems() {
-    const fs::path folder = freshTestFolder() / "tables";
+    fs::path folder = freshTestFolder() / "tables";
     fs::create_directories(folder / "ko");
     for (const auto& file : fs::directory_iterator(sourceDir() + "/content/tables"))
         if (file.is_regular_file())

@@ -59,7 +59,7 @@ TEST_F(Training, ATrainedJobPaysItsCostsRunsItsTimeAndDeliversTheSoldiers) {
 
     EXPECT_EQ(start(barracks, 0, kArcher, 1).error(), 2) << "the slot is busy";
     EXPECT_EQ(collect(barracks, 0, kArcher).error(), 2) << "not done yet";
-    now += 10 * archer["trainSeconds"];
+    now += Time{10} * archer["trainSeconds"];
     EXPECT_EQ(collect(barracks, 0, kMilitia).error(), 2) << "another type than the slot holds";
 
     const Reply collected = collect(barracks, 0, kArcher);

@@ -39,7 +39,7 @@ SFSArray chosen(std::initializer_list<SFSArray> rows) {
 // The shipped tables, with storage kept for all resources together, where gold has no warehouse.
 std::filesystem::path tablesWithoutStorageByResource() {
     namespace fs = std::filesystem;
-    const fs::path folder = freshTestFolder() / "tables";
+    fs::path folder = freshTestFolder() / "tables";
     fs::create_directories(folder);
     for (const auto& file : fs::directory_iterator(sourceDir() + "/content/tables"))
         if (file.is_regular_file())
@@ -79,7 +79,7 @@ struct RealmTransfers : testing::Test {
                    0;
     }
 
-    Reply ask(std::string_view command, Id targetCity, SFSArray rest = {}) {
+    Reply ask(std::string_view command, Id targetCity, const SFSArray& rest = {}) {
         SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(targetCity == kNoCity ? -1 : player.kingdomId),
                       Long(targetCity)};
         for (const SFSDataWrapper& value : rest)
@@ -313,7 +313,7 @@ TEST(RealmSharedStorageTransfers, TheRoomIsTheOneWarehouse) {
     ASSERT_NE(shared, storageOf(world.tables, target, storageGroupOf(resource::Wood)));
     target.resources[resource::Wood] = shared - 100;
     player.city().resources[resource::Wood] = 1000;
-    const auto ask = [&](std::string_view command, SFSArray rest) {
+    const auto ask = [&](std::string_view command, const SFSArray& rest) {
         SFSArray body{Long(player.kingdomId), Long(player.cityId), Long(player.kingdomId), Long(target.id)};
         for (const SFSDataWrapper& value : rest)
             body.add(value);

@@ -154,7 +154,7 @@ TEST_F(RealmVisits, PresentsGoToAnAllyOnceADayEachWhileItsStatueHasRoom) {
 
     player.kingdom().presentsLeft = 0;
     EXPECT_EQ(give(otherAlly().id).error(), 2) << "none left today";
-    now += 24 * 3600;
+    now += Time{24} * 3600;
     while (std::ssize(otherAlly().presents) < 5)
         otherAlly().presents.push_back({.giver = 1000 + std::ssize(otherAlly().presents)});
     EXPECT_EQ(give(otherAlly().id).error(), 3) << "a new day, but the statue is full";
@@ -207,7 +207,7 @@ TEST_F(RealmVisits, TheAllysRivalsLeaveAPresentAndATrapBoxHalfAnHourAfterJoining
     EXPECT_GE(box.getInt(3), 1) << "of the grade of the ally's office";
 
     ASSERT_EQ(player.sendForCity("trap.open", {Long(ally().id)}).error(), 0);
-    now += 24 * 3600;
+    now += Time{24} * 3600;
     EXPECT_EQ(trapBoxes().body().getRows(0).size(), 0) << "each gift goes once";
     EXPECT_EQ(presentsFromAlly(), 1);
 }
