@@ -26,6 +26,26 @@ struct RealmRankings : testing::Test {
 
     RealmRankings() { player.logIn(); }
 
+    static constexpr int kManyAlliances = 1000;
+
+    // A thousand alliances of three members each in the first zone, their medals spread, which the store takes in.
+    void addManyAlliances() {
+        constexpr int kMembers = 3;
+        World& world = realm.world;
+        Id id = 70'000'000; // above the seeded alliances' ids
+        for (int number = 0; number < kManyAlliances; ++number) {
+            Alliance& alliance = world.allianceBook.alliances.emplace_back(
+                Alliance{.id = ++id, .zone = 1, .name = "Band " + std::to_string(number), .founded = number});
+            for (int member = 0; member < kMembers; ++member) {
+                Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(++id)});
+                account.kingdoms.push_back({.id = ++id, .zone = 1, .warMedals = (number * 7 + member) % 500});
+                account.kingdoms.back().cities.push_back({.id = ++id});
+                alliance.members.push_back({.kingdom = id - 1});
+            }
+        }
+        ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0);
+    }
+
     Realm realm{seeded()};
     Client player{realm};
 };
@@ -100,21 +120,8 @@ TEST_F(RealmRankings, ACallerAsksOnlyForItsOwnKingdomAndTheRealmsPageSize) {
 // the realm seconds a page, as it summed every alliance's points once for each. A page of a thousand sums each about
 // once.
 TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
-    constexpr int kAlliances = 1000;
-    constexpr int kMembers = 3;
+    ASSERT_NO_FATAL_FAILURE(addManyAlliances());
     World& world = realm.world;
-    Id id = 70'000'000; // above the seeded alliances' ids
-    for (int number = 0; number < kAlliances; ++number) {
-        Alliance& alliance = world.allianceBook.alliances.emplace_back(
-            Alliance{.id = ++id, .zone = 1, .name = "Band " + std::to_string(number), .founded = number});
-        for (int member = 0; member < kMembers; ++member) {
-            Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(++id)});
-            account.kingdoms.push_back({.id = ++id, .zone = 1, .warMedals = (number * 7 + member) % 500});
-            account.kingdoms.back().cities.push_back({.id = ++id});
-            alliance.members.push_back({.kingdom = id - 1});
-        }
-    }
-    ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
     const std::uint64_t summed = world.rankings.alliancesSummed;
     const Reply reply = player.send("rank.guild", {Long(player.kingdomId), Int(20), Int(1)});
     ASSERT_EQ(reply.error(), 0);
@@ -122,7 +129,7 @@ TEST_F(RealmRankings, ManyAlliancesAreRankedWithoutWeighingEachAgainstAll) {
     ASSERT_EQ(rows.size(), 20);
     for (int place = 0; place < rows.size(); ++place)
         EXPECT_EQ(rows[place].getInt(8), place + 1);
-    EXPECT_GT(reply.body().getInt(1), kAlliances);
+    EXPECT_GT(reply.body().getInt(1), kManyAlliances);
     EXPECT_LE(world.rankings.alliancesSummed - summed, 3 * world.allianceBook.alliances.size())
         << "each alliance's points summed a few times, not once for every other";
 }
@@ -245,21 +252,8 @@ TEST_F(RealmRankings, MembersNearTheLargestCountLeadTheirZoneAndShowTheLargest) 
 // against all summed a million alliances' points and took seconds; a ranking made once sums each about twice, once
 // for the ranking and once to see that it still stands as ranked.
 TEST_F(RealmRankings, ManyAlliancesRanksReadOneByOneDoNotWeighEachAgainstAll) {
-    constexpr int kAlliances = 1000;
-    constexpr int kMembers = 3;
+    ASSERT_NO_FATAL_FAILURE(addManyAlliances());
     World& world = realm.world;
-    Id id = 70'000'000;
-    for (int number = 0; number < kAlliances; ++number) {
-        Alliance& alliance = world.allianceBook.alliances.emplace_back(
-            Alliance{.id = ++id, .zone = 1, .name = "Band " + std::to_string(number), .founded = number});
-        for (int member = 0; member < kMembers; ++member) {
-            Account& account = world.accounts.emplace_back(Account{.name = "member" + std::to_string(++id)});
-            account.kingdoms.push_back({.id = ++id, .zone = 1, .warMedals = (number * 7 + member) % 500});
-            account.kingdoms.back().cities.push_back({.id = ++id});
-            alliance.members.push_back({.kingdom = id - 1});
-        }
-    }
-    ASSERT_EQ(player.send("country.info.refresh", {Long(player.kingdomId)}).error(), 0); // the store takes them in
     const std::uint64_t summed = world.rankings.alliancesSummed;
     std::vector<int> ranks;
     for (const Alliance& alliance : world.allianceBook.alliances)
@@ -268,7 +262,7 @@ TEST_F(RealmRankings, ManyAlliancesRanksReadOneByOneDoNotWeighEachAgainstAll) {
     std::ranges::sort(ranks);
     for (std::size_t at = 0; at < ranks.size(); ++at)
         ASSERT_EQ(ranks[at], static_cast<int>(at) + 1) << "one place each";
-    EXPECT_GT(ranks.size(), kAlliances);
+    EXPECT_GT(ranks.size(), kManyAlliances);
     EXPECT_LE(world.rankings.alliancesSummed - summed, 3 * world.allianceBook.alliances.size())
         << "each alliance's points summed a few times, not once for every other";
 }
