@@ -46,6 +46,49 @@ void deliverMonsterMail(const Call& call, Row run, BattleMail::Kind kind, int ti
     deliverBattle(call.realm.world, &call.kingdom(), nullptr, std::move(battle));
 }
 
+// Where a battle with monsters lays out its submit, and the realm's run as one: the hero's side follows the header.
+struct MonsterForm {
+    BattleMail::Kind mail;
+    int actionTime = 0;
+    int header = 0;
+    int log = 0;
+    int exp0 = 0;
+
+    constexpr int attacker() const { return header + 1; }
+    constexpr int attackerTroops() const { return header + 2; }
+};
+
+// What the report of a battle with monsters shows it won.
+struct Spoils {
+    SFSDataWrapper piece = Null();
+    SFSDataWrapper items = Null();
+};
+
+// The realm's run of a battle with monsters, taken as its query draws it: what it did to the hero's side, and to the
+// monsters, which the given step takes, giving what was won; then its report.
+template <class TakeMonsters>
+void takeMonsterRun(const Call& call, City& city, Hero& hero, const MonsterForm& form, const TakeMonsters& monsters) {
+    const SFSArray fought = hero.battle.run;
+    const Row run(fought);
+    takeRun(call, hero, form.header);
+    require(takeOutcome(call.tables, &city, hero, run.getRow(form.attacker()), run.getRows(form.attackerTroops()),
+                        run.getInt(form.exp0)));
+    const Spoils spoils = monsters(run);
+    deliverMonsterMail(call, run, form.mail, form.actionTime, form.header, form.log, 0, spoils.piece, spoils.items);
+}
+
+// The submit ends the battle that its query drew, taking the realm's run first where the query did not, and compares
+// the outcome it tells with that run.
+template <class TakeRun>
+void endDrawnBattle(const Call& call, Hero& hero, HeroBattle::Kind kind, Id target, int certification,
+                    std::initializer_list<int> compared, const TakeRun& take) {
+    requireDrawn(call, hero, kind, target, certification);
+    if (!hero.battle.taken)
+        take();
+    confirmRun(call, hero, compared);
+    endBattle(hero);
+}
+
 // The elements of a land battle's submit, and of the realm's run laid out as one.
 namespace landForm {
 enum Element {
@@ -60,27 +103,27 @@ enum Element {
     Exp0,
     Certification = 17
 };
-}
+constexpr MonsterForm kForm{
+    .mail = BattleMail::Kind::NewLand, .actionTime = ActionTime, .header = Header, .log = Log, .exp0 = Exp0};
+static_assert(kForm.attacker() == Attacker && kForm.attackerTroops() == AttackerTroops);
+} // namespace landForm
 
 // The monsters' troop rows say how many of each line are left; the realm takes no more than it had.
 void takeLandRun(const Call& call, City& city, Hero& hero, City& land) {
-    using namespace landForm;
     enum MonsterCol { Line = 1, Count = 3, Wounded, Dead };
-    const SFSArray fought = hero.battle.run;
-    const Row run(fought);
-    takeRun(call, hero, Header);
-    LandCounts left = countsOf(land.land); // a line the rows leave out has lost nobody
-    for (const Row row : run.getRows(Monsters)) {
-        const int line = row.getInt(Line);
-        if (line < 0 || line >= kLandLines)
-            continue;
-        const int count = std::clamp(row.getInt(Count), 0, left[line]);
-        const int wounded = std::clamp(row.getInt(Wounded), 0, count);
-        left[line] = count - wounded - std::clamp(row.getInt(Dead), 0, count - wounded);
-    }
-    takeBattle(call.tables, land, left);
-    require(takeOutcome(call.tables, &city, hero, run.getRow(Attacker), run.getRows(AttackerTroops), run.getInt(Exp0)));
-    deliverMonsterMail(call, run, BattleMail::Kind::NewLand, ActionTime, Header, Log, 0, Null(), Null());
+    takeMonsterRun(call, city, hero, landForm::kForm, [&](Row run) {
+        LandCounts left = countsOf(land.land); // a line the rows leave out has lost nobody
+        for (const Row row : run.getRows(landForm::Monsters)) {
+            const int line = row.getInt(Line);
+            if (line < 0 || line >= kLandLines)
+                continue;
+            const int count = std::clamp(row.getInt(Count), 0, left[line]);
+            const int wounded = std::clamp(row.getInt(Wounded), 0, count);
+            left[line] = count - wounded - std::clamp(row.getInt(Dead), 0, count - wounded);
+        }
+        takeBattle(call.tables, land, left);
+        return Spoils{};
+    });
 }
 
 // The wave's entrance item is taken when the battle starts. The realm sells no missing item for jewels. A cleared land
@@ -127,11 +170,8 @@ SFSDataWrapper landSubmit(const Call& call) {
     City& city = call.city();
     Hero& hero = dispatchedHeroOf(call, city);
     const auto [kingdom, land] = landOf(call, Land, CityType);
-    requireDrawn(call, hero, HeroBattle::Land, land.id, Certification);
-    if (!hero.battle.taken)
-        takeLandRun(call, city, hero, land);
-    confirmRun(call, hero, {Header, AttackerTroops, Monsters, Log});
-    endBattle(hero);
+    endDrawnBattle(call, hero, HeroBattle::Land, land.id, Certification, {Header, AttackerTroops, Monsters, Log},
+                   [&] { takeLandRun(call, city, hero, land); });
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(kingdom),
                   landRows(call.tables, kingdom));
 }
@@ -159,18 +199,16 @@ enum Element {
     Certification,
     Left0 = 23
 };
-}
+constexpr MonsterForm kForm{
+    .mail = BattleMail::Kind::SixthLand, .actionTime = ActionTime, .header = Header, .log = Log, .exp0 = Exp0};
+static_assert(kForm.attacker() == Attacker && kForm.attackerTroops() == AttackerTroops);
+} // namespace isleForm
 
 // The monsters left, line by line, are the battle's; the realm takes no more than the dungeon had. A dungeon whose
 // front lines all fell goes on to its next stage. Either way it rests. The items won are those of the realm's run.
-void takeIsleRun(const Call& call, City& city, Hero& hero, SixthLandDungeon& dungeon) {
+Spoils takeIsleMonsters(const Call& call, Row run, SixthLandDungeon& dungeon) {
     using namespace isleForm;
     constexpr int kFrontLines = 4;
-    const SFSArray fought = hero.battle.run;
-    const Row run(fought);
-    takeRun(call, hero, Header);
-    require(takeOutcome(call.tables, &city, hero, run.getRow(Attacker), run.getRows(AttackerTroops), run.getInt(Exp0)));
-
     SixthLandCounts left{};
     for (int line = 0; line < kSixthLandLines; ++line)
         left[line] = std::clamp(run.getInt(Left0 + line), 0, dungeon.count(line));
@@ -189,8 +227,11 @@ void takeIsleRun(const Call& call, City& city, Hero& hero, SixthLandDungeon& dun
     dungeon.restUntil = call.now + design.restSeconds;
     paySixthLandItems(call.tables, call.kingdom(), dungeon.type, cleared ? std::optional(stage) : std::nullopt,
                       run.getRows(Items));
-    deliverMonsterMail(call, run, BattleMail::Kind::SixthLand, ActionTime, Header, Log, 0, run.at(Piece),
-                       run.at(Items));
+    return {.piece = run.at(Piece), .items = run.at(Items)};
+}
+
+void takeIsleRun(const Call& call, City& city, Hero& hero, SixthLandDungeon& dungeon) {
+    takeMonsterRun(call, city, hero, isleForm::kForm, [&](Row run) { return takeIsleMonsters(call, run, dungeon); });
 }
 
 // A dungeon is fought from the city of its land group, on a day that the isle is open, while it is not resting, for
@@ -253,11 +294,9 @@ SFSDataWrapper sixthLandSubmit(const Call& call) {
     City& city = call.city();
     Hero& hero = dispatchedHeroOf(call, city);
     SixthLandDungeon& dungeon = sixthLandDungeonOf(call, Dungeon);
-    requireDrawn(call, hero, HeroBattle::Isle, dungeon.type, Certification);
-    if (!hero.battle.taken)
-        takeIsleRun(call, city, hero, dungeon);
-    confirmRun(call, hero, {Header, AttackerTroops, Items, Log, Left0, Left0 + 1, Left0 + 2, Left0 + 3});
-    endBattle(hero);
+    endDrawnBattle(call, hero, HeroBattle::Isle, dungeon.type, Certification,
+                   {Header, AttackerTroops, Items, Log, Left0, Left0 + 1, Left0 + 2, Left0 + 3},
+                   [&] { takeIsleRun(call, city, hero, dungeon); });
     return bodyOf(heroRowOf(city, hero), troopRows(hero), soldierRows(city), itemRows(call.kingdom()), Null(),
                   SFSArray{}, sixthLandRow(call.tables, call.kingdom(), dungeon));
 }
