@@ -1,11 +1,10 @@
 #include "realm/rules/LandRules.h"
-#include "tests/realm/Client.h"
+#include "tests/realm/HeroFixture.h"
 
 namespace {
 
 using namespace realm;
 
-constexpr int kFootman = 1;
 constexpr int kFirstLand = 1;
 constexpr int kFirstLandKey = 61;
 constexpr int kRegenPeriod = 14400;
@@ -13,14 +12,7 @@ constexpr int kRegenPeriod = 14400;
 // The columns of a land row.
 enum LandCol { Id_, CityType, Owner, Name, Cleared, Threat, Score, AreaLevel, Stage, Line0, RegenSince = 13 };
 
-struct RealmLands : testing::Test {
-    RealmLands() {
-        world.options.clock = [this] { return now; };
-        player.logIn();
-        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
-    }
-
-    Hero& hero() { return player.city().heroes.front(); }
+struct RealmLands : HeroFixture {
     City* land() { return findBy(player.kingdom().cities, &City::type, kFirstLand); }
 
     Reply unlock(int cityType) {
@@ -68,17 +60,6 @@ struct RealmLands : testing::Test {
         body.add(certification);
         return player.send("city.new.attack.s3", body);
     }
-
-    // An army that beats any wave.
-    void strengthen() {
-        hero().troops.clear();
-        for (int line = 0; line < 4; ++line)
-            hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
-    }
-
-    Time now = 1'800'000'000;
-    Realm world{realmOptions()};
-    Client player{world};
 };
 
 TEST_F(RealmLands, ALandOpensWithItsKeyOnceAndItsCityStandsThere) {

@@ -1,7 +1,7 @@
 #include "realm/rules/Costs.h"
 #include "realm/rules/Rows.h"
 #include "realm/rules/SixthLandRules.h"
-#include "tests/realm/Client.h"
+#include "tests/realm/HeroFixture.h"
 
 #include <cstdio>
 
@@ -9,7 +9,6 @@ namespace {
 
 using namespace realm;
 
-constexpr int kFootman = 1;
 constexpr int kFirstChart = 5001;
 constexpr int kShore = 1; // the first dungeon of the first land group
 constexpr int kRegenSeconds = 3600;
@@ -17,14 +16,7 @@ constexpr int kRegenSeconds = 3600;
 // The columns of a dungeon row.
 enum DungeonCol { Type = 1, Stage, Line0Count = 6, RegenBase = 20, RestStart, RestEnd };
 
-struct RealmSixthLand : testing::Test {
-    RealmSixthLand() {
-        world.options.clock = [this] { return now; };
-        player.logIn();
-        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
-    }
-
-    Hero& hero() { return player.city().heroes.front(); }
+struct RealmSixthLand : HeroFixture {
     SixthLandDungeon* shore() { return findBy(player.kingdom().sixthLand, &SixthLandDungeon::type, kShore); }
     Reply unlock(int group) { return player.send("c6.unlock", {Long(player.kingdomId), Int(group)}); }
 
@@ -58,17 +50,6 @@ struct RealmSixthLand : testing::Test {
         body.addInt(0);
         return player.send("attack.c6.s", body);
     }
-
-    // An army that beats the dungeon's every line.
-    void strengthen() {
-        hero().troops.clear();
-        for (int line = 0; line < 4; ++line)
-            hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
-    }
-
-    Time now = 1'800'000'000;
-    Realm world{realmOptions()};
-    Client player{world};
 };
 
 TEST_F(RealmSixthLand, ALandGroupOpensWithItsChartOnceWithItsTwoDungeonsAtFullStrength) {
