@@ -14,13 +14,7 @@ constexpr int kDungeonId = 900;
 constexpr Time kHour = 3600;
 
 struct Fixture {
-    Fixture()
-        : now(kStart), world([this] {
-              Options options = realmOptions();
-              options.clock = [this] { return now; };
-              return options;
-          }()),
-          player(world) {
+    Fixture() : now(kStart), world(realmOptionsAt(now)), player(world) {
         player.logIn();
         city().buildings.push_back({.id = kDungeonId, .type = kTimeDungeon, .level = 1, .x = 30, .y = 30});
         city().resources[resource::Gold] = 100'000;

@@ -11,15 +11,7 @@ constexpr int kExtensionItem = 160;
 constexpr int kWeapon = 0;
 
 struct Fixture {
-    Fixture()
-        : now(kStart), world([this] {
-              Options options = realmOptions();
-              options.clock = [this] { return now; };
-              return options;
-          }()),
-          player(world) {
-        player.logIn();
-    }
+    Fixture() : now(kStart), world(realmOptionsAt(now)), player(world) { player.logIn(); }
 
     City& city() { return player.city(); }
     Hero& hero() { return city().heroes.front(); }
