@@ -69,6 +69,29 @@ struct RealmRaids : testing::Test {
 
     std::vector<const Mail*> defenseReports() { return defenseReportsOf(player.kingdom()); }
 
+    // The same world in a realm of its own, on a clock of its own, where the player's twin plays; one that fights the
+    // raids of a return aside keeps a store and looks only at what each command reached.
+    struct Aside {
+        explicit Aside(bool fightsAside) : realm(optionsFor(fightsAside)) {
+            twin.logIn();
+            twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+        }
+
+        Options optionsFor(bool fightsAside) {
+            Options given = options(7);
+            given.clock = [this] { return now; };
+            if (fightsAside) {
+                given.lookAtEverything = false;
+                given.saveFile = freshTestFolder() / "realm.db";
+            }
+            return given;
+        }
+
+        Time now = kStart;
+        Realm realm;
+        Client twin{realm};
+    };
+
     Time now = kStart;
     Realm world = [this] {
         Options given = options(7);
@@ -183,15 +206,9 @@ TEST_F(RealmRaids, OneSeedRaidsAlikeAndWithoutTheRaiderNobodyRaids) {
 // it needs, and asked again with the runs fought so far, until it is answered as it was in place, but for the time it
 // tells, which is the time it is answered.
 TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
-    Time asideNow = kStart;
-    Options same = options(7);
-    same.clock = [&] { return asideNow; };
-    Realm aside(same);
-    Client twin{aside};
-    twin.logIn();
-    twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    Aside aside(false);
     now += 2 * kDay;
-    asideNow += 2 * kDay;
+    aside.now += 2 * kDay;
 
     // Any command of a ruler back after hours away finds the raids.
     const Reply inPlace = player.send("country.info.general", {Long(-1)});
@@ -199,35 +216,35 @@ TEST_F(RealmRaids, TheRaidsOfAReturnFoughtAsideComeOutAsInPlace) {
     const int raids = static_cast<int>(defenseReports().size());
     ASSERT_GE(raids, 2) << "a return that needs more than one run";
 
-    twin.session.fightsAside = true;
-    const World before = aside.world;
+    aside.twin.session.fightsAside = true;
+    const World before = aside.realm.world;
     int runs = 0;
-    Reply reply = twin.send("country.info.general", {Long(-1)});
-    while (twin.session.runToFight && runs <= raids) {
+    Reply reply = aside.twin.send("country.info.general", {Long(-1)});
+    while (aside.twin.session.runToFight && runs <= raids) {
         EXPECT_NE(reply.error(), 0);
-        EXPECT_TRUE(withoutRegrowth(aside.world) == withoutRegrowth(before))
+        EXPECT_TRUE(withoutRegrowth(aside.realm.world) == withoutRegrowth(before))
             << "refused for now, with nothing changed but what the rivals' own time did";
-        RunAside run = std::move(*twin.session.runToFight);
+        RunAside run = std::move(*aside.twin.session.runToFight);
         fight(run);
-        twin.session.foughtAside.push_back(std::move(run));
+        aside.twin.session.foughtAside.push_back(std::move(run));
         ++runs;
-        asideNow += 1; // asked again later, and answered as at the time it came
-        reply = twin.send("country.info.general", {Long(-1)});
+        aside.now += 1; // asked again later, and answered as at the time it came
+        reply = aside.twin.send("country.info.general", {Long(-1)});
     }
-    EXPECT_FALSE(twin.session.runToFight);
+    EXPECT_FALSE(aside.twin.session.runToFight);
     EXPECT_EQ(runs, raids) << "each raid's run fought aside once";
     // The game sets its clock by the answer: it is told the time the answer leaves, however long the runs took.
-    EXPECT_EQ(reply.envelope.getUtfString("time"), timeText(asideNow).toUtfString());
+    EXPECT_EQ(reply.envelope.getUtfString("time"), timeText(aside.now).toUtfString());
     EXPECT_NE(reply.envelope.getUtfString("time"), inPlace.envelope.getUtfString("time"));
     SFSObject answered = reply.envelope;
     SFSObject expected = inPlace.envelope;
     answered.removeElement("time");
     expected.removeElement("time");
     EXPECT_TRUE(answered == expected);
-    EXPECT_TRUE(aside.world.rivals == world.world.rivals);
-    EXPECT_TRUE(aside.world.rivalBook == world.world.rivalBook) << "the raiders given back have caught up";
-    EXPECT_TRUE(twin.kingdom() == player.kingdom());
-    EXPECT_EQ(aside.battles.unfought, 0) << "a run waited for is no run missed";
+    EXPECT_TRUE(aside.realm.world.rivals == world.world.rivals);
+    EXPECT_TRUE(aside.realm.world.rivalBook == world.world.rivalBook) << "the raiders given back have caught up";
+    EXPECT_TRUE(aside.twin.kingdom() == player.kingdom());
+    EXPECT_EQ(aside.realm.battles.unfought, 0) << "a run waited for is no run missed";
     EXPECT_EQ(world.battles.unfought, 0);
 }
 
@@ -245,44 +262,37 @@ TEST_F(RealmRaids, ARaidAskedAgainIsBuiltAgainOnlyWhereTheWorldChangedMeanwhile)
 
     for (const bool anotherSignsUp : {false, true}) {
         SCOPED_TRACE(anotherSignsUp ? "another signs up after the first refusal" : "nothing else meanwhile");
-        Time asideNow = kStart;
-        Options served = options(7);
-        served.clock = [&] { return asideNow; };
-        served.lookAtEverything = false;
-        served.saveFile = freshTestFolder() / "realm.db";
-        Realm aside(served);
-        Client twin{aside};
-        twin.logIn();
-        twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
-        ASSERT_EQ(twin.send("country.info.general", {Long(-1)}).error(), 0) << "the troops are kept";
+        Aside aside(true);
+        ASSERT_EQ(aside.twin.send("country.info.general", {Long(-1)}).error(), 0) << "the troops are kept";
 
-        asideNow += 2 * kDay;
-        twin.session.fightsAside = true;
-        const int builtBefore = aside.battles.built;
+        aside.now += 2 * kDay;
+        aside.twin.session.fightsAside = true;
+        const int builtBefore = aside.realm.battles.built;
         int runs = 0;
-        Reply reply = twin.send("country.info.general", {Long(-1)});
-        while (twin.session.runToFight && runs <= raids) {
-            RunAside run = std::move(*twin.session.runToFight);
+        Reply reply = aside.twin.send("country.info.general", {Long(-1)});
+        while (aside.twin.session.runToFight && runs <= raids) {
+            RunAside run = std::move(*aside.twin.session.runToFight);
             fight(run);
-            twin.session.foughtAside.push_back(std::move(run));
+            aside.twin.session.foughtAside.push_back(std::move(run));
             if (runs++ == 0 && anotherSignsUp)
-                Client{aside, "device-another"}.logIn();
-            reply = twin.send("country.info.general", {Long(-1)});
+                Client{aside.realm, "device-another"}.logIn();
+            reply = aside.twin.send("country.info.general", {Long(-1)});
         }
         ASSERT_EQ(reply.error(), 0);
         EXPECT_EQ(runs, raids) << "each raid's run fought aside once";
         // Each raid is built for its run; once the world changed, the one raid met before is built again.
-        EXPECT_EQ(aside.battles.built - builtBefore, raids + (anotherSignsUp ? 1 : 0));
-        EXPECT_EQ(defenseReportsOf(twin.kingdom()).size(), static_cast<std::size_t>(raids));
+        EXPECT_EQ(aside.realm.battles.built - builtBefore, raids + (anotherSignsUp ? 1 : 0));
+        EXPECT_EQ(defenseReportsOf(aside.twin.kingdom()).size(), static_cast<std::size_t>(raids));
         // The new account took ids that the reports would have had, so the sides are compared without their mail.
-        EXPECT_TRUE(twin.kingdom().cities == player.kingdom().cities);
-        EXPECT_EQ(twin.kingdom().warMedals, player.kingdom().warMedals);
-        ASSERT_EQ(aside.world.rivals.size(), world.world.rivals.size());
+        EXPECT_TRUE(aside.twin.kingdom().cities == player.kingdom().cities);
+        EXPECT_EQ(aside.twin.kingdom().warMedals, player.kingdom().warMedals);
+        ASSERT_EQ(aside.realm.world.rivals.size(), world.world.rivals.size());
         for (std::size_t i = 0; i < world.world.rivals.size(); ++i) {
-            EXPECT_TRUE(aside.world.rivals[i].cities == world.world.rivals[i].cities) << world.world.rivals[i].name;
-            EXPECT_EQ(aside.world.rivals[i].warMedals, world.world.rivals[i].warMedals);
+            EXPECT_TRUE(aside.realm.world.rivals[i].cities == world.world.rivals[i].cities)
+                << world.world.rivals[i].name;
+            EXPECT_EQ(aside.realm.world.rivals[i].warMedals, world.world.rivals[i].warMedals);
         }
-        EXPECT_EQ(aside.battles.unfought, 0);
+        EXPECT_EQ(aside.realm.battles.unfought, 0);
     }
 }
 
@@ -290,30 +300,22 @@ TEST_F(RealmRaids, ARaidAskedAgainIsBuiltAgainOnlyWhereTheWorldChangedMeanwhile)
 // no raid reached have regrown to the raid's hour, and are not given back to be regrown again. The raider's own
 // regrowth goes back with its raid, and comes again with it.
 TEST_F(RealmRaids, AReturnRefusedForARunKeepsTheRivalsRegrowth) {
-    Time asideNow = kStart;
-    Options served = options(7);
-    served.clock = [&] { return asideNow; };
-    served.lookAtEverything = false;
-    served.saveFile = freshTestFolder() / "realm.db";
-    Realm aside(served);
-    Client twin{aside};
-    twin.logIn();
-    twin.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
-    const RivalBook before = aside.world.rivalBook;
+    Aside aside(true);
+    const RivalBook before = aside.realm.world.rivalBook;
 
-    asideNow += 2 * kDay;
-    twin.session.fightsAside = true;
-    ASSERT_NE(twin.send("country.info.general", {Long(-1)}).error(), 0);
-    ASSERT_TRUE(twin.session.runToFight) << "refused for the first raid's run";
+    aside.now += 2 * kDay;
+    aside.twin.session.fightsAside = true;
+    ASSERT_NE(aside.twin.send("country.info.general", {Long(-1)}).error(), 0);
+    ASSERT_TRUE(aside.twin.session.runToFight) << "refused for the first raid's run";
     std::size_t regrown = 0;
-    for (const Kingdom& rival : aside.world.rivals)
-        regrown += aside.world.rivalBook.grownAtOf(rival.id) > before.grownAtOf(rival.id) ? 1 : 0;
-    EXPECT_GE(regrown + 1, aside.world.rivals.size()) << "every rival but the raid's own";
-    EXPECT_LT(regrown, aside.world.rivals.size()) << "the raider's regrowth went back with its raid";
-    const std::optional<World> kept = Store::read(served.saveFile);
+    for (const Kingdom& rival : aside.realm.world.rivals)
+        regrown += aside.realm.world.rivalBook.grownAtOf(rival.id) > before.grownAtOf(rival.id) ? 1 : 0;
+    EXPECT_GE(regrown + 1, aside.realm.world.rivals.size()) << "every rival but the raid's own";
+    EXPECT_LT(regrown, aside.realm.world.rivals.size()) << "the raider's regrowth went back with its raid";
+    const std::optional<World> kept = Store::read(aside.realm.options.saveFile);
     ASSERT_TRUE(kept);
-    EXPECT_TRUE(kept->rivals == aside.world.rivals);
-    EXPECT_TRUE(kept->rivalBook == aside.world.rivalBook);
+    EXPECT_TRUE(kept->rivals == aside.realm.world.rivals);
+    EXPECT_TRUE(kept->rivalBook == aside.realm.world.rivalBook);
 }
 
 // Where the rivals' own time changed none of them but the raid's own (all at their full stocks and troops), it moved
