@@ -1,7 +1,7 @@
 #include "realm/rules/CityBattles.h"
 #include "realm/rules/QuestRules.h"
 #include "realm/world/Rivals.h"
-#include "tests/realm/Client.h"
+#include "tests/realm/HeroFixture.h"
 
 #include <climits>
 #include <functional>
@@ -12,19 +12,10 @@ namespace {
 
 using namespace realm;
 
-constexpr int kFootman = 1;
 constexpr int kFirstDungeon = 1;
 constexpr int kJewelDungeon = 18; // the eighth of a land
 
-struct RealmBattles : testing::Test {
-    RealmBattles() {
-        world.options.clock = [this] { return now; };
-        player.logIn();
-        hero().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
-    }
-
-    Hero& hero() { return player.city().heroes.front(); }
-
+struct RealmBattles : HeroFixture {
     int soldiers() {
         int count = 0;
         for (const TroopLine& line : hero().troops)
@@ -82,10 +73,6 @@ struct RealmBattles : testing::Test {
         body.add(Int(0));
         return player.sendForCity("attack.city.s3", body);
     }
-
-    Time now = 1'800'000'000;
-    Realm world{realmOptions()};
-    Client player{world};
 };
 
 TEST_F(RealmBattles, ADungeonQueryBringsTheMonstersAndTheAttacker) {
@@ -351,9 +338,7 @@ TEST_F(RealmBattles, AWonCitySubmitLootsTheRealmsShare) {
     Kingdom& rival = strongRival(world);
     City& target = rival.cities.front();
     target.protectedUntil = 0;
-    hero().troops.clear();
-    for (int line = 0; line < 4; ++line)
-        hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    strengthen();
     const int stock = target.resources[resource::Gold];
     ASSERT_EQ(player.sendForCity("attack.city.q31", {Long(hero().id), Long(rival.id), Long(target.id), Int(0), Int(0)})
                   .error(),
@@ -372,9 +357,7 @@ TEST_F(RealmBattles, AWonCitySubmitPaysTheLootAndTheBonusThatItsReportShows) {
     Kingdom& rival = strongRival(world);
     City& target = rival.cities.front();
     target.protectedUntil = 0;
-    hero().troops.clear();
-    for (int line = 0; line < 4; ++line)
-        hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    strengthen();
     regrowRivals(world.world, world.tables, now); // as the query does first
     const Amounts own = player.city().resources;
     const Amounts theirs = target.resources;
@@ -420,9 +403,7 @@ TEST_F(RealmBattles, AWinnerAtTheLargestCountOfMedalsKeepsIt) {
     Kingdom& rival = strongRival(world);
     City& target = rival.cities.front();
     target.protectedUntil = 0;
-    hero().troops.clear();
-    for (int line = 0; line < 4; ++line)
-        hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+    strengthen();
     // The loser as rich in medals, so that the score is not nought.
     player.kingdom().warMedals = INT_MAX;
     rival.warMedals = INT_MAX;
@@ -461,9 +442,7 @@ TEST_F(RealmBattles, AWonBattlesGoldStopsAtTheLargestCount) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.battle);
-        hero().troops.clear();
-        for (int line = 0; line < 4; ++line)
-            hero().troops.push_back({.line = line, .soldierType = kFootman, .count = 100'000});
+        strengthen();
         hero().battle = {};
         player.city().resources[resource::Gold] = 100'000; // for a dungeon's entry
         const int targetGold = target.resources[resource::Gold];
