@@ -119,6 +119,14 @@ void putKingdomBody(const fs::path& save, Id id, const Bytes& body) {
     sqlite3_close(db);
 }
 
+// The save of a realm that a new player signed in to, closed; the player's kingdom.
+Id savedNewKingdom(const fs::path& save) {
+    Realm realm(realmOptions(save));
+    Client player(realm);
+    player.logIn();
+    return player.kingdomId;
+}
+
 TEST(RealmKingdomRow, ARowThatAnOlderRealmWroteReadsAsItDid) {
     const Bytes older = underItsDigest(NewBase64Decode(kOlderRow));
     Kingdom expected = olderKingdom();
@@ -296,13 +304,7 @@ TEST(RealmKingdomRow, ARowIsReadBackAsItIsWrittenOnlyWhereItMayNotReadAsItsRecor
 // did, sets nothing aside, and writes a changed kingdom in the compact form.
 TEST(RealmKingdomRow, ASaveOfOlderRowsReadsAndShowsAsItDid) {
     const fs::path save = freshTestFolder() / "realm.save";
-    Id kingdom = 0;
-    {
-        Realm realm(realmOptions(save));
-        Client player(realm);
-        player.logIn();
-        kingdom = player.kingdomId;
-    }
+    const Id kingdom = savedNewKingdom(save);
     const std::string lines = describeSave(save).value();
     const std::map<Id, Bytes> compact = kingdomBodies(save);
     ASSERT_GT(compact.size(), 1U);
@@ -332,13 +334,7 @@ TEST(RealmKingdomRow, ASaveOfOlderRowsReadsAndShowsAsItDid) {
 // reads as it did keep theirs, and a compact row under the plain digest, as the form was first written, still reads.
 TEST(RealmKingdomRow, ARealmFromBeforeTheCompactFormFindsItsRowsDamaged) {
     const fs::path save = freshTestFolder() / "realm.save";
-    Id kingdom = 0;
-    {
-        Realm realm(realmOptions(save));
-        Client player(realm);
-        player.logIn();
-        kingdom = player.kingdomId;
-    }
+    const Id kingdom = savedNewKingdom(save);
     const std::map<Id, Bytes> bodies = kingdomBodies(save);
     ASSERT_GT(bodies.size(), 1U);
     for (const auto& [id, body] : bodies)
