@@ -498,6 +498,19 @@ struct RulerOfAServedRealm {
     std::int64_t kingdom = -1;
 };
 
+// Where the round of the alliances' time that the save keeps stands.
+realm::Id roundIn(const std::filesystem::path& save) {
+    return realm::Store::read(save)->allianceBook.passesNext;
+}
+
+// Whether the save shows the round moved on from where it stood, within ten seconds of the server's own work.
+bool roundMovesOnFrom(realm::Id before, const std::filesystem::path& save) {
+    const auto asked = std::chrono::steady_clock::now();
+    while (roundIn(save) == before && std::chrono::steady_clock::now() - asked < 10s)
+        std::this_thread::sleep_for(20ms);
+    return roundIn(save) != before;
+}
+
 // The server has the realm pass the alliances' time between commands: after the first command of a later second, the
 // round moves on and is kept, with no other command to carry it.
 TEST(RealmConnections, TheServerPassesTheAlliancesTimeBetweenCommands) {
@@ -505,15 +518,11 @@ TEST(RealmConnections, TheServerPassesTheAlliancesTimeBetweenCommands) {
     realm::Options options = realmOptions();
     options.saveFile = file.path;
     RulerOfAServedRealm served(options);
-    const auto passesNext = [&] { return realm::Store::read(file.path)->allianceBook.passesNext; };
-    const realm::Id before = passesNext();
+    const realm::Id before = roundIn(file.path);
 
     served.clock += 3600;
     ASSERT_EQ(served.refresh().error(), 0);
-    const auto asked = std::chrono::steady_clock::now();
-    while (passesNext() == before && std::chrono::steady_clock::now() - asked < 10s)
-        std::this_thread::sleep_for(20ms);
-    EXPECT_NE(passesNext(), before) << "the round moved on";
+    EXPECT_TRUE(roundMovesOnFrom(before, file.path)) << "the round moved on";
 }
 
 // How often the threads of this process have gone to wait so far: each wake of a thread that waits for its sockets
@@ -552,14 +561,10 @@ TEST(RealmConnections, AnIdleServerDoesNotWake) {
     RulerOfAServedRealm served(options);
     EXPECT_LE(wakesInASecond(), 1) << "signed in on both servers, and idle";
 
-    const auto passesNext = [&] { return realm::Store::read(file.path)->allianceBook.passesNext; };
-    const realm::Id before = passesNext();
+    const realm::Id before = roundIn(file.path);
     served.clock += 3600;
     ASSERT_EQ(served.refresh().error(), 0);
-    const auto asked = std::chrono::steady_clock::now();
-    while (passesNext() == before && std::chrono::steady_clock::now() - asked < 10s)
-        std::this_thread::sleep_for(20ms);
-    ASSERT_NE(passesNext(), before) << "a later hour's command left work, and it was done";
+    ASSERT_TRUE(roundMovesOnFrom(before, file.path)) << "a later hour's command left work, and it was done";
     std::this_thread::sleep_for(200ms);
     EXPECT_LE(wakesInASecond(), 1) << "done, and not looked for again";
 }
