@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -505,7 +506,11 @@ private:
         bytes_ = std::move(grown);
         room_ = room;
     }
-    void append(std::span<const std::uint8_t> more) { std::ranges::copy(more, roomFor(more.size())); }
+    // Through memcpy: a copy from a span's iterators is compiled as a loop of one byte at a time.
+    void append(std::span<const std::uint8_t> more) {
+        if (!more.empty())
+            std::memcpy(roomFor(more.size()), more.data(), more.size());
+    }
     [[gnu::always_inline]] void type(SFSDataType code) { *roomFor(1) = static_cast<std::uint8_t>(code); }
     void number(std::uint64_t value, int size) {
         std::uint8_t* at = roomFor(static_cast<std::size_t>(size));

@@ -10,7 +10,9 @@
 #include "wire/NSData.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <set>
 #include <span>
@@ -114,6 +116,11 @@ template <class Record>
 std::string rowDigestOf(std::span<const std::uint8_t> wire) {
     return rowFormOf<Record>() == RowForm::Compact ? digestOf(wire, kCompactRowKey) : digestOf(wire);
 }
+// The same, written into the kDigestLength bytes at `into`.
+template <class Record>
+void rowDigestInto(std::span<const std::uint8_t> wire, std::uint8_t* into) {
+    digestInto(wire, rowFormOf<Record>() == RowForm::Compact ? kCompactRowKey : std::string_view(), into);
+}
 
 // Whether a row's body holds its digest: its form's own, or the plain one that a compact row was first written under.
 template <class Record>
@@ -122,8 +129,15 @@ bool holdsItsDigest(std::span<const std::uint8_t> body) {
         return false;
     const std::span<const std::uint8_t> digest = body.first(kDigestLength);
     const std::span<const std::uint8_t> wire = body.subspan(kDigestLength);
-    return std::ranges::equal(digest, rowDigestOf<Record>(wire)) ||
-           (rowFormOf<Record>() == RowForm::Compact && std::ranges::equal(digest, digestOf(wire)));
+    std::array<std::uint8_t, kDigestLength> own{};
+    rowDigestInto<Record>(wire, own.data());
+    if (std::ranges::equal(digest, own))
+        return true;
+    if constexpr (rowFormOf<Record>() == RowForm::Compact) {
+        digestInto(wire, {}, own.data());
+        return std::ranges::equal(digest, own);
+    }
+    return false;
 }
 
 // The record that a row's body holds; DamagedRow when the body does not match its digest or does not read back whole
@@ -183,11 +197,11 @@ std::pair<Bytes, std::uint64_t> bodyOf(Record& record, std::optional<std::uint64
         if (fingerprintOf(reread) != fingerprint)
             throw Unkept{"a record that does not read back as it was"};
     }
-    const std::string digest = rowDigestOf<Record>(wire.bytes());
-    Bytes body;
-    body.reserve(digest.size() + wire.bytes().size());
-    body.insert(body.end(), digest.begin(), digest.end());
-    body.insert(body.end(), wire.bytes().begin(), wire.bytes().end());
+    // Made once at its length: the digest, then the wire form.
+    const std::span<const std::uint8_t> form = wire.bytes();
+    Bytes body(kDigestLength + form.size());
+    rowDigestInto<Record>(form, body.data());
+    std::memcpy(body.data() + kDigestLength, form.data(), form.size());
     return {std::move(body), fingerprint};
 }
 

@@ -60,7 +60,8 @@ std::optional<bool> walkNoted(Database& database, Id kingdom, const std::string&
         ++database.visited;
         Mail& mail = box.change(box[index]);
         const std::string key = keyOf(mail);
-        if (const Stored* stored = knownRow(database, owner, key); stored && !adding) {
+        const Stored* stored = knownRow(database, owner, key);
+        if (stored && !adding) {
             const std::uint64_t fingerprint = fingerprintOf(mail);
             if (fingerprint == stored->fingerprint)
                 continue;
@@ -73,7 +74,7 @@ std::optional<bool> walkNoted(Database& database, Id kingdom, const std::string&
         const Stored* before = index == 0 ? nullptr : knownRow(database, owner, keyOf(box[index - 1]));
         const bool afterTheKnown = std::ranges::all_of(std::views::iota(index + 1, box.size()),
                                                        [&](std::size_t later) { return box.changed(later); });
-        if ((index > 0 && !before) || !afterTheKnown || knownRow(database, owner, key))
+        if ((index > 0 && !before) || !afterTheKnown || stored)
             return std::nullopt;
         if (mode == Mode::Check)
             return true;

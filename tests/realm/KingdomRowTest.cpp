@@ -202,6 +202,28 @@ TEST(RealmKingdomRow, ARowIsWrittenByteForByteAsItWas) {
     EXPECT_TRUE(*read == kingdom);
 }
 
+// A row's body is the digest of its form as text, then the form: a kingdom's under the compact form's key, a mail's
+// plain; and a body is found to hold its digest by the same text.
+TEST(RealmKingdomRow, ARowsBodyIsItsFormUnderTheDigestOfIt) {
+    Kingdom kingdom = ofEveryWidth();
+    Mail mail{.id = 9, .title = "a|b", .report = SFSArray{Int(1), Utf("report")}};
+    const auto check = [](auto& record, const std::string& key) {
+        using Record = std::remove_reference_t<decltype(record)>;
+        const Bytes body = store::bodyOf(record).first;
+        ASSERT_GT(body.size(), kDigestLength);
+        const std::span<const std::uint8_t> wire = std::span<const std::uint8_t>(body).subspan(kDigestLength);
+        const std::string digest =
+            std::is_same_v<Record, Kingdom> ? digestOf(wire, store::kCompactRowKey) : digestOf(wire);
+        EXPECT_EQ(std::string(body.begin(), body.begin() + kDigestLength), digest) << key;
+        EXPECT_TRUE(store::recordOf<Record>(body, key) == record) << key;
+        Bytes changed = body;
+        changed[kDigestLength / 2] ^= 1;
+        EXPECT_THROW(store::recordOf<Record>(changed, key), store::DamagedRow) << key;
+    };
+    check(kingdom, std::to_string(kingdom.id));
+    check(mail, "9");
+}
+
 // A row cut short anywhere, in a table's line as between its records, reads as none: the reader takes a line's
 // numbers without a look at the end of the bytes at each only where the bytes hold the line at its widest.
 TEST(RealmKingdomRow, ARowCutShortAnywhereReadsAsNone) {
