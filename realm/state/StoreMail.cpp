@@ -42,9 +42,6 @@ std::size_t knownRows(const Database& database, const std::string& owner) {
 std::optional<bool> walkNoted(Database& database, Id kingdom, const std::string& owner, MailBox& box, Mode mode) {
     if (!isSettled(database, kingdom, box))
         return std::nullopt;
-    // A box that noted nothing is as its rows hold it, and stays settled at its stamp.
-    if (!box.changedAny())
-        return false;
     bool differs = false;
     for (const MailBox::Removed& removed : box.removed())
         if (const std::string key = keyOf(removed.mail); knownRow(database, owner, key)) {
@@ -148,6 +145,10 @@ void Database::settleMail(Id kingdom, MailBox& box) {
 }
 
 bool Database::walkMail(Kingdom& kingdom, Mode mode) {
+    // A box that noted nothing is as its rows hold it, and stays settled at its stamp: most that a commit walks, told
+    // apart before a key is made for them.
+    if (isSettled(*this, kingdom.id, kingdom.mail) && !kingdom.mail.changedAny())
+        return false;
     const std::string owner = std::to_string(kingdom.id);
     if (const std::optional<bool> differs = walkNoted(*this, kingdom.id, owner, kingdom.mail, mode))
         return *differs;
