@@ -4,6 +4,8 @@
 #include "realm/world/Dice.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -446,9 +448,21 @@ void endAlliance(World& world, Id allianceId) {
         world.reached.allianceRooms.push_back(allianceId);
 }
 
+namespace {
+
+std::atomic<std::uint64_t> roomsLookedAt = 0;
+
+} // namespace
+
 const ChatRoom* allianceRoom(const World& world, Id allianceId) {
-    return world.allianceIndex.roomPlaces.find(world.chat.alliances, allianceId,
-                                               [](const ChatRoom& room) { return room.owner; });
+    return world.allianceIndex.roomPlaces.find(world.chat.alliances, allianceId, [](const ChatRoom& room) {
+        roomsLookedAt.fetch_add(1, std::memory_order_relaxed);
+        return room.owner;
+    });
+}
+
+std::uint64_t allianceRoomsLookedAt() {
+    return roomsLookedAt.load(std::memory_order_relaxed);
 }
 
 ChatRoom* allianceRoom(World& world, Id allianceId) {

@@ -5,6 +5,7 @@
 #include "realm/rules/CityRules.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -46,6 +47,8 @@ void endAlliance(World& world, Id allianceId);
 // The alliance's chat room, found without a walk through every room; none for an alliance that has none yet.
 ChatRoom* allianceRoom(World& world, Id allianceId);
 const ChatRoom* allianceRoom(const World& world, Id allianceId);
+// How many rooms had their owner read in finding one, in this process so far: a find costs one or two, a walk all.
+std::uint64_t allianceRoomsLookedAt();
 // The alliance's chat room leaves the world; false where it had none.
 bool dropAllianceRoom(World& world, Id allianceId);
 // Whether an alliance bears the name, or one that differs from it only in the case of its letters.

@@ -6,7 +6,7 @@
 #include <cJSON.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -196,7 +196,7 @@ TEST_F(RealmChatPages, APostReachesOthersWithoutControlCharacters) {
     EXPECT_NE(std::ranges::find(seen, "red[0mlineend"), seen.end());
 }
 
-// A read of an alliance's page costs about as much with ten thousand other alliances' rooms before its own as with
+// A read of an alliance's page looks at as few rooms with ten thousand other alliances' rooms before its own as with
 // none: its room is found where it lies, not by a walk through the others.
 TEST_F(RealmChatPages, AnAlliancesRoomIsFoundAmongThousandsOfOthers) {
     const Id alliance = found(first, second).id;
@@ -204,28 +204,22 @@ TEST_F(RealmChatPages, AnAlliancesRoomIsFoundAmongThousandsOfOthers) {
                    writer(second, second.kingdomId, "NoticeFlag", 0), "Onward")
                   .allianceError(),
               0);
-    const auto read = [&] {
+    constexpr int kReads = 15;
+    const auto lookedAtInReads = [&] {
+        // The first after a change is not counted: it places every room anew.
         EXPECT_TRUE(post("readChat.php", allianceRequest(first, alliance)).allianceHas("Onward"));
+        const std::uint64_t before = realm::allianceRoomsLookedAt();
+        for (int run = 0; run < kReads; ++run)
+            EXPECT_TRUE(post("readChat.php", allianceRequest(first, alliance)).allianceHas("Onward"));
+        return realm::allianceRoomsLookedAt() - before;
     };
-    const auto cheapest = [&] {
-        read(); // the first after a change is not timed
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int run = 0; run < 15; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            read();
-            best = std::min(best, std::chrono::steady_clock::now() - start);
-        }
-        return best;
-    };
-    const auto alone = cheapest();
+    const std::uint64_t alone = lookedAtInReads();
+    EXPECT_GT(alone, 0U) << "each read finds its room";
     std::vector<ChatRoom> others;
     for (Id owner = 900'000'000; owner < 900'010'000; ++owner)
         others.push_back({.owner = owner});
     realm.world.chat.alliances.insert(realm.world.chat.alliances.begin(), others.begin(), others.end());
-    const auto among = cheapest();
-    EXPECT_LT(static_cast<double>(among.count()) / static_cast<double>(alone.count()), 1.5)
-        << std::chrono::duration_cast<std::chrono::microseconds>(alone).count() << " us alone, "
-        << std::chrono::duration_cast<std::chrono::microseconds>(among).count() << " us among 10,000 rooms";
+    EXPECT_EQ(lookedAtInReads(), alone) << "rooms looked at in " << kReads << " reads among 10,000 others";
 }
 
 TEST_F(RealmChatPages, MembersReadTheirAllianceAndOnlyManagersPostNotices) {
