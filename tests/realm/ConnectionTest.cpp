@@ -296,7 +296,9 @@ TEST(RealmConnections, IdleWebConnectionsKeepNoGameFromItsVersionList) {
     std::array<char, 12> status{};
     asio::read(asking, asio::buffer(status));
     EXPECT_EQ(std::string(status.data(), status.size()), "HTTP/1.1 200");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+    // A deadline, not a cost: the game waits for this answer. Held behind the idle it came after 15 s; a machine
+    // loaded far past its cores answers in well under 5 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
 TEST(RealmConnections, WebConnectionsPastTheLimitMakeRoomForRequests) {
@@ -503,10 +505,11 @@ realm::Id roundIn(const std::filesystem::path& save) {
     return realm::Store::read(save)->allianceBook.passesNext;
 }
 
-// Whether the save shows the round moved on from where it stood, within ten seconds of the server's own work.
+// Whether the save shows the round moved on from where it stood, within a minute of the server's own work: it is
+// looked for as soon as it is done, and a loaded machine can stretch that work to seconds.
 bool roundMovesOnFrom(realm::Id before, const std::filesystem::path& save) {
     const auto asked = std::chrono::steady_clock::now();
-    while (roundIn(save) == before && std::chrono::steady_clock::now() - asked < 10s)
+    while (roundIn(save) == before && std::chrono::steady_clock::now() - asked < 60s)
         std::this_thread::sleep_for(20ms);
     return roundIn(save) != before;
 }

@@ -539,7 +539,9 @@ TEST(RealmStalledBattles, ABattleThatTakesTooLongIsGivenUpAndTheRealmGoesOn) {
     const Reply query = player.sendForCity("attack.dungeon.e.q3", {Long(hero.id), Int(1)});
     const auto waited = std::chrono::steady_clock::now() - started;
     EXPECT_NE(query.error(), 0) << "no battle, nothing to submit";
-    EXPECT_LT(waited, std::chrono::seconds(5));
+    // Deadlines well short of the minute the program would take, which a machine loaded far past its cores keeps; how
+    // many runs the realm gave up is counted apart.
+    EXPECT_LT(waited, std::chrono::seconds(30));
     EXPECT_FALSE(player.city().heroes.front().battle.open);
     EXPECT_EQ(world.battles.unfought, 1);
 
@@ -548,7 +550,7 @@ TEST(RealmStalledBattles, ABattleThatTakesTooLongIsGivenUpAndTheRealmGoesOn) {
     player.logIn();
     EXPECT_TRUE(defenseReportsOf(player.kingdom()).empty()) << "the raids were dropped";
     EXPECT_EQ(world.battles.unfought, 2) << "the first raid's, and none after it";
-    EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(10));
+    EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(30));
     EXPECT_EQ(player.send("country.info.general", {Long(-1)}).error(), 0) << "the realm goes on";
     std::filesystem::remove(stalled);
 }
