@@ -3,6 +3,7 @@
 #include "wire/ByteReader.h"
 #include "wire/NSData.h"
 #include "wire/SFSObject.h"
+#include "wire/WireBytes.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,111 +21,126 @@ constexpr int kMaxDepth = 64;
 
 constexpr std::size_t kEmptyContainerSize = 3;
 
-// What a value takes on the wire, so that its bytes are written into a buffer made once at their full length; and
-// the depth of the deepest list or record within it, the value itself at the depth given.
-std::size_t encodedSize(const SFSDataWrapper& value, int depth, int& deepest);
+// Walking the values a first time only to size them cost as much as writing them: the bytes are written in one walk,
+// and copied out once at their full length.
+namespace scratch {
 
-std::size_t encodedSize(const SFSArray& array, int depth, int& deepest) {
-    deepest = std::max(deepest, depth);
-    std::size_t size = 2;
-    for (const SFSDataWrapper& value : array)
-        size += encodedSize(value, depth + 1, deepest);
-    return size;
-}
+constexpr std::size_t kFirstRoom = 4096;
+constexpr std::size_t kMostKept = std::size_t{1} << 20;
 
-std::size_t encodedSize(const SFSObject& object, int depth, int& deepest) {
-    deepest = std::max(deepest, depth);
-    std::size_t size = 2;
-    for (const auto& [key, value] : object)
-        size += 2 + key.size() + encodedSize(value, depth + 1, deepest);
-    return size;
-}
-
-std::size_t encodedSize(const SFSDataWrapper& value, int depth, int& deepest) {
-    switch (value.type()) {
-    case SFSDataType::Byte: return 1 + 1;
-    case SFSDataType::Short: return 1 + 2;
-    case SFSDataType::Int: return 1 + 4;
-    case SFSDataType::Long: return 1 + 8;
-    case SFSDataType::UtfString: return 1 + 2 + value.text().size();
-    case SFSDataType::Array: return 1 + encodedSize(*value.array(), depth, deepest);
-    case SFSDataType::Object: return 1 + encodedSize(*value.object(), depth, deepest);
-    default: return 1;
-    }
-}
-
-// Writes big-endian into bytes already sized for them.
-class Encoder {
-public:
-    explicit Encoder(std::uint8_t* at) : at_(at) {}
-
-    void type(SFSDataType type) { *at_++ = static_cast<std::uint8_t>(type); }
-
-    template <class Number>
-    void number(Number number) {
-        auto bits = static_cast<std::make_unsigned_t<Number>>(number);
-        if constexpr (std::endian::native == std::endian::little)
-            bits = ByteReader::swapped(bits);
-        std::memcpy(at_, &bits, sizeof bits);
-        at_ += sizeof bits;
-    }
-
-    void count(std::size_t count, const char* what) {
-        if (count > kLongestWireSize)
-            throw WireOverflow(std::string(what) + " of " + std::to_string(count) + " entries");
-        number(static_cast<std::int16_t>(count));
-    }
-
-    void text(std::string_view text) {
-        if (text.size() > kLongestWireSize)
-            throw WireOverflow("a text of " + std::to_string(text.size()) + " bytes");
-        number(static_cast<std::int16_t>(text.size()));
-        std::memcpy(at_, text.data(), text.size());
-        at_ += text.size();
-    }
-
-    void entries(const SFSArray& array) {
-        count(static_cast<std::size_t>(array.size()), "a list");
-        for (const SFSDataWrapper& entry : array)
-            value(entry);
-    }
-
-    void entries(const SFSObject& object) {
-        count(static_cast<std::size_t>(object.size()), "a record");
-        for (const auto& [key, entry] : object) {
-            text(key);
-            value(entry);
-        }
-    }
-
-    void value(const SFSDataWrapper& value) {
-        type(value.type());
-        switch (value.type()) {
-        case SFSDataType::Null: break;
-        case SFSDataType::Byte: number(value.toUnsignedByte()); break;
-        case SFSDataType::Short: number(value.toShort()); break;
-        case SFSDataType::Int: number(value.toInt()); break;
-        case SFSDataType::Long: number(value.toLong()); break;
-        case SFSDataType::UtfString: text(value.text()); break;
-        case SFSDataType::Array: entries(*value.array()); break;
-        case SFSDataType::Object: entries(*value.object()); break;
-        }
-    }
-
-private:
-    std::uint8_t* at_;
+struct Kept {
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t room = 0;
 };
+
+Kept& kept() {
+    static thread_local Kept kept;
+    return kept;
+}
+
+} // namespace scratch
+
+} // namespace
+
+WireBytes::WireBytes() {
+    if (scratch::Kept& kept = scratch::kept(); kept.bytes) {
+        bytes_ = std::move(kept.bytes);
+        end_ = bytes_.get() + std::exchange(kept.room, 0);
+    }
+    at_ = bytes_.get();
+}
+
+WireBytes::~WireBytes() {
+    const auto room = static_cast<std::size_t>(end_ - bytes_.get());
+    if (scratch::Kept& kept = scratch::kept(); room <= scratch::kMostKept && room > kept.room) {
+        kept.bytes = std::move(bytes_);
+        kept.room = room;
+    }
+}
+
+void WireBytes::grow(std::size_t more) {
+    const auto written = static_cast<std::size_t>(at_ - bytes_.get());
+    const auto room =
+        std::max({2 * static_cast<std::size_t>(end_ - bytes_.get()), written + more, scratch::kFirstRoom});
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+    std::copy_n(bytes_.get(), written, grown.get());
+    bytes_ = std::move(grown);
+    at_ = bytes_.get() + written;
+    end_ = bytes_.get() + room;
+}
+
+void WireBytes::count(std::size_t count, const char* what) {
+    if (count > kLongestWireSize)
+        throw WireOverflow(std::string(what) + " of " + std::to_string(count) + " entries");
+    number(static_cast<std::int16_t>(count));
+}
+
+void WireBytes::head(SFSDataType type, std::size_t entries, const char* what) {
+    deepest_ = std::max(deepest_, 1);
+    room(1 + kCountSize);
+    *at_++ = static_cast<std::uint8_t>(type);
+    count(entries, what);
+}
+
+void WireBytes::text(std::string_view text) {
+    if (text.size() > kLongestWireSize)
+        throw WireOverflow("a text of " + std::to_string(text.size()) + " bytes");
+    room(kCountSize + text.size());
+    number(static_cast<std::int16_t>(text.size()));
+    if (!text.empty()) // an empty view may point nowhere
+        std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+}
+
+void WireBytes::boxed(const SFSDataWrapper& value, int depth) {
+    switch (value.type()) {
+    case SFSDataType::UtfString: text(value.text()); break;
+    case SFSDataType::Array: entries(*value.array(), depth); break;
+    case SFSDataType::Object: entries(*value.object(), depth); break;
+    default: break;
+    }
+}
+
+void WireBytes::containerAt(const SFSArray& list, int depth) {
+    room(1);
+    *at_++ = static_cast<std::uint8_t>(SFSDataType::Array);
+    entries(list, depth);
+}
+
+void WireBytes::containerAt(const SFSObject& record, int depth) {
+    room(1);
+    *at_++ = static_cast<std::uint8_t>(SFSDataType::Object);
+    entries(record, depth);
+}
+
+// Each value makes room for itself; a count fits in what its container's type made room for.
+void WireBytes::entries(const SFSArray& list, int depth) {
+    deepest_ = std::max(deepest_, depth);
+    room(kCountSize);
+    count(static_cast<std::size_t>(list.size()), "a list");
+    for (const SFSDataWrapper& entry : list)
+        valueAt(entry, depth + 1);
+}
+
+void WireBytes::entries(const SFSObject& record, int depth) {
+    deepest_ = std::max(deepest_, depth);
+    room(kCountSize);
+    count(static_cast<std::size_t>(record.size()), "a record");
+    for (const auto& [key, entry] : record) {
+        text(key);
+        valueAt(entry, depth + 1);
+    }
+}
+
+namespace {
 
 // The bytes, and whether they read back as the container: not where something within it nests deeper than the
 // decoder reads.
 template <class Container>
-std::pair<NSData, bool> encoded(const Container& top, SFSDataType type) {
-    int deepest = 0;
-    std::vector<std::uint8_t> bytes(1 + encodedSize(top, 1, deepest));
-    Encoder encoder(bytes.data());
-    encoder.type(type);
-    encoder.entries(top);
-    return {NSData(std::move(bytes)), deepest <= kMaxDepth};
+std::pair<NSData, bool> encoded(const Container& top) {
+    WireBytes out;
+    out.top(top);
+    return {NSData(out.bytes()), out.deepest() <= kMaxDepth};
 }
 
 } // namespace
@@ -309,16 +326,16 @@ private:
 };
 
 NSData SFSArray::toBinary() const {
-    return encoded(*this, SFSDataType::Array).first;
+    return encoded(*this).first;
 }
 
 std::optional<NSData> SFSArray::toBinaryReadingBack() const {
-    auto [bytes, whole] = encoded(*this, SFSDataType::Array);
+    auto [bytes, whole] = encoded(*this);
     return whole ? std::optional<NSData>(std::move(bytes)) : std::nullopt;
 }
 
 NSData SFSObject::toBinary() const {
-    return encoded(*this, SFSDataType::Object).first;
+    return encoded(*this).first;
 }
 
 SFSArray SFSArray::newFromBinaryData(std::span<const std::uint8_t> bytes) {

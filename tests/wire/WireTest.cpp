@@ -3,7 +3,9 @@
 #include "wire/NSData.h"
 #include "wire/Row.h"
 #include "wire/SFSObject.h"
+#include "wire/WireBytes.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -100,6 +102,29 @@ TEST(BinaryForm, AListTellsAsItIsWrittenWhetherItReadsBack) {
                 EXPECT_EQ(*whole, list.toBinary());
         }
     }
+}
+
+// Heads and entries written one by one are the bytes of the record and lists they stand for, texts past the first
+// room and counts the form cannot carry included.
+TEST(BinaryForm, WhatIsWrittenStraightIsTheBytesOfItsValues) {
+    const std::string longText(10'000, 't');
+    const SFSArray list{Int(-1), Long(1LL << 40), Utf(longText), SFSArray{Short(300), Byte(255)}};
+    const SFSObject inner{{"k", Null()}};
+    const SFSObject record{{"a", Byte(7)}, {"b", list}, {"c", Utf("")}, {"d", inner}, {"e", SFSArray{Int(2), Int(3)}}};
+    for (int round = 0; round < 2; ++round) {
+        WireBytes out;
+        out.recordHead(5);
+        out.key("a"), out.value(Byte(7));
+        out.key("b"), out.value(list);
+        out.key("c"), out.value(std::string_view());
+        out.key("d"), out.value(inner);
+        out.key("e"), out.listHead(2);
+        out.value(Int(2)), out.value(Int(3));
+        EXPECT_TRUE(std::ranges::equal(out.bytes(), record.toBinary().bytes())) << round;
+    }
+    WireBytes tooMany;
+    EXPECT_THROW(tooMany.listHead(kLongestWireSize + 1), WireOverflow);
+    EXPECT_THROW(tooMany.text(std::string(kLongestWireSize + 1, 'x')), WireOverflow);
 }
 
 // A size the form cannot carry is refused where it is written; one that wrapped would make the rest unreadable.
