@@ -73,10 +73,10 @@ std::optional<SharedSubmit> knownRun(const Call& call, std::span<const std::uint
     return std::nullopt;
 }
 
-std::optional<SharedSubmit> runFoughtAside(const Call& call, BattleToFight battle) {
+std::optional<SharedSubmit> runFoughtAside(const Call& call, const BattleToFight& battle) {
     Session& session = call.session;
     const RunDraw draw{.hero = battle.hero, .at = battle.at, .seed = battle.seed};
-    std::vector<std::uint8_t> input = inputBytesOf(std::move(battle));
+    std::vector<std::uint8_t> input = inputBytesOf(battle);
     session.runsMeeting.push_back({.draw = draw, .input = input});
     if (std::optional<SharedSubmit> known = knownRun(call, input))
         return std::move(*known);
@@ -93,11 +93,11 @@ SharedSubmit counted(const Call& call, SharedSubmit run) {
 
 } // namespace
 
-std::optional<SharedSubmit> realmsRunOrWait(const Call& call, BattleToFight battle) {
+std::optional<SharedSubmit> realmsRunOrWait(const Call& call, const BattleToFight& battle) {
     ++call.realm.battles.built;
     if (!call.session.fightsAside)
-        return counted(call, call.realm.recentRuns.fight(call.realm.referee(), std::move(battle)));
-    std::optional<SharedSubmit> run = runFoughtAside(call, std::move(battle));
+        return counted(call, call.realm.recentRuns.fight(call.realm.referee(), battle));
+    std::optional<SharedSubmit> run = runFoughtAside(call, battle);
     if (run)
         return counted(call, std::move(*run));
     return std::nullopt;
@@ -143,8 +143,8 @@ void regrowRivals(const Call& call, Time at) {
                         world.reached.regrown.end()}});
 }
 
-SharedSubmit realmsRun(const Call& call, BattleToFight battle) {
-    std::optional<SharedSubmit> run = realmsRunOrWait(call, std::move(battle));
+SharedSubmit realmsRun(const Call& call, const BattleToFight& battle) {
+    std::optional<SharedSubmit> run = realmsRunOrWait(call, battle);
     if (!run)
         throw Refusal{kGeneralError};
     return std::move(*run);

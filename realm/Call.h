@@ -52,10 +52,10 @@ Hero& heroAt(const Call& call, int parameter, int errorCode = kGeneralError);
 // Where many players share the realm, a run that is neither among the latest nor fought aside for this request
 // refuses the command for now with the run it needs (Session::runToFight), and the server asks again once that run
 // is in; elsewhere it is fought in place.
-SharedSubmit realmsRun(const Call& call, BattleToFight battle);
+SharedSubmit realmsRun(const Call& call, const BattleToFight& battle);
 // The same, where a run that is to be fought aside first refuses nothing itself: none, and the command that needs it
 // goes no further and is refused for now. The raids of a return come before the command, and cost no throw.
-[[nodiscard]] std::optional<SharedSubmit> realmsRunOrWait(const Call& call, BattleToFight battle);
+[[nodiscard]] std::optional<SharedSubmit> realmsRunOrWait(const Call& call, const BattleToFight& battle);
 // The run that the battle of the draw had when the command was last asked, where the world is still as that asking
 // left it and the battle came then at the same turn; none: the battle is to be built, and its run found by its input.
 std::optional<SharedSubmit> runMetBefore(const Call& call, const RunDraw& draw);

@@ -8,6 +8,7 @@
 #include "realm/rules/Rows.h"
 #include "realm/rules/Settings.h"
 #include "realm/site/Site.h"
+#include "realm/state/Post.h"
 #include "realm/state/SaveFile.h"
 #include "realm/state/Store.h"
 #include "realm/world/AllianceCalls.h"
@@ -16,6 +17,7 @@
 #include "realm/world/Names.h"
 #include "realm/world/Rivals.h"
 #include "wire/NSData.h"
+#include "wire/WireBytes.h"
 
 #include <fmt/format.h>
 
@@ -77,14 +79,18 @@ void signIn(Session& session, SignedIn as) {
     session.chatToken = std::move(as.chatToken);
 }
 
-Bytes envelope(const SFSObject& request, Time now, Result result, int errorCode, SFSDataWrapper body) {
-    SFSObject answer{{"r_cd", Byte(result)}, {"e_cd", Byte(errorCode)}, {"time", timeText(now)}};
-    answer.put("body", std::move(body));
-    if (const SFSArray* ps = request.getSFSArray("ps"))
-        answer.put("ps", *ps);
-
-    const NSData data = answer.toBinary();
-    return {data.bytes().begin(), data.bytes().end()};
+// Written straight, as the record of its entries would be: in the byte order of their keys.
+Bytes envelope(const SFSObject& request, Time now, Result result, int errorCode, const SFSDataWrapper& body) {
+    const SFSArray* ps = request.getSFSArray("ps");
+    WireBytes answer;
+    answer.recordHead(ps ? 5 : 4);
+    answer.key("body"), answer.value(body);
+    answer.key("e_cd"), answer.value(Byte(errorCode));
+    if (ps)
+        answer.key("ps"), answer.value(*ps);
+    answer.key("r_cd"), answer.value(Byte(result));
+    answer.key("time"), answer.value(mailTime(now));
+    return answer.bytes();
 }
 
 // The new market's settings replace the rows of B_Setting that the realm and its clients read.
@@ -417,9 +423,8 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     std::optional<Refusal> refused;
     try {
         if (command->access != Access::InZone || noteTheRulerIsHere(call)) {
-            SFSDataWrapper body = command->handler(call);
-            Bytes answer =
-                envelope(request, session.battleReckonedAt.value_or(now()), Result::Success, 0, std::move(body));
+            const SFSDataWrapper body = command->handler(call);
+            Bytes answer = envelope(request, session.battleReckonedAt.value_or(now()), Result::Success, 0, body);
             // A run to be fought aside that the command went past is a refusal all the same.
             if (session.runToFight || !keep(session))
                 throw Refusal{kGeneralError};
@@ -452,7 +457,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     session.runsMet = regrowth ? std::exchange(session.runsMeeting, {}) : std::vector<RunMet>{};
     session.regrowthsMet = regrowth ? std::exchange(session.regrowthsMeeting, {}) : std::vector<RegrowthMet>{};
     session.runsMetAt = writes_;
-    return envelope(request, now(), Result::Error, refused->code, std::move(refused->body));
+    return envelope(request, now(), Result::Error, refused->code, refused->body);
 }
 
 namespace {

@@ -139,7 +139,7 @@ SFSDataWrapper selectZone(const Call& call) {
 Raids comeBack(const Call& call, Kingdom& kingdom) {
     // Where many players share the realm, the raids are fought away from the thread that serves them all.
     if (raidWhileAway({call.realm.place(), call.realm.referee().program,
-                       [&call](BattleToFight battle) { return realmsRunOrWait(call, std::move(battle)); },
+                       [&call](const BattleToFight& battle) { return realmsRunOrWait(call, battle); },
                        [&call](const RunDraw& draw) { return runMetBefore(call, draw); },
                        [&call](Time at) { regrowRivals(call, at); }},
                       kingdom, call.now) == Raids::WaitForARun)

@@ -87,7 +87,7 @@ void fightOwnRun(const Call& call, const City& city, Hero& hero, std::string_vie
                          .at = call.now,
                          .attackerRental = rentalRow(call.kingdom())};
     call.session.battleReckonedAt = call.now;
-    const SharedSubmit run = realmsRun(call, std::move(battle));
+    const SharedSubmit run = realmsRun(call, battle);
     // No battle is opened that the realm could not fight.
     if (!run)
         throw Refusal{kGeneralError};

@@ -3,7 +3,9 @@
 #include "realm/Log.h"
 #include "realm/rules/Rows.h"
 #include "realm/state/Files.h"
+#include "realm/state/Post.h"
 #include "wire/NSData.h"
+#include "wire/WireBytes.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -89,31 +91,29 @@ Outcome readAll(int fd, Bytes& bytes, Clock::time_point deadline) {
     }
 }
 
-// The battle's parts go into the input as they are, not copied.
-SFSArray inputOf(BattleToFight battle) {
-    SFSArray input{Long(battle.seed), Long(battle.hero)};
-    input.reserve(12);
-    input.add(std::move(battle.answer));
-    // Every element goes, a raid's empty query and request too, so that each has its place.
-    input.addUtfString(battle.query);
-    SFSArray request;
-    for (int value : battle.request)
-        request.addInt(value);
-    input.add(std::move(request));
-    input.add(SFSArray{Long(battle.city), Utf(battle.cityName)});
-    input.add(std::move(battle.competition));
-    input.add(std::move(battle.attackerResearch));
-    input.add(std::move(battle.attackerBuffs));
-    input.add(timeText(battle.at));
-    input.add(std::move(battle.attackerRental));
-    return input;
-}
-
 } // namespace
 
-std::vector<std::uint8_t> inputBytesOf(BattleToFight battle) {
-    const NSData input = inputOf(std::move(battle)).toBinary();
-    return {input.bytes().begin(), input.bytes().end()};
+// Written straight, as the list of the battle's parts would be.
+std::vector<std::uint8_t> inputBytesOf(const BattleToFight& battle) {
+    WireBytes input;
+    input.listHead(11);
+    input.value(Long(battle.seed));
+    input.value(Long(battle.hero));
+    input.value(battle.answer);
+    // Every element goes, a raid's empty query and request too, so that each has its place.
+    input.value(battle.query);
+    input.listHead(battle.request.size());
+    for (const int value : battle.request)
+        input.value(Int(value));
+    input.listHead(2);
+    input.value(Long(battle.city));
+    input.value(battle.cityName);
+    input.value(battle.competition);
+    input.value(battle.attackerResearch);
+    input.value(battle.attackerBuffs);
+    input.value(mailTime(battle.at));
+    input.value(battle.attackerRental);
+    return input.bytes();
 }
 
 namespace {
@@ -188,8 +188,8 @@ constexpr std::size_t kRecentRuns = 16;
 
 } // namespace
 
-std::optional<SFSArray> fightBattle(const Referee& referee, BattleToFight battle) {
-    return fightFrom(referee, inputBytesOf(std::move(battle)));
+std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle) {
+    return fightFrom(referee, inputBytesOf(battle));
 }
 
 bool Referee::fightsAs(const Referee& other) const {
@@ -201,8 +201,8 @@ bool RunAside::isOf(const Referee& other, std::span<const std::uint8_t> otherInp
     return referee.fightsAs(other) && std::ranges::equal(input, otherInput);
 }
 
-RunAside runAsideOf(const Referee& referee, BattleToFight battle) {
-    return {.referee = referee, .input = inputBytesOf(std::move(battle))};
+RunAside runAsideOf(const Referee& referee, const BattleToFight& battle) {
+    return {.referee = referee, .input = inputBytesOf(battle)};
 }
 
 void fight(RunAside& run) {
@@ -210,8 +210,8 @@ void fight(RunAside& run) {
         run.submit = std::make_shared<const SFSArray>(std::move(*submit));
 }
 
-SharedSubmit RecentRuns::fight(const Referee& referee, BattleToFight battle) {
-    std::vector<std::uint8_t> input = inputBytesOf(std::move(battle));
+SharedSubmit RecentRuns::fight(const Referee& referee, const BattleToFight& battle) {
+    std::vector<std::uint8_t> input = inputBytesOf(battle);
     if (SharedSubmit known = find(referee, input))
         return known;
     std::optional<SFSArray> fought = fightFrom(referee, input);

@@ -70,10 +70,10 @@ struct RunMet {
 };
 
 // What the program reads of the battle: the same bytes fight the same battle.
-std::vector<std::uint8_t> inputBytesOf(BattleToFight battle);
+std::vector<std::uint8_t> inputBytesOf(const BattleToFight& battle);
 
 // The submit of the realm's own run; none when no battle was fought.
-std::optional<SFSArray> fightBattle(const Referee& referee, BattleToFight battle);
+std::optional<SFSArray> fightBattle(const Referee& referee, const BattleToFight& battle);
 
 // A run to be fought away from the thread that serves every player, from the input that fightBattle would give the
 // program; once fought, its submit (none: no battle was fought).
@@ -86,7 +86,7 @@ struct RunAside {
     bool isOf(const Referee& other, std::span<const std::uint8_t> otherInput) const;
 };
 
-RunAside runAsideOf(const Referee& referee, BattleToFight battle);
+RunAside runAsideOf(const Referee& referee, const BattleToFight& battle);
 // Blocks for as long as the program takes; any thread may call it.
 void fight(RunAside& run);
 
@@ -95,7 +95,7 @@ void fight(RunAside& run);
 // instead of holding up, while it is fought again, the thread that serves every player.
 class RecentRuns {
 public:
-    SharedSubmit fight(const Referee& referee, BattleToFight battle);
+    SharedSubmit fight(const Referee& referee, const BattleToFight& battle);
     // The run of the input, when it is one of the latest.
     SharedSubmit find(const Referee& referee, std::span<const std::uint8_t> input) const;
     // A run fought elsewhere, taken among the latest.

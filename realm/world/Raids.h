@@ -22,7 +22,7 @@ struct RaidPlace : Place {
     // The submit of the realm's run of one raid's battle, or none: the caller says where it is fought. A raid whose
     // battle took longer than the program's time limit is dropped. Nothing at all where the run is to be fought
     // elsewhere first: the raids stop there, to be asked for again once it is in.
-    std::function<std::optional<SharedSubmit>(BattleToFight)> fight;
+    std::function<std::optional<SharedSubmit>(const BattleToFight&)> fight;
     // The run that a raid of the draw had when the command was last asked, where that stands; none: its battle is
     // built and fought.
     std::function<std::optional<SharedSubmit>(const RunDraw&)> metBefore;

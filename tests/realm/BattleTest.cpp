@@ -1,8 +1,12 @@
 #include "realm/rules/CityBattles.h"
 #include "realm/rules/QuestRules.h"
+#include "realm/rules/Referee.h"
+#include "realm/rules/Rows.h"
 #include "realm/world/Rivals.h"
 #include "tests/realm/HeroFixture.h"
+#include "wire/SpareBlocks.h"
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <map>
@@ -608,6 +612,49 @@ TEST_F(RealmBattles, TheRealmsRunFightsWithTheBuffsThatRunWhenItIsFought) {
             if (entry.getInt(3) == kBuffEntry)
                 entries.push_back(entry.getUtfString(4));
         EXPECT_EQ(entries, each.entries);
+    }
+}
+
+// A battle's input is written straight from its parts: byte for byte the list of them that the program reads, with no
+// wire value made for it on the way.
+TEST(RealmBattleInput, IsItsPartsListWrittenWithoutAValueOfItsOwn) {
+    const BattleToFight city{.query = "",
+                             .seed = 7,
+                             .hero = 1LL << 40,
+                             .answer = SFSArray{Int(1), SFSArray{Utf("walls"), Long(-3)}, Null()},
+                             .city = 5,
+                             .cityName = "Blackmoor",
+                             .attackerResearch = SFSArray{SFSArray{Int(110), Byte(3)}},
+                             .at = 1'700'000'000,
+                             .attackerRental = SFSArray{Short(-2)}};
+    const BattleToFight dungeon{.query = "attack.dungeon.q11",
+                                .seed = -1,
+                                .hero = 9,
+                                .answer = SFSArray{},
+                                .request = {3, 70000, -5},
+                                .competition = SFSArray{Int(2), Utf("")},
+                                .attackerBuffs = SFSArray{SFSArray{Int(4), Long(1'700'000'600)}}};
+    for (const BattleToFight* battle : {&city, &dungeon}) {
+        SFSArray request;
+        for (const int value : battle->request)
+            request.addInt(value);
+        const SFSArray parts{Long(battle->seed),
+                             Long(battle->hero),
+                             battle->answer,
+                             Utf(battle->query),
+                             request,
+                             SFSArray{Long(battle->city), Utf(battle->cityName)},
+                             battle->competition,
+                             battle->attackerResearch,
+                             battle->attackerBuffs,
+                             timeText(battle->at),
+                             battle->attackerRental};
+        const NSData expected = parts.toBinary();
+
+        const std::uint64_t taken = spareBlocksTakenSoFar();
+        const std::vector<std::uint8_t> input = inputBytesOf(*battle);
+        EXPECT_EQ(spareBlocksTakenSoFar() - taken, 0U) << battle->query;
+        EXPECT_TRUE(std::ranges::equal(input, expected.bytes())) << battle->query;
     }
 }
 
