@@ -126,9 +126,12 @@ struct Database : OpenDatabase {
         Cache& cache = caches[table];
         auto [row, added] = cache.rows.try_emplace(key);
         forgetTheStamp(cache, stored.owner);
-        if (!added && row->second.owner != stored.owner)
-            cache.byOwner[row->second.owner].erase(key);
-        cache.byOwner[stored.owner].insert(key);
+        // A row that keeps its owner is among the owner's keys already.
+        if (added || row->second.owner != stored.owner) {
+            if (!added)
+                cache.byOwner[row->second.owner].erase(key);
+            cache.byOwner[stored.owner].insert(key);
+        }
         row->second = std::move(stored);
     }
     // Any change of an owner's rows that its box did not note forgets the stamp it was settled at.
@@ -239,8 +242,11 @@ struct Database : OpenDatabase {
 
     void noteUndo(Table table, const std::string& key) {
         const auto row = caches[table].rows.find(key);
-        journal.push_back(
-            {table, key, row == caches[table].rows.end() ? std::nullopt : std::optional<Stored>(row->second)});
+        noteUndo(table, key, row == caches[table].rows.end() ? nullptr : &row->second);
+    }
+    // The same, where the caller found what the cache holds of the row already.
+    void noteUndo(Table table, const std::string& key, const Stored* was) {
+        journal.push_back({table, key, was ? std::optional<Stored>(*was) : std::nullopt});
     }
 
     void undo() {
@@ -283,7 +289,7 @@ struct Database : OpenDatabase {
         if (!inItsPlace ||
             (bodies[table]->bindInPlace(1, body).bindKey(2, table, key).step(), bodies[table]->changes() != 1))
             upserts[table]->bindKey(1, table, key).bind(2, owner).bind(3, position).bindInPlace(4, body).step();
-        noteUndo(table, key);
+        noteUndo(table, key, stored != caches[table].rows.end() ? &stored->second : nullptr);
         remember(table, key, {owner, position, fingerprint});
         if constexpr (std::is_same_v<Record, Kingdom>) {
             kingdomsAtHand.keep(key, fingerprint, std::move(body));
