@@ -397,6 +397,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         forgetNameIndexes(world);
         doubtKingdomPlaces(world);
         doubtCompetitionWinners(world);
+        world.rivalsAtFull.forgetAll();
         write({.everything = true});
     }
     // A command refused would take the world back to what the store holds, which is nothing yet.
@@ -550,7 +551,14 @@ void Realm::undo(const Look& look) {
     if (const std::vector<Id> rivalsAfter = rivalsNow(); rivalsAfter != rivalsBefore) {
         givenBack.insert(givenBack.end(), rivalsBefore.begin(), rivalsBefore.end());
         givenBack.insert(givenBack.end(), rivalsAfter.begin(), rivalsAfter.end());
+        world.rivalsAtFull.forgetAll();
     }
+    // A rival given back may be as it was before it stood at full.
+    if (look.everything && !look.reachedRivalsOnly)
+        world.rivalsAtFull.forgetAll();
+    for (const Id id : givenBack)
+        if (const std::optional<KingdomIndex::Place> place = placeOf(world, id); place && place->account < 0)
+            world.rivalsAtFull.forget(static_cast<std::size_t>(place->kingdom));
     if (renamedOrAdded)
         forgetNameIndexes(world);
     ++world.rankings.changes;

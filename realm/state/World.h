@@ -368,6 +368,32 @@ struct Reached {
     bool operator==(const Reached&) const { return true; }
 };
 
+// Which rivals stood at their full stocks and troops when the rivals last regrew, by their place among the world's
+// rivals, so that a regrowth passes them without a look at their cities. A rival stays so until something changes it,
+// and whatever does reaches it first (World::reach), gives it back (a refusal) or changes the world from outside; each
+// of those forgets it here. A list of rivals that grew or shrank since is forgotten whole. No part of the world.
+struct RivalsAtFull {
+    std::vector<bool> full;
+
+    bool at(std::size_t place) const { return place < full.size() && full[place]; }
+    void note(std::size_t place) {
+        if (place < full.size())
+            full[place] = true;
+    }
+    void forget(std::size_t place) {
+        if (place < full.size())
+            full[place] = false;
+    }
+    void forgetAll() { full.clear(); }
+    // Ready for a list of so many rivals: kept where it is for as many, forgotten otherwise.
+    void fit(std::size_t rivals) {
+        if (full.size() != rivals)
+            full.assign(rivals, false);
+    }
+
+    bool operator==(const RivalsAtFull&) const { return true; }
+};
+
 // Where each kingdom lies, so that one is found by its id without a walk through every account. Once built it holds
 // every kingdom of the accounts it covers and every rival: a kingdom founded since is noted as it is, accounts added
 // since are taken in at the next look-up and those that a refusal gave back are forgotten, so that an id it does not
@@ -639,6 +665,7 @@ struct World {
     // The indexes and the kept rankings are brought up to date by the reads that find them stale, as well as by a
     // commit, so a read of a const world may change them.
     mutable KingdomIndex kingdomIndex;
+    RivalsAtFull rivalsAtFull;
     mutable AllianceIndex allianceIndex;
     AccountIndex accountIndex;
     KingdomNames kingdomNames;
@@ -650,9 +677,19 @@ struct World {
     // A kingdom of another that a command may change; none stays none.
     template <class Found>
     Found* reach(Found* kingdom) {
-        if (kingdom)
+        if (kingdom) {
             reached.kingdoms.push_back(kingdom->id);
+            if (const std::optional<std::size_t> place = placeOfRival(kingdom))
+                rivalsAtFull.forget(*place);
+        }
         return kingdom;
+    }
+
+    // The kingdom's place among the rivals, where it is one.
+    std::optional<std::size_t> placeOfRival(const Kingdom* kingdom) const {
+        if (rivals.empty() || kingdom < rivals.data() || kingdom >= rivals.data() + rivals.size())
+            return std::nullopt;
+        return static_cast<std::size_t>(kingdom - rivals.data());
     }
 
     Alliance* reachAlliance(Alliance* alliance) {

@@ -352,16 +352,25 @@ std::size_t regrowRivals(World& world, const Tables& tables, Time now, const std
         std::ranges::none_of(book.apart, [&](const RegrowthApart& one) { return hoursSince(one.grownAt) > 0; }))
         return 0;
     std::size_t looked = 0;
-    const auto regrowOne = [&](Kingdom& rival, Time grownAt) {
-        ++looked;
+    RivalsAtFull& atFull = world.rivalsAtFull;
+    atFull.fit(world.rivals.size());
+    const auto regrowOne = [&](std::size_t place, Time grownAt) {
+        Kingdom& rival = world.rivals[place];
         const Time due = hoursSince(grownAt);
         if (due <= 0 || rival.rival.rivalClass == RivalNote::kUnnoted)
             return grownAt;
-        // A rival at its full stocks and troops is as it was: its row is not looked at.
-        if (regrowFor(rival, growthOf(world, tables, rival.rival.rivalClass), due))
-            world.reached.regrown.push_back(rival.id);
+        // A rival at its full stocks and troops is as it was: its row is not looked at, nor, while it stays so, its
+        // cities. One that the command under way reached may still be changed through it, so is looked at again.
+        if (!atFull.at(place)) {
+            ++looked;
+            if (regrowFor(rival, growthOf(world, tables, rival.rival.rivalClass), due))
+                world.reached.regrown.push_back(rival.id);
+            else if (std::ranges::find(world.reached.kingdoms, rival.id) == world.reached.kingdoms.end())
+                atFull.note(place);
+        }
         return grownAt + due * kHour;
     };
+    const auto placeOf = [&](Id id) { return world.placeOfRival(rivalById(world, id)); };
     std::vector<RegrowthApart> apart = std::move(book.apart);
     const auto onTheClock = [&](Id rival) {
         return std::ranges::find(apart, rival, &RegrowthApart::kingdom) == apart.end();
@@ -369,18 +378,18 @@ std::size_t regrowRivals(World& world, const Tables& tables, Time now, const std
     if (hours > 0) {
         if (changedBefore) {
             for (const Id id : *changedBefore)
-                if (Kingdom* rival = rivalById(world, id); rival && onTheClock(id))
-                    regrowOne(*rival, book.grownAt);
+                if (const std::optional<std::size_t> place = placeOf(id); place && onTheClock(id))
+                    regrowOne(*place, book.grownAt);
         } else {
-            for (Kingdom& rival : world.rivals)
-                if (onTheClock(rival.id))
-                    regrowOne(rival, book.grownAt);
+            for (std::size_t place = 0; place < world.rivals.size(); ++place)
+                if (!atFull.at(place) && onTheClock(world.rivals[place].id))
+                    regrowOne(place, book.grownAt);
         }
         book.grownAt += hours * kHour;
     }
     for (RegrowthApart& one : apart)
-        if (Kingdom* rival = rivalById(world, one.kingdom))
-            one.grownAt = regrowOne(*rival, one.grownAt);
+        if (const std::optional<std::size_t> place = placeOf(one.kingdom))
+            one.grownAt = regrowOne(*place, one.grownAt);
     // One that has caught up with the others regrows with them again.
     std::erase_if(apart, [&](const RegrowthApart& one) { return one.grownAt == book.grownAt; });
     book.apart = std::move(apart);

@@ -18,7 +18,8 @@ void seedRivals(World& world, const Tables& tables, std::uint64_t seed, int zone
 // Each rival regrows its stocks and its troops by the hours since it last did, up to what its class holds. Within the
 // hour that the rivals last regrew to, only those apart are looked at. Where the same regrowth was made before on the
 // world as it stands, the rivals that it changed then, in turn, are the only ones it can change: only they are looked
-// at, and those apart. How many rivals were looked at.
+// at, and those apart. A rival that stood at full when they last regrew, and that nothing reached since, is passed
+// (World::rivalsAtFull). How many rivals' cities were looked at.
 std::size_t regrowRivals(World& world, const Tables& tables, Time now, std::span<const Id> changedBefore);
 std::size_t regrowRivals(World& world, const Tables& tables, Time now);
 // The rivals regrow from now, as when the world's own row that held when they last did was set aside; a rival whose

@@ -5,6 +5,7 @@
 #include "realm/state/RecordForm.h"
 #include "realm/state/Secrets.h"
 #include "realm/state/Store.h"
+#include "realm/world/Rivals.h"
 #include "tests/realm/Client.h"
 
 #include <sqlite3.h>
@@ -553,6 +554,60 @@ TEST(RealmStalledBattles, ABattleThatTakesTooLongIsGivenUpAndTheRealmGoesOn) {
     EXPECT_LT(std::chrono::steady_clock::now() - back, std::chrono::seconds(30));
     EXPECT_EQ(player.send("country.info.general", {Long(-1)}).error(), 0) << "the realm goes on";
     std::filesystem::remove(stalled);
+}
+
+// A rival that a regrowth found at its full stocks and troops is passed by the next ones without a look at its cities:
+// through days of returns that the rivals raid, fought aside, each refused and given back and asked again, every rival
+// so passed is at full, as the same world regrown with none passed shows.
+TEST_F(RealmRaids, EveryRivalPassedAsFullIsFullThroughReturnsFoughtAside) {
+    Time at = kStart;
+    Options given = options(7);
+    given.clock = [&at] { return at; };
+    given.lookAtEverything = false;
+    given.saveFile = freshTestFolder() / "realm.db";
+    Realm realm(given);
+    Client ruler(realm);
+    ruler.logIn();
+    ruler.city().heroes.front().troops = {{.line = 0, .soldierType = kFootman, .count = 20}};
+    EXPECT_EQ(ruler.send("country.info.general", {Long(-1)}).error(), 0);
+    ruler.session.fightsAside = true;
+    int refusals = 0;
+    std::size_t passed = 0;
+    const auto returnFightingAside = [&](std::string_view command, const SFSArray& body) {
+        Reply reply = ruler.send(command, body);
+        for (int runs = 0; ruler.session.runToFight && runs < 10; ++runs, ++refusals) {
+            RunAside run = std::move(*ruler.session.runToFight);
+            fight(run);
+            ruler.session.foughtAside.push_back(std::move(run));
+            reply = ruler.send(command, body);
+        }
+        ruler.session.foughtAside.clear();
+        return reply.error();
+    };
+    for (int day = 0; day < 12; ++day) {
+        at += kDay;
+        // Every other day the first command names a city the ruler has not, and is refused once its raids are fought
+        // in place: all that it did goes back, the rivals' regrowth with it.
+        if (day % 2 == 1) {
+            ruler.session.fightsAside = false;
+            EXPECT_NE(ruler.send("city.info.refresh", {Long(ruler.kingdom().id), Long(-5)}).error(), 0);
+            ruler.session.fightsAside = true;
+        }
+        ASSERT_EQ(returnFightingAside("country.info.general", {Long(-1)}), 0);
+        World unpassed = realm.world;
+        unpassed.rivalsAtFull.forgetAll();
+        unpassed.reached = {};
+        regrowRivals(unpassed, realm.tables, at + 3600);
+        for (std::size_t place = 0; place < realm.world.rivals.size(); ++place)
+            if (realm.world.rivalsAtFull.at(place)) {
+                ++passed;
+                EXPECT_TRUE(unpassed.rivals[place] == realm.world.rivals[place])
+                    << "day " << day << ": " << realm.world.rivals[place].name << " is not at full";
+            }
+    }
+    EXPECT_GT(refusals, 3) << "returns that the rivals raided";
+    EXPECT_GT(passed, 0U);
+    EXPECT_EQ(realm.battles.unfought, 0);
 }
 
 } // namespace

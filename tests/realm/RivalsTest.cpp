@@ -184,11 +184,47 @@ TEST(RealmRivals, OnlyARivalWhoseRowRegrowthChangedIsLookedAt) {
     for (const Kingdom& rival : world.rivals)
         EXPECT_EQ(world.rivalBook.grownAtOf(rival.id), kStart + Time{102} * 3600);
 
-    Kingdom& beaten = world.rivals.at(3);
+    // A battle reaches the rival that it takes from.
+    Kingdom& beaten = *findRival(world, world.rivals.at(3).id);
     beaten.cities.front().heroes.front().troops.pop_back();
     world.reached = {};
     regrowRivals(world, realm.tables, kStart + Time{103} * 3600);
     EXPECT_EQ(world.reached.regrown, std::vector<Id>{beaten.id});
+}
+
+// A rival at its full stocks and troops stays so until something changes it, which reaches it first: the regrowths
+// that follow pass it without a look at its cities, until it is reached. One that the command under way reached may
+// still be changed through it, and is looked at again. Every rival's hours go on all the same.
+TEST(RealmRivals, ARivalAtFullIsPassedUntilSomethingReachesIt) {
+    Realm realm(seeded(7));
+    World& world = realm.world;
+    const auto at = [](Time hours) { return kStart + hours * kHour; };
+    const auto regrowTo = [&](Time hours) {
+        world.reached = {};
+        return regrowRivals(world, realm.tables, at(hours));
+    };
+    regrowTo(100);
+    regrowTo(101);
+    EXPECT_EQ(regrowTo(102), 0U) << "every rival was full";
+    for (const Kingdom& rival : world.rivals)
+        EXPECT_EQ(world.rivalBook.grownAtOf(rival.id), at(102));
+
+    world.reached = {};
+    Kingdom& beaten = *findRival(world, world.rivals.at(3).id);
+    beaten.cities.front().heroes.front().troops.front().count = 0;
+    findRival(world, world.rivals.at(5).id);
+    EXPECT_EQ(regrowRivals(world, realm.tables, at(103)), 2U) << "the two reached";
+    EXPECT_EQ(world.reached.regrown, std::vector<Id>{beaten.id});
+
+    // Reached, found at full, then changed through the command's hold on it.
+    world.reached = {};
+    Kingdom& held = *findRival(world, world.rivals.at(7).id);
+    regrowRivals(world, realm.tables, at(104));
+    held.cities.front().resources.clear();
+    regrowRivals(world, realm.tables, at(105));
+    EXPECT_NE(std::ranges::find(world.reached.regrown, held.id), world.reached.regrown.end());
+    for (const Kingdom& rival : world.rivals)
+        EXPECT_EQ(world.rivalBook.grownAtOf(rival.id), at(105));
 }
 
 // A regrowth made again on the same world, told the rivals that it changed the first time, looks at them and those
