@@ -9,6 +9,8 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +95,8 @@ struct Mail {
 // changed or taken out through the members that say so; every other way in that can change a mail (its mutable
 // iteration, all()) counts as changing them all, so no change can be missed, only cost a look at every mail.
 // A reference that a member gives is for the change at hand, not to be kept past the command.
+// A full folder makes room by its oldest mail, which lies near the front: a mail taken out or put back moves the mails
+// on its shorter side, into a spare place left at the front, so that it costs the mails before it, not the box.
 class MailBox {
 public:
     using value_type = Mail;
@@ -102,18 +106,18 @@ public:
     MailBox() = default;
     explicit MailBox(std::vector<Mail> mail) : mail_(std::move(mail)), changed_(mail_.size(), true) {}
 
-    const_iterator begin() const { return mail_.begin(); }
+    const_iterator begin() const { return mail_.begin() + static_cast<std::ptrdiff_t>(first_); }
     const_iterator end() const { return mail_.end(); }
     auto rbegin() const { return mail_.rbegin(); }
-    auto rend() const { return mail_.rend(); }
-    std::size_t size() const { return mail_.size(); }
-    bool empty() const { return mail_.empty(); }
-    const Mail& front() const { return mail_.front(); }
+    auto rend() const { return std::make_reverse_iterator(begin()); }
+    std::size_t size() const { return mail_.size() - first_; }
+    bool empty() const { return size() == 0; }
+    const Mail& front() const { return mail_[first_]; }
     const Mail& back() const { return mail_.back(); }
-    const Mail& operator[](std::size_t index) const { return mail_[index]; }
-    const Mail* data() const { return mail_.data(); }
+    const Mail& operator[](std::size_t index) const { return mail_[first_ + index]; }
+    const Mail* data() const { return mail_.data() + first_; }
     const Mail* find(std::int64_t id) const {
-        for (const Mail& mail : mail_)
+        for (const Mail& mail : *this)
             if (mail.id == id)
                 return &mail;
         return nullptr;
@@ -122,6 +126,9 @@ public:
     // At the end.
     Mail& add(Mail mail) {
         keepBeside();
+        // The spare places go where the mails would move anyway.
+        if (first_ > 0 && mail_.size() == mail_.capacity())
+            closeUp();
         mail_.push_back(std::move(mail));
         changed_.push_back(true);
         return mail_.back();
@@ -130,32 +137,73 @@ public:
     Mail& emplace_back() { return add({}); }
     // One of the box's own mails, to change.
     Mail& change(const Mail& mail) {
-        const auto at = static_cast<std::size_t>(&mail - mail_.data());
+        const auto at = first_ + placeOf(&mail);
         keepBeside();
-        changed_.at(at) = true;
+        changed_[at] = true;
         return mail_[at];
     }
     const_iterator erase(const_iterator at) {
-        const auto index = static_cast<std::size_t>(at - mail_.begin());
+        const std::size_t index = placeOf(&*at);
         keepBeside();
-        noteRemoved(index);
-        changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(index));
-        return mail_.erase(at);
+        noteRemoved(first_ + index);
+        if (index >= size() / 2) {
+            movedSoFar_ += size() - index - 1;
+            changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(first_ + index));
+            return mail_.erase(at);
+        }
+        movedSoFar_ += index;
+        for (std::size_t slot = first_ + index; slot > first_; --slot) {
+            mail_[slot] = std::move(mail_[slot - 1]);
+            changed_[slot] = changed_[slot - 1];
+        }
+        mail_[first_] = {};
+        changed_[first_] = false;
+        ++first_;
+        return std::as_const(*this).begin() + static_cast<std::ptrdiff_t>(index);
+    }
+    // The mails from the given one to the end.
+    void eraseFrom(const_iterator from) {
+        const std::size_t index = first_ + static_cast<std::size_t>(from - std::as_const(*this).begin());
+        keepBeside();
+        for (std::size_t slot = index; slot < mail_.size(); ++slot)
+            noteRemoved(slot);
+        mail_.erase(mail_.begin() + static_cast<std::ptrdiff_t>(index), mail_.end());
+        changed_.resize(mail_.size());
+    }
+    // A mail put back in its place, before the given one; it counts as changed.
+    Mail& insert(const_iterator at, Mail mail) {
+        const std::size_t index = at == mail_.cend() ? size() : placeOf(&*at);
+        keepBeside();
+        if (first_ == 0 || index >= size() / 2) {
+            movedSoFar_ += size() - index;
+            changed_.insert(changed_.begin() + static_cast<std::ptrdiff_t>(first_ + index), true);
+            return *mail_.insert(mail_.begin() + static_cast<std::ptrdiff_t>(first_ + index), std::move(mail));
+        }
+        movedSoFar_ += index;
+        --first_;
+        for (std::size_t slot = first_; slot < first_ + index; ++slot) {
+            mail_[slot] = std::move(mail_[slot + 1]);
+            changed_[slot] = changed_[slot + 1];
+        }
+        mail_[first_ + index] = std::move(mail);
+        changed_[first_ + index] = true;
+        return mail_[first_ + index];
     }
     // Each mail is asked where it lies, before any moves.
     template <class Gone>
     std::size_t eraseIf(const Gone& gone) {
         keepBeside();
         std::vector<bool> goes(mail_.size());
-        for (std::size_t index = 0; index < mail_.size(); ++index)
+        for (std::size_t index = first_; index < mail_.size(); ++index)
             goes[index] = gone(std::as_const(mail_[index]));
-        std::size_t kept = 0;
-        for (std::size_t index = 0; index < mail_.size(); ++index) {
+        std::size_t kept = first_;
+        for (std::size_t index = first_; index < mail_.size(); ++index) {
             if (goes[index]) {
                 noteRemoved(index);
                 continue;
             }
             if (kept != index) {
+                ++movedSoFar_;
                 mail_[kept] = std::move(mail_[index]);
                 changed_[kept] = changed_[index];
             }
@@ -169,6 +217,7 @@ public:
 
     // Every mail, to change at will: all count as changed.
     std::vector<Mail>& all() {
+        closeUp();
         whole_ = true;
         return mail_;
     }
@@ -188,7 +237,7 @@ public:
     };
     // None is known to be as its row holds it: the store goes through every mail.
     bool changedWhole() const { return whole_; }
-    bool changed(std::size_t index) const { return changed_[index]; }
+    bool changed(std::size_t index) const { return changed_[first_ + index]; }
     const std::vector<Removed>& removed() const { return removed_; }
     // The mails taken out, handed over to be put back in their places: the box counts as changed whole until the
     // store settles it again.
@@ -198,7 +247,9 @@ public:
     }
     // Whether any mail was added, changed or taken out since the box was settled, as far as it noted.
     bool changedAny() const {
-        return whole_ || !removed_.empty() || std::ranges::find(changed_, true) != changed_.end();
+        return whole_ || !removed_.empty() ||
+               std::find(changed_.begin() + static_cast<std::ptrdiff_t>(first_), changed_.end(), true) !=
+                   changed_.end();
     }
     // The stamp that the store last settled the box at: the mails then were as their rows held them.
     std::uint64_t settledAt() const { return settledAt_; }
@@ -211,18 +262,38 @@ public:
         removed_.clear();
     }
 
-    bool operator==(const MailBox& other) const { return mail_ == other.mail_; }
+    bool operator==(const MailBox& other) const { return std::ranges::equal(*this, other); }
+
+    // The mails that boxes moved to other places so far on this thread, to make room or to close a gap.
+    static std::uint64_t movedSoFar() { return movedSoFar_; }
 
 private:
     // Past so many, the box counts as changed whole, which holds none.
     static constexpr std::size_t kRemovalsNoted = 64;
 
+    // Where one of the box's own mails lies among them.
+    std::size_t placeOf(const Mail* mail) const {
+        const auto index = static_cast<std::size_t>(mail - data());
+        if (index >= size())
+            throw std::out_of_range("no mail of the box");
+        return index;
+    }
+    // The spare places at the front given up.
+    void closeUp() {
+        if (first_ == 0)
+            return;
+        keepBeside();
+        movedSoFar_ += size();
+        mail_.erase(mail_.begin(), mail_.begin() + static_cast<std::ptrdiff_t>(first_));
+        changed_.erase(changed_.begin(), changed_.begin() + static_cast<std::ptrdiff_t>(first_));
+        first_ = 0;
+    }
     // The marks beside the mails, which a change through all() may have left behind.
     void keepBeside() {
         if (changed_.size() != mail_.size())
             changed_.resize(mail_.size(), true);
     }
-    void noteRemoved(std::size_t index) {
+    void noteRemoved(std::size_t slot) {
         if (whole_)
             return;
         if (removed_.size() == kRemovalsNoted) {
@@ -230,14 +301,17 @@ private:
             removed_.clear();
             return;
         }
-        removed_.push_back({std::move(mail_[index]), changed_[index]});
+        removed_.push_back({std::move(mail_[slot]), changed_[slot]});
     }
 
+    // From first_ on; the places before it are spare, left by mails taken out near the front.
     std::vector<Mail> mail_;
-    std::vector<bool> changed_; // beside each mail
+    std::vector<bool> changed_; // beside each place
+    std::size_t first_ = 0;
     std::vector<Removed> removed_;
     bool whole_ = true;
     std::uint64_t settledAt_ = 0;
+    static inline thread_local std::uint64_t movedSoFar_ = 0;
 };
 
 } // namespace realm

@@ -55,7 +55,7 @@ std::optional<bool> walkNoted(Database& database, Id kingdom, const std::string&
         if (!box.changed(index))
             continue;
         ++database.visited;
-        Mail& mail = box.change(box[index]);
+        Mail& mail = box.change(std::as_const(box)[index]);
         const std::string key = keyOf(mail);
         const Stored* stored = knownRow(database, owner, key);
         if (stored && !adding) {
@@ -68,7 +68,7 @@ std::optional<bool> walkNoted(Database& database, Id kingdom, const std::string&
             differs = true;
             continue;
         }
-        const Stored* before = index == 0 ? nullptr : knownRow(database, owner, keyOf(box[index - 1]));
+        const Stored* before = index == 0 ? nullptr : knownRow(database, owner, keyOf(std::as_const(box)[index - 1]));
         const bool afterTheKnown = std::ranges::all_of(std::views::iota(index + 1, box.size()),
                                                        [&](std::size_t later) { return box.changed(later); });
         if ((index > 0 && !before) || !afterTheKnown || stored)
@@ -86,55 +86,59 @@ std::optional<bool> walkNoted(Database& database, Id kingdom, const std::string&
 }
 
 // The mail given back to its rows by what the box noted since the store settled it: an added mail goes, a changed one
-// has its row read back, and one taken out comes back to its place, as the box held it where it had not changed. False
-// where that cannot tell; what was given back then is given back again whole.
+// has its row read back, and one taken out comes back to its place, as the box held it where it had not changed. A
+// mail is only ever added at the end, so the mails without a row are the last ones. False where that cannot tell; what
+// was given back then is given back again whole.
 bool restoreNoted(Database& database, Id kingdom, const std::string& owner, MailBox& box) {
     if (!isSettled(database, kingdom, box))
         return false;
-    std::vector<bool> changed(box.size());
-    for (std::size_t index = 0; index < box.size(); ++index)
-        changed[index] = box.changed(index);
     std::vector<MailBox::Removed> removed = box.takeRemoved();
-    std::vector<Mail>& mail = box.all();
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < mail.size(); ++index) {
-        if (changed[index]) {
-            const Stored* stored = knownRow(database, owner, keyOf(mail[index]));
-            if (!stored)
-                continue;
-            if (fingerprintOf(mail[index]) != stored->fingerprint)
-                database.readOwnRow(Mails, mail[index]);
+    const MailBox& held = box;
+    std::size_t added = held.size();
+    for (std::size_t index = 0; index < held.size(); ++index) {
+        const Stored* stored = held.changed(index) ? knownRow(database, owner, keyOf(held[index])) : nullptr;
+        if (added < held.size()) {
+            if (!held.changed(index) || stored)
+                return false;
+            continue;
         }
-        if (kept != index)
-            mail[kept] = std::move(mail[index]);
-        ++kept;
+        if (!held.changed(index))
+            continue;
+        if (!stored) {
+            added = index;
+            continue;
+        }
+        if (Mail& mail = box.change(held[index]); fingerprintOf(mail) != stored->fingerprint)
+            database.readOwnRow(Mails, mail);
     }
-    mail.erase(mail.begin() + static_cast<std::ptrdiff_t>(kept), mail.end());
+    box.eraseFrom(held.begin() + static_cast<std::ptrdiff_t>(added));
     for (MailBox::Removed& gone : removed) {
         const std::string key = keyOf(gone.mail);
         const Stored* stored = knownRow(database, owner, key);
         if (!stored)
             continue;
-        if (std::ranges::find(mail, gone.mail.id, &Mail::id) != mail.end())
+        if (held.find(gone.mail.id))
             return false;
         const std::int64_t position = stored->position;
-        const auto at = std::ranges::partition_point(mail, [&](const Mail& other) {
-            const Stored* row = knownRow(database, owner, keyOf(other));
-            return row && row->position < position;
-        });
+        const auto place = std::ranges::partition_point(held,
+                                                        [&](const Mail& other) {
+                                                            const Stored* row = knownRow(database, owner, keyOf(other));
+                                                            return row && row->position < position;
+                                                        }) -
+                           held.begin();
         if (!gone.changed) {
-            mail.insert(at, std::move(gone.mail));
+            box.insert(held.begin() + place, std::move(gone.mail));
             continue;
         }
         for (const RowRead& row : database.rowOf(Mails, key)) {
             try {
-                mail.insert(at, database.readRow<Mail>(Mails, row));
+                box.insert(held.begin() + place, database.readRow<Mail>(Mails, row));
             } catch (const DamagedRow& damaged) {
                 log("the row of " + key + " is damaged since it was written: " + damaged.why);
             }
         }
     }
-    return mail.size() == knownRows(database, owner);
+    return held.size() == knownRows(database, owner);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <random>
+
 namespace {
 
 using namespace realm;
@@ -543,6 +545,105 @@ TEST(RealmStore, AKingdomsMailCostsWhatChangedInItNotWhatItHolds) {
         EXPECT_TRUE(stored() == world) << held << ": the report whose first write went back";
     }
     EXPECT_EQ(visited[0], visited[1]) << "records gone through with 10 mails and with 400";
+}
+
+// A full folder makes room by its oldest mail, which lies near the front, and a give-back puts it back there: each
+// moves the mails before it, not the box. A box of 400 reports behind two letters takes 30 raids' reports, each given
+// back, then kept; it holds what a plain list would, in its order, and as the store reads it.
+TEST(RealmStore, AFullFolderMakesRoomAndTakesItBackMovingTheMailsBeforeItsOldestNotTheBox) {
+    constexpr int kHeld = 400;
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(2);
+    world.mailBoxSizes = {kHeld, 0, 0};
+    Kingdom& ruler = world.accounts[0].kingdoms[0];
+    deliverLetter(world, ruler, world.accounts[1].kingdoms[0], "one", "", 0);
+    for (int report = 0; report < kHeld; ++report)
+        deliverFromTheRealm(world, ruler, "news", report);
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    const Look look{.accounts = {"player0"}};
+
+    const std::uint64_t before = MailBox::movedSoFar();
+    for (int raid = 0; raid < 30; ++raid) {
+        const World committed = world;
+        deliverFromTheRealm(world, ruler, "a raid", kHeld + raid);
+        store.restore(world, look);
+        ASSERT_TRUE(world == committed) << raid;
+        ASSERT_EQ(store.readBack(), 0) << raid;
+        std::vector<Mail> expected(committed.accounts[0].kingdoms[0].mail.begin(),
+                                   committed.accounts[0].kingdoms[0].mail.end());
+        expected.erase(std::ranges::find(expected, mail::Reports, &Mail::folder));
+        const Mail& added = deliverFromTheRealm(world, ruler, "a raid", kHeld + raid);
+        expected.push_back(added);
+        ASSERT_TRUE(std::ranges::equal(std::as_const(ruler.mail), expected)) << raid;
+        ASSERT_TRUE(store.commit(world, look)) << raid;
+    }
+    // Two letters before the oldest report: two moves for each way, and now and then the box closed up once.
+    EXPECT_LE(MailBox::movedSoFar() - before, 30u * 8 + 2 * kHeld) << "each making room moved the whole box";
+    EXPECT_EQ(mailCount(ruler, mail::Reports), kHeld);
+    World read = *Store::read(file);
+    read.mailBoxSizes = world.mailBoxSizes;
+    EXPECT_TRUE(read == world);
+}
+
+// The box beside a plain list of the same mails under every change it offers, taken at random: the same mails in the
+// same order, and those taken out since it was settled, with whether they had changed, as the store is told them.
+TEST(RealmStore, AMailBoxHoldsWhatAPlainListWouldWhateverItMovesToMakeRoom) {
+    std::mt19937 random(7);
+    const auto pick = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(random); };
+    MailBox box;
+    std::vector<Mail> list;
+    std::vector<bool> changed;
+    std::vector<std::pair<std::int64_t, bool>> removed;
+    std::int64_t id = 0;
+    for (int step = 0; step < 4'000; ++step) {
+        const int what = static_cast<int>(pick(10));
+        if (step % 500 == 0) {
+            box.settle();
+            changed.assign(list.size(), false);
+            removed.clear();
+        }
+        if (list.empty() || what < 3) {
+            list.push_back(box.add({.id = ++id}));
+            changed.push_back(true);
+        } else if (what < 6) {
+            const std::size_t at = what == 3 ? 0 : pick(list.size());
+            removed.emplace_back(list[at].id, changed[at]);
+            box.erase(std::as_const(box).begin() + static_cast<std::ptrdiff_t>(at));
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+            changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(at));
+        } else if (what < 8) {
+            const std::size_t at = pick(list.size() + 1);
+            box.insert(std::as_const(box).begin() + static_cast<std::ptrdiff_t>(at), {.id = ++id});
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), {.id = id});
+            changed.insert(changed.begin() + static_cast<std::ptrdiff_t>(at), true);
+        } else if (what == 8) {
+            const std::size_t at = pick(list.size());
+            box.change(std::as_const(box)[at]).unread = false;
+            list[at].unread = false;
+            changed[at] = true;
+        } else {
+            const std::size_t from = list.size() - std::min<std::size_t>(list.size(), pick(3));
+            for (std::size_t at = from; at < list.size(); ++at)
+                removed.emplace_back(list[at].id, changed[at]);
+            box.eraseFrom(std::as_const(box).begin() + static_cast<std::ptrdiff_t>(from));
+            list.resize(from);
+            changed.resize(from);
+        }
+        ASSERT_TRUE(std::ranges::equal(std::as_const(box), list)) << step;
+        if (box.changedWhole())
+            continue;
+        for (std::size_t at = 0; at < list.size(); ++at)
+            ASSERT_EQ(box.changed(at), changed[at]) << step << " at " << at;
+        ASSERT_EQ(box.removed().size(), removed.size()) << step;
+        for (std::size_t at = 0; at < removed.size(); ++at) {
+            ASSERT_EQ(box.removed()[at].mail.id, removed[at].first) << step;
+            ASSERT_EQ(box.removed()[at].changed, removed[at].second) << step;
+        }
+    }
+    EXPECT_FALSE(list.empty());
+    EXPECT_TRUE(std::ranges::equal(box.all(), list));
 }
 
 // An alliance founded is written alone, and one that a command named and that ended is taken out alone, wherever it
