@@ -433,6 +433,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
             chatTickets.keep();
             session.runsMet.clear();
             session.regrowthsMet.clear();
+            session.raidMails.clear();
             return answer;
         }
         refused.emplace(Refusal{kGeneralError});
@@ -444,6 +445,7 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
         giveBack();
         session.runsMet.clear();
         session.regrowthsMet.clear();
+        session.raidMails.clear();
         return envelope(request, now(), Result::Error, kGeneralError, SFSArray{});
     }
     // Refused for now, for a run to be fought aside: the command comes again, and finds the world's own time that it
@@ -458,6 +460,8 @@ Bytes Realm::answer(Session& session, std::string_view name, std::span<const std
     session.runsMet = regrowth ? std::exchange(session.runsMeeting, {}) : std::vector<RunMet>{};
     session.regrowthsMet = regrowth ? std::exchange(session.regrowthsMeeting, {}) : std::vector<RegrowthMet>{};
     session.runsMetAt = writes_;
+    if (!regrowth)
+        session.raidMails.clear();
     return envelope(request, now(), Result::Error, refused->code, refused->body);
 }
 

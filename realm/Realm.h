@@ -4,6 +4,7 @@
 
 #include "realm/BackgroundWork.h"
 #include "realm/KeyBook.h"
+#include "realm/rules/CityBattles.h"
 #include "realm/rules/CityRules.h"
 #include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
@@ -136,6 +137,8 @@ struct Session {
     // changes them again and no other, so the others are not looked at again.
     std::vector<RegrowthMet> regrowthsMet;
     std::vector<RegrowthMet> regrowthsMeeting;
+    // And the mails that its raids' takes made, which the same takes make again.
+    TakenMails raidMails;
     // The answer tells the game the time: the time it is sent, by which the game sets its clock. Only an answer that
     // draws a battle for the game to fight tells the time the battle was reckoned at, so that the game fights it as
     // the realm did; the same answer given again to a query sent again tells the time it leaves.

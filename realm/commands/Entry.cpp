@@ -141,7 +141,7 @@ Raids comeBack(const Call& call, Kingdom& kingdom) {
     if (raidWhileAway({call.realm.place(), call.realm.referee().program,
                        [&call](const BattleToFight& battle) { return realmsRunOrWait(call, battle); },
                        [&call](const RunDraw& draw) { return runMetBefore(call, draw); },
-                       [&call](Time at) { regrowRivals(call, at); }},
+                       [&call](Time at) { regrowRivals(call, at); }, &call.session.raidMails},
                       kingdom, call.now) == Raids::WaitForARun)
         return Raids::WaitForARun;
     kingdom.lastPlayed = call.now;

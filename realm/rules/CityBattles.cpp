@@ -231,7 +231,10 @@ bool takeOutcome(const Tables& tables, City* hospital, Hero& hero, Row heroRow, 
     return true;
 }
 
-std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) {
+namespace {
+
+// The submit taken into both sides, its mails not yet made.
+std::optional<TakenBattle> takeIntoSides(const CityBattle& battle, Row submit) {
     const Row header = submit.getRow(submit::Header);
     const bool won = attackerWon(header);
     if (!takeOutcome(battle.tables, &battle.city, battle.hero, submit.getRow(submit::Attacker),
@@ -255,10 +258,18 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
                              battle.now);
     // Who attacks gives up the protection of a new or rebuilt city.
     battle.city.protectedUntil = std::min(battle.city.protectedUntil, battle.now);
+    return taken;
+}
 
+// The report that both sides' mails carry: the run's, with the medals, loot and bonus as the realm took them.
+constexpr std::array<int, 6> kReport{submit::Header,   submit::Attacker,       submit::AttackerTroops,
+                                     submit::Defender, submit::DefenderTroops, submit::Skills};
+constexpr int kReportLooted = kReport.size() + 1; // after the surviving load
+constexpr int kReportBonus = kReport.size() + 3;  // after the items
+
+BattleMail cityBattleMail(Row submit, Time now, const TakenBattle& taken) {
     using namespace submit;
-    constexpr std::array<int, 6> kReport{Header, Attacker, AttackerTroops, Defender, DefenderTroops, Skills};
-    BattleMail mail = battleMail(submit, battle.now, BattleMail::Kind::City, ActionTime, kReport, Log);
+    BattleMail mail = battleMail(submit, now, BattleMail::Kind::City, ActionTime, kReport, Log);
     if (SFSArray* kept = mail.report.at(0).isNull() ? nullptr : mail.report.getWrappedElementAt(0)->array()) {
         kept->set(HeaderCol::AttackerMedalsAfter, Int(taken.attackerMedals));
         kept->set(HeaderCol::DefenderMedalsAfter, Int(taken.defenderMedals));
@@ -266,10 +277,58 @@ std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) 
     mail.report.addInt(submit.getInt(SurvivingLoad));
     mail.report.add(taken.looted);
     mail.report.add(submit.at(Items));
-    mail.report.add(won ? SFSDataWrapper(taken.bonus) : submit.at(Bonus));
+    mail.report.add(taken.attackerWon ? SFSDataWrapper(taken.bonus) : submit.at(Bonus));
     if (const SFSArray* brief = submit.getSFSArray(MailBrief))
         mail.brief = *brief;
-    taken.report = deliverBattle(battle.world, &battle.attacker, &battle.defender, std::move(mail));
+    return mail;
+}
+
+} // namespace
+
+std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit) {
+    std::optional<TakenBattle> taken = takeIntoSides(battle, submit);
+    if (taken)
+        taken->report =
+            deliverBattle(battle.world, &battle.attacker, &battle.defender, cityBattleMail(submit, battle.now, *taken));
+    return taken;
+}
+
+const SealedBattle* TakenMails::find(const SharedSubmit& run, Time now, const TakenBattle& taken) const {
+    // The loot and the bonus as the report holds them, which the run alone gave the rest of.
+    const auto holds = [](const SealedBattle& mail, int element, const SFSArray& rows) {
+        const SFSArray& report = *mail.report;
+        const SFSArray* held = element < report.size() ? report.at(element).array() : nullptr;
+        return held && *held == rows;
+    };
+    for (const Made& made : made_)
+        if (made.run == run && made.now == now && made.attackerMedals == taken.attackerMedals &&
+            made.defenderMedals == taken.defenderMedals && holds(made.mail, kReportLooted, taken.looted) &&
+            (!taken.attackerWon || holds(made.mail, kReportBonus, taken.bonus)))
+            return &made.mail;
+    return nullptr;
+}
+
+const SealedBattle& TakenMails::keep(SharedSubmit run, Time now, const TakenBattle& taken, SealedBattle mail) {
+    if (made_.size() == kMostKept)
+        made_.erase(made_.begin());
+    return made_
+        .emplace_back(Made{.run = std::move(run),
+                           .now = now,
+                           .attackerMedals = taken.attackerMedals,
+                           .defenderMedals = taken.defenderMedals,
+                           .mail = std::move(mail)})
+        .mail;
+}
+
+std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, const SharedSubmit& run, TakenMails& made) {
+    const Row submit(*run);
+    std::optional<TakenBattle> taken = takeIntoSides(battle, submit);
+    if (!taken)
+        return taken;
+    const SealedBattle* mail = made.find(run, battle.now, *taken);
+    if (!mail)
+        mail = &made.keep(run, battle.now, *taken, sealedBattle(cityBattleMail(submit, battle.now, *taken)));
+    taken->report = deliverSealedBattle(battle.world, &battle.attacker, &battle.defender, *mail);
     return taken;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "realm/rules/CityRules.h"
+#include "realm/rules/Referee.h"
 #include "realm/state/Post.h"
 #include "wire/Row.h"
 #include "wire/SFSArray.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace realm {
 
@@ -103,5 +105,29 @@ struct TakenBattle {
 // Takes a city battle's submit into both sides and delivers its mail to each; none when the submit's attacker is
 // another hero than the battle's.
 std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, Row submit);
+
+// The mails that takes of the realm's own runs made. A run taken again at its time, into sides that came out of it as
+// they did (the same medals, loot and bonus), makes the same mails: they are delivered as they stand, not built and
+// sealed again, as a command refused for a run and asked again takes the raids it took before.
+class TakenMails {
+public:
+    const SealedBattle* find(const SharedSubmit& run, Time now, const TakenBattle& taken) const;
+    const SealedBattle& keep(SharedSubmit run, Time now, const TakenBattle& taken, SealedBattle mail);
+    void clear() { made_.clear(); }
+
+private:
+    struct Made {
+        SharedSubmit run; // held, so that no other run is ever found at its place
+        Time now = 0;
+        int attackerMedals = 0;
+        int defenderMedals = 0;
+        SealedBattle mail; // whose report holds the loot and the bonus
+    };
+    static constexpr std::size_t kMostKept = 8;
+    std::vector<Made> made_;
+};
+
+// The same for a run of the realm's own, whose mails it takes from those made before where they are the same.
+std::optional<TakenBattle> takeCityBattle(const CityBattle& battle, const SharedSubmit& run, TakenMails& made);
 
 } // namespace realm

@@ -53,15 +53,14 @@ struct Sides {
     int defender;
 };
 
-Sides typesOf(const BattleMail& battle) {
+Sides typesOf(BattleMail::Kind kind, bool attackerWon) {
     using enum BattleMail::Kind;
-    switch (battle.kind) {
+    switch (kind) {
     case City:
-        return battle.attackerWon ? Sides{mail::AttackWon, mail::DefenseLost}
-                                  : Sides{mail::AttackLost, mail::DefenseWon};
-    case Dungeon: return {battle.attackerWon ? mail::DungeonWon : mail::DungeonLost, mail::DungeonLost};
+        return attackerWon ? Sides{mail::AttackWon, mail::DefenseLost} : Sides{mail::AttackLost, mail::DefenseWon};
+    case Dungeon: return {attackerWon ? mail::DungeonWon : mail::DungeonLost, mail::DungeonLost};
     case Scout: return {mail::Scouting, mail::Scouted};
-    case NewLand: return {battle.attackerWon ? mail::NewLandWon : mail::NewLandLost, mail::NewLandLost};
+    case NewLand: return {attackerWon ? mail::NewLandWon : mail::NewLandLost, mail::NewLandLost};
     case SixthLand: return {mail::SixthLand, mail::SixthLand};
     }
     return {};
@@ -69,14 +68,25 @@ Sides typesOf(const BattleMail& battle) {
 
 } // namespace
 
+SealedBattle sealedBattle(BattleMail battle) {
+    std::string title = titleOf(battle.report);
+    return {.kind = battle.kind,
+            .attackerWon = battle.attackerWon,
+            .time = std::move(battle.time),
+            .title = std::move(title),
+            .report = std::move(battle.report),
+            .brief = std::move(battle.brief),
+            .log = std::move(battle.log),
+            .layout = battle.layout};
+}
+
 Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, BattleMail battle) {
+    return deliverSealedBattle(world, attacker, defender, sealedBattle(std::move(battle)));
+}
+
+Id deliverSealedBattle(World& world, Kingdom* attacker, Kingdom* defender, const SealedBattle& battle) {
     const Id key = world.newId();
-    const Sides types = typesOf(battle);
-    const std::string title = titleOf(battle.report);
-    // Sealed once, for both sides' mails.
-    const Sealed<SFSArray> report = std::move(battle.report);
-    const Sealed<SFSArray> brief = std::move(battle.brief);
-    const Sealed<SFSArray> log = std::move(battle.log);
+    const Sides types = typesOf(battle.kind, battle.attackerWon);
     const auto mailFor = [&](int type, const Kingdom* other, int revenge) {
         return Mail{.battleKey = key,
                     .time = battle.time,
@@ -86,10 +96,10 @@ Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, BattleMail 
                     .folder = mail::Reports,
                     .layout = battle.layout,
                     .revenge = revenge,
-                    .title = title,
-                    .report = report,
-                    .brief = brief,
-                    .log = log};
+                    .title = battle.title,
+                    .report = battle.report,
+                    .brief = battle.brief,
+                    .log = battle.log};
     };
     const bool city = battle.kind == BattleMail::Kind::City;
     // The attacker's game shows the report as the battle ends, so the attacker's copy arrives read.

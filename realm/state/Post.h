@@ -2,8 +2,10 @@
 // realm's own messages. Whatever fights or scouts hands its report here once, and both sides find it in their box.
 #pragma once
 
+#include "realm/state/Sealed.h"
 #include "realm/state/World.h"
 
+#include <string>
 #include <string_view>
 
 namespace realm {
@@ -21,9 +23,25 @@ struct BattleMail {
     int layout = 0; // of a scout report: mail::kScoutsOnly for one without the scouting hero
 };
 
+// A battle's mails as both sides share them: what they carry sealed once, and the title that names the sides.
+struct SealedBattle {
+    BattleMail::Kind kind = BattleMail::Kind::City;
+    bool attackerWon = false;
+    std::string time;
+    std::string title;
+    Sealed<SFSArray> report;
+    Sealed<SFSArray> brief;
+    Sealed<SFSArray> log;
+    int layout = 0;
+};
+SealedBattle sealedBattle(BattleMail battle);
+
 // Each side that is a kingdom gets a mail of its own; monsters, of a dungeon, a land or the Shrouded Isle, have no
 // box to fill. The mails of one battle share a key, which this gives.
 Id deliverBattle(World& world, Kingdom* attacker, Kingdom* defender, BattleMail battle);
+// The same for mails sealed already, which may be delivered again as they stand: each time with a key and ids of its
+// own.
+Id deliverSealedBattle(World& world, Kingdom* attacker, Kingdom* defender, const SealedBattle& battle);
 Mail& deliverLetter(World& world, Kingdom& recipient, const Kingdom& sender, std::string title, std::string text,
                     Time now);
 // The market's word to a seller whose lot was bought: what it was (an equipment or a resource type), how much of it

@@ -69,15 +69,16 @@ Raided raid(const RaidPlace& place, Kingdom& rival, Kingdom& kingdom, Time at, s
         row.getUtfString(submit::Certification) != kCertification)
         return Raided::Not;
 
-    const std::optional<TakenBattle> taken = takeCityBattle({.world = place.world,
-                                                             .tables = place.tables,
-                                                             .now = at,
-                                                             .attacker = rival,
-                                                             .city = from,
-                                                             .hero = *hero,
-                                                             .defender = kingdom,
-                                                             .target = target},
-                                                            row);
+    const CityBattle battle{.world = place.world,
+                            .tables = place.tables,
+                            .now = at,
+                            .attacker = rival,
+                            .city = from,
+                            .hero = *hero,
+                            .defender = kingdom,
+                            .target = target};
+    const std::optional<TakenBattle> taken =
+        place.mailsMade ? takeCityBattle(battle, submit, *place.mailsMade) : takeCityBattle(battle, row);
     return taken ? Raided::Fought : Raided::Not;
 }
 

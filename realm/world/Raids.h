@@ -5,6 +5,7 @@
 // realm's seed and key, the kingdom and the time it left.
 #pragma once
 
+#include "realm/rules/CityBattles.h"
 #include "realm/rules/CityRules.h"
 #include "realm/rules/Draws.h"
 #include "realm/rules/Referee.h"
@@ -18,7 +19,7 @@ namespace realm {
 
 // The raids' draws hold the place's key.
 struct RaidPlace : Place {
-    std::filesystem::path raider; // the program that fights; none: no raids
+    const std::filesystem::path& raider; // the program that fights; none: no raids
     // The submit of the realm's run of one raid's battle, or none: the caller says where it is fought. A raid whose
     // battle took longer than the program's time limit is dropped. Nothing at all where the run is to be fought
     // elsewhere first: the raids stop there, to be asked for again once it is in.
@@ -28,6 +29,8 @@ struct RaidPlace : Place {
     std::function<std::optional<SharedSubmit>(const RunDraw&)> metBefore;
     // The rivals regrow to a raid's time before it comes; none: as any regrowth does.
     std::function<void(Time)> regrow;
+    // The mails that the raids' takes made, kept while the return is asked again; none: made at each take.
+    TakenMails* mailsMade = nullptr;
 };
 
 // Whether the raids of a return were all fought, or wait for a run fought elsewhere: then what they did so far is to

@@ -7,6 +7,7 @@
 #include "realm/world/Rivals.h"
 #include "tests/realm/HeroFixture.h"
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
@@ -327,6 +328,66 @@ TEST_F(RealmDrawnBattles, ABonusIsBoundedAsItsLootIs) {
             EXPECT_EQ(paid[type], 0) << "nothing of type " << type << " was there to loot";
     EXPECT_EQ(player.city().resources[resource::Gold] - before.at(resource::Gold),
               looted[resource::Gold] + paid[resource::Gold]);
+}
+
+// A run taken again at its time into sides that came out of it as they did makes the same mails, as a return refused
+// for a raid's run and asked again takes that raid again: they are delivered as they stand, nothing of them built or
+// fingerprinted again. Sides that came out otherwise, another time or another run have theirs made anew, as a take
+// with none made before makes them.
+TEST_F(RealmDrawnBattles, ARunTakenAgainIntoTheSameSidesDeliversTheMailsItMadeAsTheyStand) {
+    rivalOfClass(world, 9).cities.front().protectedUntil = 0;
+    heroes(1);
+    ASSERT_EQ(queryCity(hero(), rivalOfClass(world, 9)).error(), 0);
+    const SharedSubmit run = std::make_shared<const SFSArray>(hero().battle.run);
+    const World before = world.world;
+    TakenMails made;
+    // The world after the take, and the report of the attacker's mail.
+    const auto take = [&](const SharedSubmit& submit, Time at, TakenMails* mails) {
+        Kingdom& rival = rivalOfClass(world, 9);
+        const CityBattle battle{.world = world.world,
+                                .tables = world.tables,
+                                .now = at,
+                                .attacker = player.kingdom(),
+                                .city = player.city(),
+                                .hero = hero(),
+                                .defender = rival,
+                                .target = rival.cities.front()};
+        EXPECT_TRUE(mails ? takeCityBattle(battle, submit, *mails) : takeCityBattle(battle, Row(*submit)));
+        return std::pair{world.world, &*std::as_const(player.kingdom()).mail.back().report};
+    };
+    const auto [first, report] = take(run, now, &made);
+    ASSERT_EQ(std::as_const(player.kingdom()).mail.back().battleKey,
+              std::as_const(rivalOfClass(world, 9)).mail.back().battleKey);
+
+    world.world = before;
+    const std::uint64_t lists = Fingerprint::listsSoFar();
+    const auto [again, reportAgain] = take(run, now, &made);
+    EXPECT_EQ(Fingerprint::listsSoFar(), lists) << "the mails were sealed again";
+    EXPECT_EQ(reportAgain, report) << "the report was built again";
+    EXPECT_TRUE(again == first);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        SharedSubmit run;
+        Time at;
+    } otherwise[] = {
+        {"the defender's medals", [&] { rivalOfClass(world, 9).warMedals += 7; }, run, now},
+        {"the defender's stock, which the run loots", [&] { rivalOfClass(world, 9).cities.front().resources.clear(); },
+         run, now},
+        {"another time", [] {}, run, now + 60},
+        {"another run of the same submit", [] {}, std::make_shared<const SFSArray>(*run), now},
+    };
+    for (const auto& [what, change, other, at] : otherwise) {
+        world.world = before;
+        change();
+        const World changed = world.world;
+        const auto [fresh, freshReport] = take(other, at, nullptr);
+        world.world = changed;
+        const auto [taken, takenReport] = take(other, at, &made);
+        EXPECT_NE(takenReport, report) << what;
+        EXPECT_TRUE(taken == fresh) << what;
+    }
 }
 
 } // namespace
