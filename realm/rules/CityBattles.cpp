@@ -77,19 +77,28 @@ SFSArray payBonus(City& to, Rows bonus, Rows claimed, Rows looted, bool won) {
     SFSArray paid;
     if (!won)
         return paid;
-    const auto amountOf = [](Rows rows, int type) {
-        std::int64_t sum = 0;
-        for (const Row row : rows)
-            if (row.getUnsignedByte(0) == type)
-                sum += std::max(0, row.getInt(1));
-        return sum;
+    // What the run carried off and what the city gave of each type, added up once.
+    struct Type {
+        int type = 0;
+        std::int64_t carried = 0;
+        std::int64_t taken = 0;
     };
+    std::vector<Type> types;
+    const auto typeOf = [&](int type) -> Type& {
+        for (Type& known : types)
+            if (known.type == type)
+                return known;
+        return types.emplace_back(Type{.type = type});
+    };
+    for (const Row row : claimed)
+        typeOf(row.getUnsignedByte(0)).carried += std::max(0, row.getInt(1));
+    for (const Row row : looted)
+        typeOf(row.getUnsignedByte(0)).taken += std::max(0, row.getInt(1));
     for (const Row row : bonus) {
         const int type = row.getUnsignedByte(0);
         int amount = std::max(0, row.getInt(1));
-        const std::int64_t carried = amountOf(claimed, type);
-        if (const std::int64_t taken = amountOf(looted, type); taken < carried)
-            amount = static_cast<int>(amount * taken / carried);
+        if (const Type& sums = typeOf(type); sums.taken < sums.carried)
+            amount = static_cast<int>(amount * sums.taken / sums.carried);
         addUpToTheLargest(to.resources[type], amount);
         paid.add(SFSArray{Byte(type), Int(amount)});
     }
