@@ -166,6 +166,7 @@ void Store::restore(World& world, const Look& given) {
     Database& database = *database_;
     const Look look = database.accountsOf(given);
     const int readBefore = database.rowsReadSoFar;
+    database.comparedBack = 0;
     const auto everything = [](const auto&) { return true; };
     const auto lookedAt = [&](const Account& account) {
         return look.everything || std::ranges::find(look.accounts, account.name) != look.accounts.end();
@@ -189,6 +190,10 @@ void Store::restore(World& world, const Look& given) {
 
 int Store::readBack() const {
     return database_->readBack;
+}
+
+int Store::comparedBack() const {
+    return database_->comparedBack;
 }
 
 } // namespace realm

@@ -81,6 +81,8 @@ public:
     int visited() const;
     // Rows that the last give-back read back.
     int readBack() const;
+    // Records that the last give-back compared with their rows, each once however often the command named it.
+    int comparedBack() const;
     // The kingdoms, rivals among them, whose rows the last commit wrote or removed.
     std::span<const Id> kingdomsWritten() const;
     // And the alliances.

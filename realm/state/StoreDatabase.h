@@ -20,6 +20,7 @@
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -192,14 +193,41 @@ struct Database : OpenDatabase {
         }
     }
 
-    // The look with the kingdoms named as their accounts.
+    // The look with the kingdoms named as their accounts, each record named once: a command names a kingdom each time
+    // it reaches it, and the ruler's own as the session's account too, and each is compared with its rows once.
     Look accountsOf(Look look) const {
         const Cache& kingdoms = caches[Kingdoms];
+        nameEachOnce(look.kingdoms);
+        nameEachOnce(look.regrown);
+        nameEachOnce(look.alliances);
+        nameEachOnce(look.allianceRooms);
+        nameEachOnce(look.offers);
+        nameEachOnce(look.accounts);
         for (const Id id : look.kingdoms)
             if (const auto row = kingdoms.rows.find(std::to_string(id));
-                row != kingdoms.rows.end() && row->second.owner != kNobody)
+                row != kingdoms.rows.end() && row->second.owner != kNobody &&
+                std::ranges::find(look.accounts, row->second.owner) == look.accounts.end())
                 look.accounts.push_back(row->second.owner);
         return look;
+    }
+    // The first of each, in their order.
+    template <class Named>
+    static void nameEachOnce(std::vector<Named>& names) {
+        // A command's few are looked through; the many that one walking a list reaches are hashed.
+        constexpr std::size_t kFew = 16;
+        if (names.size() <= kFew) {
+            auto end = names.begin();
+            for (auto name = names.begin(); name != names.end(); ++name)
+                if (std::find(names.begin(), end, *name) == end) {
+                    if (end != name)
+                        *end = std::move(*name);
+                    ++end;
+                }
+            names.erase(end, names.end());
+            return;
+        }
+        std::unordered_set<Named> seen;
+        std::erase_if(names, [&](const Named& name) { return !seen.insert(name).second; });
     }
 
     // The rivals that a look names among its kingdoms, or none for all of them. A kingdom that the store knows as a
@@ -218,7 +246,9 @@ struct Database : OpenDatabase {
             }
         };
         add(look.kingdoms);
+        // A rival that the command reached as well as regrew is named once.
         add(look.regrown);
+        nameEachOnce(keys);
         return keys;
     }
 
@@ -433,6 +463,7 @@ struct Database : OpenDatabase {
     // lookedInside says so, row by row.
     template <class Record, class LookedInside>
     void restoreRecord(Table table, const std::string& owner, Record& record, const LookedInside& lookedInside) {
+        ++comparedBack;
         if (differs(table, owner, record, false))
             readOwnRow(table, record);
         if (lookedInside(record))
@@ -716,6 +747,7 @@ struct Database : OpenDatabase {
     int visited = 0;
     int rowsReadSoFar = 0;
     int readBack = 0;                // rows read by the last give-back
+    int comparedBack = 0;            // records the last give-back compared with their rows
     std::vector<Id> kingdomsWritten; // by the last commit, or removed
     std::vector<Id> alliancesWritten;
 };

@@ -498,6 +498,31 @@ TEST(RealmStore, AGiveBackTakesARowLastWrittenOrReadBackFromMemory) {
     EXPECT_TRUE(*Store::read(file) == committed);
 }
 
+// A command names a kingdom each time it reaches it, a raided ruler's as the session's account too, and a rival that
+// it reached and regrew twice over; the give-back compares each record with its rows once: the account, its kingdom
+// and the rival.
+TEST(RealmStore, AGiveBackComparesEachRecordOnceHoweverOftenTheCommandReachedIt) {
+    const fs::path file = freshFolder() / "realm.db";
+    World world = smallWorld(2);
+    Store store(file);
+    store.load();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    const World committed = world;
+    const Look look{.accounts = {"player0", "player0"},
+                    .kingdoms = {900'000, 20'000, 900'000, 20'000},
+                    .regrown = {900'000},
+                    .reachedRivalsOnly = true,
+                    .namedOffersOnly = true};
+
+    world.accounts[0].kingdoms[0].jewels = 5;
+    world.rivals[0].warMedals = 12;
+    world.lastId += 2;
+    store.restore(world, look);
+    EXPECT_TRUE(world == committed);
+    EXPECT_EQ(store.comparedBack(), 3);
+    EXPECT_EQ(store.readBack(), 0) << "each was written by the commit";
+}
+
 // A kingdom's mail costs a commit and a give-back what changed in it, not what it holds: a report that pushes the
 // oldest out of a full folder is two rows written, and given back without reading one, whether the box holds ten mails
 // or four hundred. A commit that goes back leaves the rows as they were, and the next writes the box as it stands.
