@@ -274,6 +274,20 @@ void copyOwnRow(Record& to, Record& from) {
     });
 }
 
+// The same, field by field only where the record differs from the other: the world's own row given back after a
+// command that moved a few of its fields, its clocks and its last id, leaves the rest where they are, not copied.
+template <class Record>
+void copyOwnRowWhereItDiffers(Record& to, Record& from) {
+    eachFieldBeside(to, from, [](std::string_view name, auto& value, auto& source) {
+        if (leftOut<Record>(Form::Row, name))
+            return;
+        if constexpr (holdsRowsApart<std::remove_reference_t<decltype(value)>>)
+            copyOwnRowWhereItDiffers(value, source);
+        else if (!(value == source))
+            value = source;
+    });
+}
+
 inline World ownRowOf(World& world) {
     World own;
     copyOwnRow(own, world);

@@ -529,7 +529,7 @@ struct Database : OpenDatabase {
     void restoreRest(World& world) {
         if (const auto known = caches[Rest].rows.find(kTheWorld); known != caches[Rest].rows.end())
             if (World* held = worldAtHand.find(kTheWorld, known->second.fingerprint)) {
-                copyOwnRow(world, *held);
+                copyOwnRowWhereItDiffers(world, *held);
                 return;
             }
         World rest;
