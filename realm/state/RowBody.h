@@ -307,14 +307,16 @@ public:
     }
     // The same, for a record that holds only what its row does, as one read from it; taken in where it is held.
     void keep(const std::string& key, std::uint64_t fingerprint, Record&& own) {
-        auto held = std::ranges::find(held_, key, &Held::key);
-        if (held == held_.end() && held_.size() < kHeld)
-            held = held_.emplace(held_.end());
-        else if (held == held_.end())
-            held = held_.begin() + static_cast<std::ptrdiff_t>(std::exchange(next_, (next_ + 1) % kHeld));
-        held->key = key;
-        held->fingerprint = fingerprint;
-        held->record = std::move(own);
+        placeFor(key, fingerprint).record = std::move(own);
+    }
+    // A kingdom's own row copied into the place of one held before, whose lists it fills again rather than makes anew.
+    void copy(const std::string& key, std::uint64_t fingerprint, Kingdom& kingdom)
+        requires std::is_same_v<Record, Kingdom>
+    {
+        Kingdom& own = placeFor(key, fingerprint).record;
+        MailBox mail = std::exchange(kingdom.mail, {});
+        own = kingdom;
+        kingdom.mail = std::move(mail);
     }
     // The record's own row as the row of that fingerprint holds it; none when it is not at hand.
     Record* find(const std::string& key, std::uint64_t fingerprint) {
@@ -328,6 +330,16 @@ private:
         std::uint64_t fingerprint = 0;
         Record record;
     };
+    Held& placeFor(const std::string& key, std::uint64_t fingerprint) {
+        auto held = std::ranges::find(held_, key, &Held::key);
+        if (held == held_.end() && held_.size() < kHeld)
+            held = held_.emplace(held_.end());
+        else if (held == held_.end())
+            held = held_.begin() + static_cast<std::ptrdiff_t>(std::exchange(next_, (next_ + 1) % kHeld));
+        held->key = key;
+        held->fingerprint = fingerprint;
+        return *held;
+    }
     std::vector<Held> held_;
     std::size_t next_ = 0; // the next to give way, once all are held
 };

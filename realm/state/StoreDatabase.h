@@ -88,6 +88,7 @@ struct Database : OpenDatabase {
     World loadAll() {
         caches = {};
         kingdomsAtHand = {};
+        rivalsFoundAsStored = {};
         worldAtHand = {};
         damagedRows.clear();
         World world;
@@ -415,12 +416,19 @@ struct Database : OpenDatabase {
     }
 
     // The record's own row read back, what lies inside it (an account's kingdoms, a kingdom's mail) left as it is, to
-    // be given back row by row. A kingdom whose row's body the store holds at hand is read from there, as the store
-    // wrote or read it, without the database or a digest.
+    // be given back row by row. A rival that an earlier give-back found as its row holds it is copied from there; a
+    // kingdom whose row's body the store holds at hand is read from there, as the store wrote or read it, without the
+    // database or a digest.
     template <class Record>
     void readOwnRow(Table table, Record& record) {
         if constexpr (std::is_same_v<Record, Kingdom>)
-            if (const auto known = caches[table].rows.find(keyOf(record)); known != caches[table].rows.end())
+            if (const auto known = caches[table].rows.find(keyOf(record)); known != caches[table].rows.end()) {
+                if (Kingdom* held = rivalsFoundAsStored.find(known->first, known->second.fingerprint)) {
+                    MailBox mail = std::move(record.mail);
+                    record = *held;
+                    record.mail = std::move(mail);
+                    return;
+                }
                 if (const Bytes* held = kingdomsAtHand.find(known->first, known->second.fingerprint))
                     if (std::optional<Kingdom> stored =
                             WireReader::read<Kingdom>(std::span<const std::uint8_t>(*held).subspan(kDigestLength))) {
@@ -428,6 +436,7 @@ struct Database : OpenDatabase {
                         record = std::move(*stored);
                         return;
                     }
+            }
         for (RowRead& row : rowOf(table, keyOf(record))) {
             try {
                 Record stored = recordOf<Record>(row.body, row.key);
@@ -464,9 +473,13 @@ struct Database : OpenDatabase {
     template <class Record, class LookedInside>
     void restoreRecord(Table table, const std::string& owner, Record& record, const LookedInside& lookedInside) {
         ++comparedBack;
+        const bool inside = lookedInside(record);
         if (differs(table, owner, record, false))
             readOwnRow(table, record);
-        if (lookedInside(record))
+        else if constexpr (std::is_same_v<Record, Kingdom>)
+            if (owner == kNobody && inside)
+                rivalsFoundAsStored.copy(keyOf(record), caches[table].rows.at(keyOf(record)).fingerprint, record);
+        if (inside)
             restoreInside(record);
     }
 
@@ -733,6 +746,10 @@ struct Database : OpenDatabase {
 
     std::array<Cache, kTables> caches;
     AtHand<Bytes, 16> kingdomsAtHand;
+    // The rivals that a give-back found as their rows hold them, of those the command reached (not its regrowth alone):
+    // a command refused for a raid's run is asked again once the run is fought, and that raid changes its rival, which
+    // a refusal for the next raid gives back from here rather than from the row's body.
+    AtHand<Kingdom, 2> rivalsFoundAsStored;
     AtHand<World, 1> worldAtHand;
     std::vector<Undo> journal;
     std::array<ListPlaces<std::string>, kTables> places;

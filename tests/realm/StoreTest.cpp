@@ -380,8 +380,9 @@ TEST(RealmStore, ASaveOfLargerPagesKeepsThemAndReadsAsItWasWritten) {
 }
 
 // A give-back reads back only the rows that the work given back changed: a kingdom's own row without its letters, a
-// letter changed or taken away, the rival's own row; a letter or an offer added just goes. Each leaves the world as it
-// was committed. The store has just read the world, so it holds no kingdom at hand.
+// letter changed or taken away; a letter or an offer added just goes; a rival reached that an earlier give-back found
+// as its row holds it is taken as it found it. Each leaves the world as it was committed. The store has just read the
+// world, so it holds no kingdom at hand.
 TEST(RealmStore, AGiveBackReadsBackOnlyTheRowsThatChanged) {
     const fs::path file = freshFolder() / "realm.db";
     const World committed = committedWithLetters(file);
@@ -431,12 +432,12 @@ TEST(RealmStore, AGiveBackReadsBackOnlyTheRowsThatChanged) {
              box.eraseIf([](const Mail& mail) { return !mail.unread; });
          },
          1},
-        {"the rival's medals and its copy of a report",
+        {"the rival's medals and its copy of a report, the rival as the first give-back found it",
          [](World& w) {
              w.rivals[0].warMedals = 12;
              w.rivals[0].mail.push_back({.id = 41'002});
          },
-         1},
+         0},
         {"an offer taken", [](World& w) { w.market.offers.erase(w.market.offers.begin() + 150); }, 1},
         {"an offer added", [](World& w) { w.market.offers.push_back({.id = 41'003}); }, 0},
         {"the account's options and the last id",
@@ -521,6 +522,39 @@ TEST(RealmStore, AGiveBackComparesEachRecordOnceHoweverOftenTheCommandReachedIt)
     EXPECT_TRUE(world == committed);
     EXPECT_EQ(store.comparedBack(), 3);
     EXPECT_EQ(store.readBack(), 0) << "each was written by the commit";
+}
+
+// A return refused for its first raid's run changed nothing of the raiding rival; asked again with that run fought,
+// the raid changes the rival, and a refusal for the next raid's run gives it back as the first give-back found it,
+// without its row, which a load leaves nowhere at hand. A rival that only the world's time moved is not kept so.
+TEST(RealmStore, ARivalAGiveBackFoundAsItsRowHoldsItIsGivenBackAsFoundTheNextTime) {
+    const fs::path file = freshFolder() / "realm.db";
+    {
+        World world = smallWorld(2);
+        world.rivals.push_back({.id = 900'001, .name = "Fallowmere"});
+        Store store(file);
+        store.load();
+        ASSERT_TRUE(store.commit(world, {.everything = true}));
+    }
+    Store store(file);
+    World world = store.load();
+    const World committed = world;
+    const Look look{.accounts = {"player0"}, .kingdoms = {900'000}, .regrown = {900'001}, .reachedRivalsOnly = true};
+
+    store.restore(world, look);
+    EXPECT_TRUE(world == committed);
+    EXPECT_EQ(store.readBack(), 0) << "nothing changed";
+    for (const int medals : {12, 13}) {
+        world.rivals[0].warMedals = medals;
+        world.rivals[0].cities.push_back({.id = 77, .name = "Taken"});
+        store.restore(world, look);
+        EXPECT_TRUE(world == committed) << medals;
+        EXPECT_EQ(store.readBack(), 0) << medals;
+    }
+    world.rivals[1].warMedals = 12;
+    store.restore(world, look);
+    EXPECT_TRUE(world == committed);
+    EXPECT_EQ(store.readBack(), 1) << "the regrown rival's row";
 }
 
 // A kingdom's mail costs a commit and a give-back what changed in it, not what it holds: a report that pushes the
