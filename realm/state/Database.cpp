@@ -148,8 +148,22 @@ bool OpenDatabase::logWantsTidying() const {
 }
 
 void OpenDatabase::tidyTheLog() {
-    if (logWantsTidying() && copyTheLog())
-        ++tidiedBetweenCommands;
+    if (!logWantsTidying() || !copyTheLog())
+        return;
+    ++tidiedBetweenCommands;
+    if (logPages == 0)
+        beginTheLogAgain();
+}
+
+void OpenDatabase::beginTheLogAgain() {
+    // A log copied in whole begins again with the next commit, which writes the log's header and waits for the disk
+    // to hold it before any frame goes behind it. Here no command waits for its answer: the first page is written as
+    // it stands, and the commit that begins the log is this one. Should it fail, the next commit begins it, as ever.
+    Statement version(db, "PRAGMA user_version");
+    const std::int64_t number = version.step() ? version.number(0) : 0;
+    while (version.step()) {
+    }
+    sqlite3_exec(db, ("PRAGMA user_version = " + std::to_string(number)).c_str(), nullptr, nullptr, nullptr);
 }
 
 void OpenDatabase::close() {

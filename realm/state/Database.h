@@ -191,6 +191,7 @@ struct OpenDatabase {
 private:
     void open();
     bool copyTheLog();
+    void beginTheLogAgain();
     void close();
 };
 

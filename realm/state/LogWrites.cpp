@@ -23,6 +23,7 @@ constexpr int kFrameHeaderBytes = 24;
 constexpr std::size_t kMostHeld = std::size_t{64} << 10;
 
 std::atomic<std::uint64_t> writesMade{0};
+std::atomic<std::uint64_t> syncsMade{0};
 
 sqlite3_vfs* systemLayer = nullptr;
 
@@ -118,6 +119,11 @@ constexpr auto handedOn = &HandedOn<Method, false>::call;
 template <auto Method>
 constexpr auto handedOnAfterHeld = &HandedOn<Method, true>::call;
 
+int logSync(sqlite3_file* file, int flags) {
+    syncsMade.fetch_add(1, std::memory_order_relaxed);
+    return handedOnAfterHeld<&sqlite3_io_methods::xSync>(file, flags);
+}
+
 int logClose(sqlite3_file* file) {
     LogFile& log = logOf(file);
     const int written = log.writeHeld();
@@ -133,7 +139,7 @@ const sqlite3_io_methods kLogMethods = {
     .xRead = handedOnAfterHeld<&sqlite3_io_methods::xRead>,
     .xWrite = logWrite,
     .xTruncate = handedOnAfterHeld<&sqlite3_io_methods::xTruncate>,
-    .xSync = handedOnAfterHeld<&sqlite3_io_methods::xSync>,
+    .xSync = logSync,
     .xFileSize = handedOnAfterHeld<&sqlite3_io_methods::xFileSize>,
     .xLock = handedOn<&sqlite3_io_methods::xLock>,
     .xUnlock = handedOn<&sqlite3_io_methods::xUnlock>,
@@ -191,6 +197,10 @@ const char* logWritingLayer() {
 
 std::uint64_t logWritesMade() {
     return writesMade.load(std::memory_order_relaxed);
+}
+
+std::uint64_t logSyncsMade() {
+    return syncsMade.load(std::memory_order_relaxed);
 }
 
 } // namespace realm::store

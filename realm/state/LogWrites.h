@@ -14,4 +14,7 @@ const char* logWritingLayer();
 // The writes made to logs since the process started, as the system was asked for them.
 std::uint64_t logWritesMade();
 
+// The times a log was made to wait for the disk since the process started.
+std::uint64_t logSyncsMade();
+
 } // namespace realm::store

@@ -1151,6 +1151,34 @@ TEST(RealmStore, TheLogGoesIntoTheDatabaseOnceItHoldsSoManyBytes) {
     }
 }
 
+// A log copied in whole between commands begins again there too: the command after it writes its frames in one write
+// and waits for no disk, where beginning the log again would have it write the log's header and wait for the disk to
+// hold it. The log so begun reads whole, as a kill leaves it.
+TEST(RealmStore, TheLogBeginsAgainBetweenCommandsOnceItIsCopiedIn) {
+    const fs::path folder = freshFolder();
+    const fs::path file = folder / "realm.db";
+    World world = smallWorld(1000);
+    Store store(file);
+    store.load();
+    store.leaveTheLogForPauses();
+    while (!store.logWantsTidying())
+        commitEveryKingdom(store, world);
+    store.tidyTheLog();
+    ASSERT_EQ(store.logTidiedBetweenCommands(), 1);
+
+    ++world.accounts[3].kingdoms[0].jewels;
+    const std::uint64_t syncs = store::logSyncsMade();
+    const std::uint64_t writes = store::logWritesMade();
+    ASSERT_TRUE(store.commit(world, {.everything = true}));
+    EXPECT_EQ(store::logSyncsMade() - syncs, 0U) << "the command waited for the disk";
+    EXPECT_EQ(store::logWritesMade() - writes, 1U) << "the command wrote the log's header apart";
+
+    const fs::path killed = folder / "killed.db";
+    fs::copy_file(file, killed);
+    fs::copy_file(file.string() + "-wal", killed.string() + "-wal");
+    EXPECT_TRUE(Store::read(killed) == world);
+}
+
 // A realm killed with a long log behind it, never copied in: the next start reads all of it.
 TEST(RealmStore, ALongLogLeftByAKilledRealmIsReadWhole) {
     const fs::path folder = freshFolder();
