@@ -37,8 +37,10 @@ void OpenDatabase::open() {
     // Its log, as a rule, went into it as the last realm stopped; then there is nothing beside it to read, and it is
     // read as a file that nobody changes. One whose log is still there is read with it, when it can be.
     const bool asIs = readOnly && !holdsALog(path);
-    const int flags =
-        readOnly ? SQLITE_OPEN_READONLY | (asIs ? SQLITE_OPEN_URI : 0) : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // The realm's one thread of commands is all that asks its database anything, one call after another: SQLite need
+    // not take the connection's lock around each of them.
+    const int flags = SQLITE_OPEN_NOMUTEX | (readOnly ? SQLITE_OPEN_READONLY | (asIs ? SQLITE_OPEN_URI : 0)
+                                                      : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (sqlite3_open_v2((asIs ? unchangingUri(path) : name).c_str(), &db, flags,
                         readOnly ? nullptr : logWritingLayer()) != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : "no memory";
